@@ -1,0 +1,26 @@
+#pragma once
+// Sum, difference, product and quotient of two complex numbers, with moduli and angles.
+
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+enum TComplexOp { coSum, coDifference, coProduct, coQuotient };
+
+struct TComplexResult {
+    double M1 = 0, Angle1 = 0, M2 = 0, Angle2 = 0, A = 0, B = 0, M = 0, Angle = 0;
+    std::string M1Text, Angle1Text, M2Text, Angle2Text, AText, BText, MText, AngleText;
+};
+
+// Inputs in the order a1, b1, a2, b2. Throws EConvertError, EZeroDivide, EInvalidOp or EOverflow.
+TComplexResult CalcComplex(TComplexOp op, std::string_view a1, std::string_view b1,
+                           std::string_view a2, std::string_view b2);
+
+// Modulus of re + j*im; throws EOverflow when it exceeds the double range.
+double ComplexModulus(double re, double im);
+
+// Plain arctangent of im / re in degrees (90 when re is zero). Never fails.
+double ComplexAngle(double re, double im);
+
+} // namespace calc

@@ -1,0 +1,25 @@
+#pragma once
+// Reactance conversions: F, L, C -> omega, XL, XC and F, XL, XC -> omega, L, C.
+
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+struct TConversion1Result {
+    double Omega = 0, XL = 0, XC = 0;
+    std::string OmegaText, XLText, XCText;
+};
+
+struct TConversion2Result {
+    double Omega = 0, L = 0, C = 0;
+    std::string OmegaText, LText, CText;
+};
+
+// F in Hz, L in mH, C in uF. Throws EConvertError, EZeroDivide, EInvalidOp or EOverflow.
+TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::string_view c);
+
+// F in Hz, XL and XC in ohms. Throws as CalcConversion1.
+TConversion2Result CalcConversion2(std::string_view f, std::string_view xl, std::string_view xc);
+
+} // namespace calc
