@@ -4,6 +4,7 @@
 // settings when Qt announces a locale change.
 
 #include <QApplication>
+#include <QPointer>
 #include <exception>
 #include <functional>
 
@@ -12,20 +13,25 @@ class TApplication : public QApplication {
 public:
     using FailureReport = std::function<void(const std::exception&)>;
 
-    // Maps "MS Sans Serif" to an installed face and reads the regional settings.
+    // Loads the pictures, maps "MS Sans Serif" to an installed face, establishes
+    // the floating-point settings and reads the regional number settings.
+    // Closing a window does not end the program until a main form exists.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
+    // The running TApplication, or null (e.g. a plain QApplication in a test).
     static TApplication* Instance();
 
     // Who shows a failure to the user (the main window layer installs its box).
     void SetFailureReport(FailureReport report);
-    // Hands a failure that escaped a handler to the report; never throws.
+    // Hands a failure that escaped a handler to the report (stderr when none is
+    // installed); never throws. Also works while an earlier report is still open.
     void HandleFailure(const std::exception& failure) noexcept;
     void HandleFailure(std::exception_ptr failure) noexcept;
 
-    // The first form registered here becomes the main form: closing it ends the
-    // program and hides every other window. Later calls leave it unchanged.
+    // The first form registered here becomes the main form: when its close is
+    // accepted, every other top-level window is hidden and the program quits.
+    // Later calls leave it unchanged.
     void SetMainForm(QWidget* form);
     QWidget* MainForm() const;
 
@@ -38,9 +44,10 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MainFormClosed();
+
     FailureReport report_;
-    QWidget* mainForm_ = nullptr;
+    QPointer<QWidget> mainForm_;
 };

@@ -4,7 +4,9 @@
 // regional forms when Qt announces a locale change.
 
 #include <QBasicTimer>
+#include <QDateTime>
 #include <QLabel>
+#include <functional>
 
 #include "ui/kit/clock_text.h"
 
@@ -13,17 +15,26 @@ class TabcClockLabel : public QLabel {
     Q_PROPERTY(QString format READ format WRITE setFormat)
     Q_PROPERTY(int interval READ interval WRITE setInterval)
 public:
+    using TimeSource = std::function<QDateTime()>;
+
+    // Sets the text at once and starts the timer.
     explicit TabcClockLabel(QWidget* parent = nullptr);
 
     QString format() const;  // only "c" is supported
     void setFormat(const QString& format);
-    int interval() const;    // milliseconds, 16-bit unsigned
+    int interval() const;    // milliseconds, 0..65535; 0 stops the clock
     void setInterval(int ms);
+
+    // For tests: where the current time comes from, and fixed regional forms
+    // (until the next locale change).
+    void SetTimeSource(TimeSource source);
+    void SetClockForms(const ClockForms& forms);
 
     // Rewrites the text from the current local time.
     void Refresh();
 
 signals:
+    // After each refresh by the timer.
     void Ticked();
 
 protected:
@@ -32,8 +43,10 @@ protected:
 
 private:
     void fitToText();
+    void restartTimer();
     QString format_ = QStringLiteral("c");
     int interval_ = 1000;
     QBasicTimer timer_;
     ClockForms forms_;
+    TimeSource now_;
 };

@@ -3,10 +3,15 @@
 // 00:00:00, one blank and the long time built from the regional settings.
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 struct ClockForms {
-    QString shortDatePicture = QStringLiteral("m/d/yy"); // d dd ddd dddd m mm mmm mmmm yy yyyy, "/" = date separator
+    // Tokens d dd ddd dddd, m mm mmm mmmm, y/yy (two digits) and yyy/yyyy (four),
+    // any case; "/" is written as the date separator; text in '...' or "..." is
+    // copied without its quotes; every other character is copied.
+    QString shortDatePicture = QStringLiteral("m/d/yy");
     QString dateSeparator = QStringLiteral("/");
     QString timeSeparator = QStringLiteral(":");
     QString amDesignator = QStringLiteral("am");
@@ -14,11 +19,15 @@ struct ClockForms {
     bool leadingZeroHour = false;
     bool twelveHour = true;
     bool markerBeforeTime = false;
-    // Month and day names for mmm/mmmm/ddd/dddd, index 0 = January / Monday.
+    // Month and day names for mmm/mmmm/ddd/dddd, index 0 = January / Monday;
+    // English names are used where a list is incomplete.
     QStringList shortMonthNames, longMonthNames, shortDayNames, longDayNames;
 };
 
-// Reads the forms from the system locale; a setting that cannot be read keeps its default.
+// The forms of the system locale; a setting that cannot be read keeps its default.
 ClockForms ReadClockForms();
+// The same for a given locale.
+ClockForms ClockFormsFromLocale(const QLocale& locale);
 
+// Milliseconds play no part.
 QString FormatClockText(const QDateTime& moment, const ClockForms& forms);

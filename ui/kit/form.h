@@ -1,6 +1,6 @@
 #pragma once
-// A top-level window of fixed client size: centred on the screen at its first
-// showing (never at a negative position), then left where the user puts it.
+// A top-level window: centred on the screen at its first showing (never at a
+// negative position), then left where the user puts it.
 
 #include <QWidget>
 
@@ -8,6 +8,13 @@ class TForm : public QWidget {
     Q_OBJECT
 public:
     explicit TForm(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    // Fixes the client area at this size and offers no maximise button
+    // (system menu, minimise and close stay). Call before the first show.
+    void SetFixedClientSize(const QSize& size);
+
+    // Where a window of this outer size goes on a screen of this size.
+    static QPoint CentredPosition(const QSize& screen, const QSize& frame);
 
 protected:
     void showEvent(QShowEvent* event) override;

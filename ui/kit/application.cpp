@@ -1,0 +1,111 @@
+#include "ui/kit/application.h"
+
+#include <QCloseEvent>
+#include <QWidget>
+#include <cstdio>
+#include <stdexcept>
+
+#include "calc/number_text.h"
+#include "resources/init_resources.h"
+#include "ui/kit/floating_point_environment.h"
+#include "ui/kit/platform_fonts.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setQuitOnLastWindowClosed(false);
+    InitVeltraResources();
+    MapPlatformFonts();
+    EstablishFloatingPointEnvironment();
+    calc::LoadRegionalNumberSettings();
+}
+
+TApplication::~TApplication() = default;
+
+TApplication* TApplication::Instance()
+{
+    return qobject_cast<TApplication*>(QCoreApplication::instance());
+}
+
+void TApplication::SetFailureReport(FailureReport report)
+{
+    report_ = std::move(report);
+}
+
+void TApplication::HandleFailure(const std::exception& failure) noexcept
+{
+    // A fault may have left flags or a changed control word behind.
+    EstablishFloatingPointEnvironment();
+    try {
+        // A copy, so that replacing the report while a box is open is harmless.
+        const FailureReport report = report_;
+        if (report) {
+            report(failure);
+            return;
+        }
+    } catch (...) {
+        // The report itself failed; the message still goes somewhere.
+    }
+    std::fprintf(stderr, "%s\n", failure.what());
+    std::fflush(stderr);
+}
+
+void TApplication::HandleFailure(std::exception_ptr failure) noexcept
+{
+    if (!failure) {
+        return;
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        HandleFailure(e);
+    } catch (...) {
+        HandleFailure(std::runtime_error("Exception of unknown kind"));
+    }
+}
+
+void TApplication::SetMainForm(QWidget* form)
+{
+    if (!mainForm_ && form) {
+        mainForm_ = form;
+    }
+}
+
+QWidget* TApplication::MainForm() const
+{
+    return mainForm_;
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        const bool handled = QApplication::notify(receiver, event);
+        if (event->type() == QEvent::Close && receiver == mainForm_ && mainForm_ && event->isAccepted()) {
+            MainFormClosed();
+        }
+        return handled;
+    } catch (...) {
+        HandleFailure(std::current_exception());
+        return false;
+    }
+}
+
+void TApplication::MainFormClosed()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != mainForm_ && window->isVisible()) {
+            window->hide();
+        }
+    }
+    QCoreApplication::quit();
+}
+
+bool TApplication::event(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        calc::LoadRegionalNumberSettings();
+        const bool handled = QApplication::event(event);
+        emit RegionalSettingsChanged();
+        return handled;
+    }
+    return QApplication::event(event);
+}

@@ -1,0 +1,104 @@
+#include "ui/kit/clock_label.h"
+
+#include <QEvent>
+#include <QTimerEvent>
+#include <algorithm>
+
+#include "ui/kit/application.h"
+
+TabcClockLabel::TabcClockLabel(QWidget* parent)
+    : QLabel(parent), forms_(ReadClockForms()), now_([] { return QDateTime::currentDateTime(); })
+{
+    Refresh();
+    restartTimer();
+}
+
+QString TabcClockLabel::format() const
+{
+    return format_;
+}
+
+void TabcClockLabel::setFormat(const QString& format)
+{
+    format_ = format;
+    Refresh();
+}
+
+int TabcClockLabel::interval() const
+{
+    return interval_;
+}
+
+void TabcClockLabel::setInterval(int ms)
+{
+    interval_ = std::clamp(ms, 0, 65535);
+    restartTimer();
+}
+
+void TabcClockLabel::SetTimeSource(TimeSource source)
+{
+    now_ = source ? std::move(source) : TimeSource([] { return QDateTime::currentDateTime(); });
+    Refresh();
+}
+
+void TabcClockLabel::SetClockForms(const ClockForms& forms)
+{
+    forms_ = forms;
+    Refresh();
+}
+
+void TabcClockLabel::Refresh()
+{
+    setText(FormatClockText(now_(), forms_));
+    fitToText();
+}
+
+void TabcClockLabel::restartTimer()
+{
+    timer_.stop();
+    if (interval_ > 0) {
+        // Whole seconds allow the coarsest timer, so an idle clock wakes the
+        // process about once a second and no more.
+        const Qt::TimerType type = interval_ % 1000 == 0 ? Qt::VeryCoarseTimer : Qt::CoarseTimer;
+        timer_.start(interval_, type, this);
+    }
+}
+
+void TabcClockLabel::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != timer_.timerId()) {
+        QLabel::timerEvent(event);
+        return;
+    }
+    try {
+        Refresh();
+        emit Ticked();
+    } catch (...) {
+        if (auto* app = TApplication::Instance()) {
+            app->HandleFailure(std::current_exception());
+        }
+    }
+}
+
+void TabcClockLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::LocaleChange:
+        forms_ = ReadClockForms();
+        Refresh();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        fitToText();
+        break;
+    default:
+        break;
+    }
+}
+
+void TabcClockLabel::fitToText()
+{
+    // resize() keeps the top-left corner where it is.
+    resize(sizeHint());
+}
