@@ -1,0 +1,117 @@
+#include "tools/button_pictures.h"
+
+#include "tools/colours.h"
+#include "tools/palette.h"
+#include "tools/pixel_mask.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include <cmath>
+
+namespace {
+
+// A stroke that swells in the middle and frays at its ends, as a loaded brush leaves it.
+QPainterPath BrushStroke(QPointF from, QPointF to, double width, const std::vector<double>& wobble) {
+  const QPointF d = to - from;
+  const double length = std::hypot(d.x(), d.y());
+  const QPointF n(-d.y() / length, d.x() / length);
+  const int steps = static_cast<int>(wobble.size()) - 1;
+  QPolygonF left, right;
+  for (int i = 0; i <= steps; ++i) {
+    const double t = double(i) / steps;
+    const double swell = 0.75 + 0.25 * std::sin(t * 3.14159);
+    const double half = width / 2 * swell;
+    const QPointF p = from + d * t;
+    left << p + n * (half + wobble[static_cast<std::size_t>(i)]);
+    right.prepend(p - n * (half - wobble[static_cast<std::size_t>(steps - i)] * 0.5));
+  }
+  QPainterPath path;
+  path.addPolygon(left + right);
+  path.closeSubpath();
+  return path;
+}
+
+}  // namespace
+
+QImage MakeResetCross() {
+  const int size = 32;
+  const QPainterPath down = BrushStroke({5, 4}, {26, 25}, 7.5, {0.3, -0.4, 0.2, 0.5, 0.0, -0.3, 0.4, 0.1, -0.5});
+  const QPainterPath up = BrushStroke({26, 4}, {5, 26}, 7.0, {-0.4, 0.3, 0.5, -0.2, 0.2, 0.4, -0.3, 0.3, 0.6});
+  PixelMask ink = PixelMask::FromPath(size, size, down.united(up));
+  for (int y = 27; y <= 29; ++y)
+    for (int x = 24; x <= 26; ++x) ink.Set(x, y);
+  const PixelMask shine = ink.EdgeFacing(1, 0).Or(ink.EdgeFacing(0, 1)).Minus(ink.EdgeFacing(-1, 0));
+
+  QImage image(size, size, QImage::Format_RGB32);
+  image.fill(vga::kSilver);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      if (shine.At(x, y) && (x * 7 + y * 3) % 5 != 0) image.setPixel(x, y, vga::kWhite);
+      else if (ink.At(x, y)) image.setPixel(x, y, vga::kBlack);
+    }
+  return image;
+}
+
+QImage MakeDoor() {
+  QImage image(34, 33, QImage::Format_RGB32);
+  image.fill(colours::kLightGrey);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(Qt::NoPen);
+
+  // Floor in perspective: two-pixel tiles, the rows widening towards the viewer.
+  for (int row = 0; row < 4; ++row) {
+    const int y = 27 + row;
+    const int x0 = 5 - row, x1 = 31 - row;
+    for (int x = x0; x <= x1; ++x) {
+      const bool dark = ((x - x0 + (row / 2) * 2) / 2 + row / 2) % 2 == 0;
+      image.setPixel(x, y, dark ? vga::kGrey : vga::kWhite);
+    }
+  }
+  // Frame and the dark doorway.
+  p.fillRect(9, 1, 15, 27, QColor::fromRgb(vga::kGrey));
+  p.fillRect(11, 3, 11, 24, QColor::fromRgb(vga::kBlack));
+  // The leaf, hinged on the frame's left edge, swung out towards the viewer.
+  const QPolygon leaf({QPoint(11, 3), QPoint(3, 0), QPoint(3, 31), QPoint(11, 26)});
+  p.setBrush(QColor::fromRgb(vga::kTeal));
+  p.setPen(QColor::fromRgb(vga::kAqua));
+  p.drawPolygon(leaf);
+  p.setPen(QColor::fromRgb(vga::kBlack));
+  p.drawPoint(5, 16);
+  p.drawPoint(5, 17);
+  // Arrow leading into the doorway.
+  const QPolygon arrow({QPoint(14, 14), QPoint(21, 8), QPoint(21, 12), QPoint(31, 12), QPoint(31, 17),
+                        QPoint(21, 17), QPoint(21, 21)});
+  p.setBrush(QColor::fromRgb(vga::kAqua));
+  p.setPen(QColor::fromRgb(vga::kBlack));
+  p.drawPolygon(arrow);
+  return image;
+}
+
+QImage MakeIndicator() {
+  QImage image(40, 33, QImage::Format_RGB32);
+  image.fill(vga::kSilver);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  // Two nested outlines; each edge is lit (white) when it faces up or left.
+  const QPolygon outer({QPoint(2, 9), QPoint(21, 9), QPoint(21, 1), QPoint(37, 16), QPoint(21, 31),
+                        QPoint(21, 23), QPoint(2, 23)});
+  const QPolygon inner({QPoint(3, 10), QPoint(22, 10), QPoint(22, 3), QPoint(35, 16), QPoint(22, 29),
+                        QPoint(22, 22), QPoint(3, 22)});
+  for (const QPolygon* poly : {&outer, &inner}) {
+    // Shaded edges first, so the lit ones win the shared corner pixels.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int i = 0; i < poly->size(); ++i) {
+        const QPoint a = poly->at(i);
+        const QPoint b = poly->at((i + 1) % poly->size());
+        const QPoint outward(b.y() - a.y(), a.x() - b.x());  // clockwise polygon on screen
+        const bool lit = outward.y() < 0 || (outward.y() == 0 && outward.x() < 0);
+        if (lit != (pass == 1)) continue;
+        p.setPen(QColor::fromRgb(lit ? vga::kWhite : vga::kGrey));
+        p.drawLine(a, b);
+      }
+    }
+  }
+  return image;
+}
