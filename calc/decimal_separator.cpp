@@ -1,0 +1,7 @@
+#include "calc/number_text.h"
+
+namespace calc {
+
+char NumberDecimalSeparator = '.';
+
+} // namespace calc

@@ -1,0 +1,13 @@
+#pragma once
+// An input text read as a number and rounded to double at once.
+
+#include <string_view>
+
+#include "calc/fault_checks.h"
+#include "calc/number_text.h"
+
+namespace calc::detail {
+
+inline double InputValue(std::string_view text) { return RoundToDouble(ParseNumberText(text)); }
+
+} // namespace calc::detail

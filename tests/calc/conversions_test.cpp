@@ -1,0 +1,137 @@
+#include <string>
+#include <typeinfo>
+
+#include <gtest/gtest.h>
+
+#include "calc/conversions.h"
+#include "tests/calc/test_support.h"
+
+namespace calc::test {
+namespace {
+
+struct Quantity {
+    const char* value;
+    std::string text;
+};
+
+struct ConversionRow {
+    std::string in1, in2, in3;
+    Quantity q1, q2, q3;
+};
+
+template <typename Result>
+void ExpectQuantities(const ConversionRow& row, const Result& r, double Result::*v1, std::string Result::*t1,
+                      double Result::*v2, std::string Result::*t2, double Result::*v3, std::string Result::*t3) {
+    EXPECT_TRUE(SameBits(r.*v1, Dbl(row.q1.value)));
+    EXPECT_EQ(r.*t1, row.q1.text);
+    EXPECT_TRUE(SameBits(r.*v2, Dbl(row.q2.value)));
+    EXPECT_EQ(r.*t2, row.q2.text);
+    EXPECT_TRUE(SameBits(r.*v3, Dbl(row.q3.value)));
+    EXPECT_EQ(r.*t3, row.q3.text);
+}
+
+const ConversionRow kConversion1Rows[] = {
+    {"50", "100", "10", {"314.15926", "314,2"}, {"31.415926000000002", "31,42"}, {"318.309891613572", "318,3"}},
+    {"1000", "1", "1", {"6283.1852", "6283"}, {"6.2831852", "6,283"}, {"159.15494580678603", "159,2"}},
+    {"50", "0,5", "2200", {"314.15926", "314,2"}, {"0.15707963", "0,1571"}, {"1.4468631436980546", "1,447"}},
+    {"100000", "10", "0,001", {"628318.52", "6,283E5"}, {"6283.1852", "6283"}, {"1591.54945806786", "1592"}},
+    {"1", "0,01", "1000", {"6.2831852", "6,283"}, {"6.2831852E-5", "6,283E-5"}, {"159.15494580678603", "159,2"}},
+    {"-50", "100", "10", {"-314.15926", "-314,2"}, {"-31.415926000000002", "-31,42"}, {"-318.309891613572", "-318,3"}},
+    {"2,8E307", "1", "1", {"1.759291856E308", "1,759E308"}, {"1.759291856E305", "1,759E305"},
+     {"5.684105207385215E-303", "5,684E-303"}},
+};
+
+const ConversionRow kConversion2Rows[] = {
+    {"50", "31,42", "318,3", {"314.15926", "314,2"}, {"100.01296794498434", "100,01"}, {"10.000310763857117", "10"}},
+    {"50", "31,415926", "318,30989", {"314.15926", "314,2"}, {"99.99999999999999", "100"}, {"10.00000005069186", "10"}},
+    {"1000", "1", "1", {"6283.1852", "6283"}, {"0.15915494580678602", "0,15915"}, {"159.15494580678603", "159,2"}},
+    {"50", "100", "100", {"314.15926", "314,2"}, {"318.309891613572", "318,31"}, {"31.830989161357202", "31,83"}},
+    {"1E-300", "1", "1", {"6.2831852E-300", "6,283E-300"}, {"1.5915494580678601E302", "1,5915E302"},
+     {"1.5915494580678602E305", "1,592E305"}},
+};
+
+TEST(CalcConversion1, Results) {
+    SeparatorScope comma(',');
+    for (const ConversionRow& row : kConversion1Rows) {
+        SCOPED_TRACE("F=" + row.in1 + " L=" + row.in2 + " C=" + row.in3);
+        const TConversion1Result r = CalcConversion1(row.in1, row.in2, row.in3);
+        ExpectQuantities(row, r, &TConversion1Result::Omega, &TConversion1Result::OmegaText, &TConversion1Result::XL,
+                         &TConversion1Result::XLText, &TConversion1Result::XC, &TConversion1Result::XCText);
+    }
+}
+
+TEST(CalcConversion2, Results) {
+    SeparatorScope comma(',');
+    for (const ConversionRow& row : kConversion2Rows) {
+        SCOPED_TRACE("F=" + row.in1 + " XL=" + row.in2 + " XC=" + row.in3);
+        const TConversion2Result r = CalcConversion2(row.in1, row.in2, row.in3);
+        ExpectQuantities(row, r, &TConversion2Result::Omega, &TConversion2Result::OmegaText, &TConversion2Result::L,
+                         &TConversion2Result::LText, &TConversion2Result::C, &TConversion2Result::CText);
+    }
+}
+
+TEST(CalcConversion1, FullStopSeparator) {
+    SeparatorScope fullStop('.');
+    const TConversion1Result r = CalcConversion1("100000", "0.5", "2200");
+    EXPECT_EQ(r.OmegaText, "6.283E5");
+    EXPECT_EQ(r.XLText, "314.2");
+    EXPECT_TRUE(FailsWith([] { CalcConversion1("50", "0,5", "1"); }, typeid(EConvertError),
+                          "'0,5' is not a valid floating point value"));
+}
+
+struct FailureRow {
+    std::string in1, in2, in3;
+    const std::type_info& kind;
+    std::string message;
+};
+
+const std::string kZeroDivide = "Floating point division by zero";
+const std::string kInvalidOp = "Invalid floating point operation";
+const std::string kOverflow = "Floating point overflow";
+
+const FailureRow kConversion1Failures[] = {
+    {"0", "5", "5", typeid(EZeroDivide), kZeroDivide},
+    {"50", "5", "0", typeid(EZeroDivide), kZeroDivide},
+    {"0", "0", "0", typeid(EZeroDivide), kZeroDivide},
+    {"1E-400", "1", "1", typeid(EZeroDivide), kZeroDivide},
+    {"1E400", "1", "1", typeid(EOverflow), kOverflow},
+    {"2,9E307", "1", "1", typeid(EOverflow), kOverflow},
+    {"1E308", "1", "1", typeid(EOverflow), kOverflow},
+    {"1E-300", "1", "1E-300", typeid(EOverflow), kOverflow},
+    {"1E300", "1E300", "1", typeid(EOverflow), kOverflow},
+    {"abc", "0", "0", typeid(EConvertError), "'abc' is not a valid floating point value"},
+    {"1", "", "x", typeid(EConvertError), "'' is not a valid floating point value"},
+    {"1E400", "x", "0", typeid(EOverflow), kOverflow},
+    {"1", "1E999", "x", typeid(EOverflow), kOverflow},
+};
+
+const FailureRow kConversion2Failures[] = {
+    {"0", "0", "5", typeid(EInvalidOp), kInvalidOp},
+    {"0", "0", "0", typeid(EInvalidOp), kInvalidOp},
+    {"0", "5", "5", typeid(EZeroDivide), kZeroDivide},
+    {"0", "5", "0", typeid(EZeroDivide), kZeroDivide},
+    {"50", "5", "0", typeid(EZeroDivide), kZeroDivide},
+    {"1E-300", "1E300", "1", typeid(EOverflow), kOverflow},
+    {"1E-300", "1", "1E-300", typeid(EOverflow), kOverflow},
+    {"2,9E307", "0", "0", typeid(EOverflow), kOverflow},
+    {" 5 ", "5 0", "0", typeid(EConvertError), "'5 0' is not a valid floating point value"},
+};
+
+TEST(CalcConversion1, FaultsStopAtTheEarliestProblem) {
+    SeparatorScope comma(',');
+    for (const FailureRow& row : kConversion1Failures) {
+        SCOPED_TRACE("F=" + row.in1 + " L=" + row.in2 + " C=" + row.in3);
+        EXPECT_TRUE(FailsWith([&] { CalcConversion1(row.in1, row.in2, row.in3); }, row.kind, row.message));
+    }
+}
+
+TEST(CalcConversion2, FaultsStopAtTheEarliestProblem) {
+    SeparatorScope comma(',');
+    for (const FailureRow& row : kConversion2Failures) {
+        SCOPED_TRACE("F=" + row.in1 + " XL=" + row.in2 + " XC=" + row.in3);
+        EXPECT_TRUE(FailsWith([&] { CalcConversion2(row.in1, row.in2, row.in3); }, row.kind, row.message));
+    }
+}
+
+} // namespace
+} // namespace calc::test
