@@ -32,23 +32,43 @@ QPainterPath BrushStroke(QPointF from, QPointF to, double width, const std::vect
   return path;
 }
 
+// Where the brush lifts off, its bristles leave parallel gaps in the paint.
+void DryBrushEnd(PixelMask& ink, QPointF from, QPointF to) {
+  const QPointF d = to - from;
+  const double length = std::hypot(d.x(), d.y());
+  const QPointF u = d / length;
+  const QPointF n(-u.y(), u.x());
+  for (int y = 0; y < ink.Height(); ++y)
+    for (int x = 0; x < ink.Width(); ++x) {
+      const QPointF p = QPointF(x + 0.5, y + 0.5) - from;
+      const double along = QPointF::dotProduct(p, u) / length;
+      const double across = QPointF::dotProduct(p, n);
+      if (along > 0.8 && along < 1.2 && std::abs(across) < 4.5 &&
+          static_cast<int>(std::floor(across + 10.0)) % 3 == 0)
+        ink.Set(x, y, false);
+    }
+}
+
 }  // namespace
 
 QImage MakeResetCross() {
   const int size = 32;
-  const QPainterPath down = BrushStroke({5, 4}, {26, 25}, 7.5, {0.3, -0.4, 0.2, 0.5, 0.0, -0.3, 0.4, 0.1, -0.5});
-  const QPainterPath up = BrushStroke({26, 4}, {5, 26}, 7.0, {-0.4, 0.3, 0.5, -0.2, 0.2, 0.4, -0.3, 0.3, 0.6});
+  const QPainterPath down = BrushStroke({5, 4}, {25, 24}, 7.5, {0.3, -0.4, 0.2, 0.5, 0.0, -0.3, 0.4, 0.1, -0.5});
+  const QPainterPath up = BrushStroke({26, 4}, {5, 25}, 7.0, {-0.4, 0.3, 0.5, -0.2, 0.2, 0.4, -0.3, 0.3, 0.6});
   PixelMask ink = PixelMask::FromPath(size, size, down.united(up));
+  DryBrushEnd(ink, {5, 4}, {25, 24});
+  DryBrushEnd(ink, {26, 4}, {5, 25});
   for (int y = 27; y <= 29; ++y)
-    for (int x = 24; x <= 26; ++x) ink.Set(x, y);
-  const PixelMask shine = ink.EdgeFacing(1, 0).Or(ink.EdgeFacing(0, 1)).Minus(ink.EdgeFacing(-1, 0));
+    for (int x = 23; x <= 25; ++x) ink.Set(x, y);
+  // Light catches the lower and right edges of the strokes; the brush skips now and then.
+  const PixelMask shine = ink.Shifted(1, 0).Or(ink.Shifted(0, 1)).Minus(ink);
 
   QImage image(size, size, QImage::Format_RGB32);
   image.fill(vga::kSilver);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      if (shine.At(x, y) && (x * 7 + y * 3) % 5 != 0) image.setPixel(x, y, vga::kWhite);
-      else if (ink.At(x, y)) image.setPixel(x, y, vga::kBlack);
+      if (ink.At(x, y)) image.setPixel(x, y, vga::kBlack);
+      else if (shine.At(x, y) && (x * 5 + y * 3) % 11 != 0) image.setPixel(x, y, vga::kWhite);
     }
   return image;
 }
@@ -62,10 +82,10 @@ QImage MakeDoor() {
 
   // Floor in perspective: two-pixel tiles, the rows widening towards the viewer.
   for (int row = 0; row < 4; ++row) {
-    const int y = 27 + row;
+    const int y = 28 + row;
     const int x0 = 5 - row, x1 = 31 - row;
     for (int x = x0; x <= x1; ++x) {
-      const bool dark = ((x - x0 + (row / 2) * 2) / 2 + row / 2) % 2 == 0;
+      const bool dark = ((x - x0) / 3 + row / 2) % 2 == 0;
       image.setPixel(x, y, dark ? vga::kGrey : vga::kWhite);
     }
   }

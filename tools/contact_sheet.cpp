@@ -21,8 +21,9 @@ QImage MakeContactSheet(const std::vector<SheetEntry>& entries) {
   std::vector<Placed> placed;
   int x = kMargin, y = kMargin, rowHeight = 0;
   for (const auto& e : entries) {
-    const int w = e.image.width() * (kZoom + 1) + 3 * kMargin;
-    const int h = e.image.height() * kZoom + kLabelHeight + kMargin;
+    const bool wide = e.image.width() * (kZoom + 1) + 3 * kMargin > kSheetWidth;
+    const int w = e.image.width() * (wide ? kZoom : kZoom + 1) + 3 * kMargin;
+    const int h = e.image.height() * (wide ? kZoom + 1 : kZoom) + kLabelHeight + 2 * kMargin;
     if (x + w > kSheetWidth && x > kMargin) {
       x = kMargin;
       y += rowHeight;
@@ -41,7 +42,9 @@ QImage MakeContactSheet(const std::vector<SheetEntry>& entries) {
     p.drawText(pl.at + QPoint(0, 12), QString("%1  %2x%3").arg(pl.entry->label).arg(img.width()).arg(img.height()));
     const QPoint top = pl.at + QPoint(0, kLabelHeight);
     p.drawImage(QRect(top, img.size() * kZoom), img);
-    p.drawImage(top + QPoint(img.width() * kZoom + kMargin, 0), img);
+    const bool wide = img.width() * (kZoom + 1) + 3 * kMargin > kSheetWidth;
+    p.drawImage(top + (wide ? QPoint(0, img.height() * kZoom + kMargin) : QPoint(img.width() * kZoom + kMargin, 0)),
+                img);
   }
   return sheet;
 }

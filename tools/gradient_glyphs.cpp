@@ -6,7 +6,6 @@
 
 #include <QPainterPathStroker>
 #include <QPolygonF>
-#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -14,23 +13,22 @@
 
 namespace {
 
-QRect BoundingBox(const PixelMask& mask) {
-  int x0 = mask.Width(), y0 = mask.Height(), x1 = -1, y1 = -1;
+// The range of x + y over the shape: the gradient runs along this diagonal, blue at the
+// shape's upper-left extreme, yellow at its lower-right one.
+std::pair<int, int> DiagonalRange(const PixelMask& mask) {
+  int lo = mask.Width() + mask.Height(), hi = -1;
   for (int y = 0; y < mask.Height(); ++y)
     for (int x = 0; x < mask.Width(); ++x)
       if (mask.At(x, y)) {
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
+        lo = std::min(lo, x + y);
+        hi = std::max(hi, x + y);
       }
-  return QRect(QPoint(x0, y0), QPoint(x1, y1));
+  return {lo, hi};
 }
 
-// Blue at the upper left to yellow at the lower right of the box, in `levels` flat steps.
-QRgb DiagonalGradient(int x, int y, const QRect& box, int levels) {
-  const double span = box.width() + box.height() - 2;
-  const double t = span > 0 ? ((x - box.left()) + (y - box.top())) / span : 0.0;
+QRgb DiagonalGradient(int x, int y, std::pair<int, int> range, int levels) {
+  const double span = range.second - range.first;
+  const double t = span > 0 ? (x + y - range.first) / span : 0.0;
   const int step = std::min(levels - 1, static_cast<int>(t * levels));
   return Blend(vga::kBlue, vga::kYellow, levels > 1 ? double(step) / (levels - 1) : 0.0);
 }
@@ -40,13 +38,13 @@ QImage GradientGlyph(const PixelMask& shape, int shadowDx, int shadowDy, int lev
   image.fill(vga::kSilver);
   const PixelMask shadow = shape.Shifted(shadowDx, shadowDy).Minus(shape);
   const PixelMask outline = shape.Border();
-  const QRect box = BoundingBox(shape);
+  const auto range = DiagonalRange(shape.Minus(outline));
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       if (outline.At(x, y)) {
         image.setPixel(x, y, colours::kOutlineBlue);
       } else if (shape.At(x, y)) {
-        image.setPixel(x, y, DiagonalGradient(x, y, box, levels));
+        image.setPixel(x, y, DiagonalGradient(x, y, range, levels));
       } else if (shadow.At(x, y)) {
         image.setPixel(x, y, vga::kBlack);
       }
@@ -77,6 +75,13 @@ QPointF OnCircle(QPointF centre, double radius, double degrees) {
   return centre + QPointF(radius * std::cos(a), radius * std::sin(a));
 }
 
+// The point of an arrowhead whose base stands across the ring at `degrees`: straight ahead
+// along the ring's tangent, clockwise.
+QPointF HeadTip(QPointF centre, double radius, double degrees, double length) {
+  const double a = degrees * std::numbers::pi / 180.0;
+  return OnCircle(centre, radius, degrees) + QPointF(-std::sin(a), std::cos(a)) * length;
+}
+
 // Angles grow clockwise on screen because y points down.
 QPainterPath RingSector(QPointF centre, double inner, double outer, double from, double to) {
   QPolygonF poly;
@@ -102,13 +107,13 @@ QImage MakeMinusGlyph() {
 
 QImage MakeCrossGlyph() {
   QPainterPath lines;
-  lines.moveTo(7, 7);
-  lines.lineTo(32, 32);
-  lines.moveTo(32, 7);
-  lines.lineTo(7, 32);
+  lines.moveTo(5.5, 5.5);
+  lines.lineTo(33.5, 33.5);
+  lines.moveTo(33.5, 5.5);
+  lines.lineTo(5.5, 33.5);
   QPainterPathStroker stroker;
   stroker.setWidth(11);
-  stroker.setCapStyle(Qt::SquareCap);
+  stroker.setCapStyle(Qt::FlatCap);
   stroker.setJoinStyle(Qt::MiterJoin);
   QPainterPath cross = stroker.createStroke(lines).simplified();
   return GradientGlyph(PixelMask::FromPath(42, 42, cross), 3, 3, 62);
@@ -122,20 +127,23 @@ QImage MakeColonGlyph() {
 QImage MakeArrowsGlyph() {
   const int w = 47, h = 45;
   const QPointF centre(23.5, 22.5);
-  const double inner = 10.5, outer = 17.5, mid = (inner + outer) / 2;
-  PixelMask bodies(w, h), heads(w, h);
-  for (double start : {200.0, 20.0}) {
-    const double headBase = start + 105.0;
-    bodies = bodies.Or(PixelMask::FromPath(w, h, RingSector(centre, inner, outer, start, headBase + 2)));
+  const double inner = 10.0, outer = 17.0, mid = (inner + outer) / 2;
+  const double bodySweep = 115.0, headLength = 12.5, headFlare = 4.5;
+  const double starts[2] = {195.0, 15.0};
+  PixelMask bodies(w, h);
+  PixelMask heads[2] = {PixelMask(w, h), PixelMask(w, h)};
+  for (int i = 0; i < 2; ++i) {
+    const double headBase = starts[i] + bodySweep;
+    bodies = bodies.Or(PixelMask::FromPath(w, h, RingSector(centre, inner, outer, starts[i], headBase + 1)));
     QPolygonF head;
-    head << OnCircle(centre, inner - 4.5, headBase) << OnCircle(centre, outer + 4.5, headBase)
-         << OnCircle(centre, mid + 1.0, headBase + 42.0);
+    head << OnCircle(centre, inner - headFlare, headBase) << OnCircle(centre, outer + headFlare, headBase)
+         << HeadTip(centre, mid, headBase, headLength);
     QPainterPath headPath;
     headPath.addPolygon(head);
     headPath.closeSubpath();
-    heads = heads.Or(PixelMask::FromPath(w, h, headPath));
+    heads[i] = PixelMask::FromPath(w, h, headPath);
   }
-  const PixelMask shape = bodies.Or(heads);
+  const PixelMask shape = bodies.Or(heads[0]).Or(heads[1]);
   const PixelMask outline = shape.Border();
 
   QImage image(w, h, QImage::Format_RGB32);
@@ -144,21 +152,22 @@ QImage MakeArrowsGlyph() {
     for (int x = 0; x < w; ++x) {
       if (outline.At(x, y)) {
         image.setPixel(x, y, colours::kOutlineBlue);
-      } else if (heads.At(x, y)) {
+        continue;
+      }
+      bool inHead = false;
+      for (int i = 0; i < 2 && !inHead; ++i) {
+        if (!heads[i].At(x, y)) continue;
+        inHead = true;
         // Each head brightens towards its point: the arrow glows where it leads.
-        const bool right = x >= w / 2;
-        const double start = right ? 200.0 : 20.0;
-        const QPointF tip = OnCircle(centre, mid, start + 147.0);
-        const QPointF base = OnCircle(centre, mid, start + 105.0);
-        const QPointF axis = tip - base;
+        const QPointF base = OnCircle(centre, mid, starts[i] + bodySweep);
+        const QPointF axis = HeadTip(centre, mid, starts[i] + bodySweep, headLength) - base;
         const double t = QPointF::dotProduct(QPointF(x + 0.5, y + 0.5) - base, axis) /
                          QPointF::dotProduct(axis, axis);
-        const int levels = 12;
-        const int step = std::clamp(static_cast<int>(t * levels), 0, levels - 1);
+        const int levels = 24;
+        const int step = std::clamp(static_cast<int>(t * 1.3 * levels), 0, levels - 1);
         image.setPixel(x, y, Blend(vga::kBlue, vga::kYellow, double(step) / (levels - 1)));
-      } else if (bodies.At(x, y)) {
-        image.setPixel(x, y, colours::kMediumBlue);
       }
+      if (!inHead && bodies.At(x, y)) image.setPixel(x, y, colours::kMediumBlue);
     }
   }
   return image;

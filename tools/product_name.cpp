@@ -96,20 +96,20 @@ Letter Hyphen() {
 }
 
 Letter Three() {
-  const double w = 50, s = kStem;
+  const double w = 50, s = kStem, middle = 40;
   QPainterPath line;
-  const QRectF upper(s / 2, s / 2 - 0.5, w - s - 4, H / 2 - s / 2 + 2);
+  const QRectF upper(s / 2, s / 2, w - s - 4, middle - s / 2);
   line.arcMoveTo(upper, 155);
   line.arcTo(upper, 155, -245);
-  const QRectF lower(s / 2, H / 2 - 4, w - s, H / 2 + 4 - s / 2 + 0.5);
-  line.arcMoveTo(lower, 90);
+  line.lineTo(w * 0.3, middle);
+  const QRectF lower(s / 2, middle, w - s, H - s / 2 - middle);
+  line.moveTo(lower.center().x() - 1, middle);
   line.arcTo(lower, 90, -250);
   QPainterPathStroker stroker;
   stroker.setWidth(s - 1);
   stroker.setCapStyle(Qt::FlatCap);
-  QPainterPath p = stroker.createStroke(line);
-  p = p.united(Box(w * 0.3, H / 2 - kBar / 2 - 2, w * 0.25, kBar));
-  return {p, w};
+  stroker.setJoinStyle(Qt::MiterJoin);
+  return {stroker.createStroke(line), w};
 }
 
 // The word from left to right, placed and then stretched to the picture's width.
@@ -120,9 +120,10 @@ QPainterPath Word(double left, double right) {
   double natural = -gap;
   for (const auto& l : letters) natural += l.width + gap;
   QPainterPath word;
+  word.setFillRule(Qt::WindingFill);
   double x = 0;
   for (const auto& l : letters) {
-    word.addPath(l.path.translated(x, 0));
+    word.addPath(l.path.simplified().translated(x, 0));
     x += l.width + gap;
   }
   QTransform place;
