@@ -1,0 +1,85 @@
+// Number texts against the C library's conversions, and one call of each calculation.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/ratio_reporter.h"
+#include "calc/complex_ops.h"
+#include "calc/conversions.h"
+#include "calc/number_text.h"
+
+namespace {
+
+// What users type into the fields, with the two separators.
+const char* const kCommaTexts[] = {"50", "0,5", "2200", "1E-3", "318,30989", "-12,75", "100", "0", "31,42", "1000"};
+const char* const kPointTexts[] = {"50", "0.5", "2200", "1E-3", "318.30989", "-12.75", "100", "0", "31.42", "1000"};
+
+// Typical results.
+const double kResults[] = {314.15926, 31.415926000000002, 318.309891613572, 0.15707963, 6283.1852,
+                           628318.52, 1.4468631436980546, 6.2831852e-5, 45.00000076761726, -63.434949905005595};
+
+void ParseNumberTextMix(benchmark::State& state) {
+    calc::NumberDecimalSeparator = ',';
+    for (auto _ : state)
+        for (const char* text : kCommaTexts) benchmark::DoNotOptimize(calc::ParseNumberText(text));
+}
+BENCHMARK(ParseNumberTextMix);
+
+void StrtoldMix(benchmark::State& state) {
+    for (auto _ : state)
+        for (const char* text : kPointTexts) benchmark::DoNotOptimize(std::strtold(text, nullptr));
+}
+BENCHMARK(StrtoldMix);
+
+void FormatNumberTextMix(benchmark::State& state) {
+    calc::NumberDecimalSeparator = ',';
+    for (auto _ : state)
+        for (const double value : kResults) benchmark::DoNotOptimize(calc::FormatNumberText(value, 4));
+}
+BENCHMARK(FormatNumberTextMix);
+
+void SnprintfMix(benchmark::State& state) {
+    char text[32];
+    for (auto _ : state)
+        for (const double value : kResults) {
+            std::snprintf(text, sizeof text, "%.4g", value);
+            benchmark::DoNotOptimize(text);
+            benchmark::ClobberMemory();
+        }
+}
+BENCHMARK(SnprintfMix);
+
+void CalcConversion1Call(benchmark::State& state) {
+    calc::NumberDecimalSeparator = ',';
+    for (auto _ : state) benchmark::DoNotOptimize(calc::CalcConversion1("50", "100", "10"));
+}
+BENCHMARK(CalcConversion1Call);
+
+void CalcConversion2Call(benchmark::State& state) {
+    calc::NumberDecimalSeparator = ',';
+    for (auto _ : state) benchmark::DoNotOptimize(calc::CalcConversion2("50", "31,42", "318,3"));
+}
+BENCHMARK(CalcConversion2Call);
+
+void CalcComplexCall(benchmark::State& state) {
+    calc::NumberDecimalSeparator = ',';
+    for (auto _ : state) benchmark::DoNotOptimize(calc::CalcComplex(calc::coQuotient, "3", "4", "1", "2"));
+}
+BENCHMARK(CalcComplexCall);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter({{"ParseNumberTextMix", "StrtoldMix"}, {"FormatNumberTextMix", "SnprintfMix"}},
+                           isatty(STDOUT_FILENO) != 0);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
