@@ -10,7 +10,7 @@ namespace calc {
 
 namespace {
 
-constexpr int kMaxExponentDigitsValue = 500;   // exponent reading stops once this is reached
+constexpr int kExponentReadingStop = 500;   // exponent reading stops once this is reached
 constexpr std::int64_t kZeroBelow = -5120;     // n at or below this gives 0
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -100,7 +100,7 @@ Extended ParseNumberText(std::string_view text) {
         ++p;
         bool exponentNegative = false;
         if (p != end && (*p == '+' || *p == '-')) exponentNegative = *p++ == '-';
-        while (p != end && IsDigit(*p) && exponent < kMaxExponentDigitsValue) exponent = exponent * 10 + (*p++ - '0');
+        while (p != end && IsDigit(*p) && exponent < kExponentReadingStop) exponent = exponent * 10 + (*p++ - '0');
         if (exponentNegative) exponent = -exponent;
     }
 
