@@ -115,10 +115,11 @@ QImage MakeIndicator() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
   // Two nested outlines; each edge is lit (white) when it faces up or left.
-  const QPolygon outer({QPoint(2, 9), QPoint(21, 9), QPoint(21, 1), QPoint(37, 16), QPoint(21, 31),
-                        QPoint(21, 23), QPoint(2, 23)});
-  const QPolygon inner({QPoint(3, 10), QPoint(22, 10), QPoint(22, 3), QPoint(35, 16), QPoint(22, 29),
-                        QPoint(22, 22), QPoint(3, 22)});
+  // The head's sides run at 45 degrees, so the two lines stay side by side along them too.
+  const QPolygon outer({QPoint(3, 9), QPoint(22, 9), QPoint(22, 1), QPoint(37, 16), QPoint(22, 31),
+                        QPoint(22, 23), QPoint(3, 23)});
+  const QPolygon inner({QPoint(4, 10), QPoint(23, 10), QPoint(23, 3), QPoint(36, 16), QPoint(23, 29),
+                        QPoint(23, 22), QPoint(4, 22)});
   for (const QPolygon* poly : {&outer, &inner}) {
     // Shaded edges first, so the lit ones win the shared corner pixels.
     for (int pass = 0; pass < 2; ++pass) {
