@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libbenchmark-dev
-  fontconfig fonts-dejavu-core locales
+  fontconfig fonts-dejavu-core fonts-liberation2 locales
   xvfb xauth xdotool x11-utils imagemagick
   clang libclang-rt-14-dev
 )

@@ -1,0 +1,87 @@
+#include "form_driver.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTest>
+
+#include "ui/kit/image.h"
+#include "ui/main/form1.h"
+
+void TypeCharacters(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(widget, ch.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+}
+
+void ReplaceText(QLineEdit* edit, const QString& text)
+{
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Delete);
+    } else {
+        TypeCharacters(edit, text);
+    }
+}
+
+void AppendText(QLineEdit* edit, const QString& text)
+{
+    QTest::keyClick(edit, Qt::Key_End);
+    TypeCharacters(edit, text);
+}
+
+void RunSteps(TForm1& form, const QString& steps)
+{
+    static const QRegularExpression replace(QStringLiteral("^(Edit\\d+)=(.*)$"));
+    static const QRegularExpression append(QStringLiteral("^(Edit\\d+)\\+(.*)$"));
+    static const QRegularExpression click(QStringLiteral("^SB(\\d+)$"));
+    for (const QString& step : steps.split(u'|', Qt::SkipEmptyParts)) {
+        if (const auto m = replace.match(step); m.hasMatch()) {
+            auto* edit = form.findChild<QLineEdit*>(m.captured(1));
+            QVERIFY2(edit, qPrintable(step));
+            ReplaceText(edit, m.captured(2));
+        } else if (const auto m = append.match(step); m.hasMatch()) {
+            auto* edit = form.findChild<QLineEdit*>(m.captured(1));
+            QVERIFY2(edit, qPrintable(step));
+            AppendText(edit, m.captured(2));
+        } else if (const auto m = click.match(step); m.hasMatch()) {
+            auto* button = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton") + m.captured(1));
+            QVERIFY2(button, qPrintable(step));
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+}
+
+QString VisibleIndicators(const TForm1& form)
+{
+    QStringList shown;
+    for (int n = 1; n <= 9; ++n) {
+        const QString name = QStringLiteral("Image%1").arg(n);
+        const auto* image = form.findChild<TImage*>(name);
+        if (image && !image->isHidden()) {
+            shown << name;
+        }
+    }
+    return shown.join(u' ');
+}
+
+QString ResultTexts(const TForm1& form)
+{
+    QStringList texts;
+    for (int n = 1; n <= 14; ++n) {
+        const QString name = QStringLiteral("StaticText%1").arg(n);
+        const auto* field = form.findChild<QLabel*>(name);
+        if (field && !field->text().isEmpty()) {
+            texts << name + u'=' + field->text();
+        }
+    }
+    return texts.join(u' ');
+}

@@ -1,0 +1,123 @@
+// The window at start and how the keyboard moves through it.
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "form_driver.h"
+#include "test_main.h"
+#include "ui/main/form1.h"
+
+class TestForm1Keyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startState();
+    void tabOrder_data();
+    void tabOrder();
+    void tabSelectsAllButClickDoesNot();
+    void noButtonOrResultTakesFocus();
+    void settingTheSameTextRaisesNoChange();
+
+private:
+    TForm1* form_ = nullptr;
+};
+
+void TestForm1Keyboard::init()
+{
+    form_ = new TForm1;
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+}
+
+void TestForm1Keyboard::cleanup()
+{
+    delete form_;
+    form_ = nullptr;
+}
+
+void TestForm1Keyboard::startState()
+{
+    for (QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
+        QCOMPARE(edit->text(), QStringLiteral("0"));
+    }
+    QCOMPARE(ResultTexts(*form_), QString());
+    QCOMPARE(VisibleIndicators(*form_), QString());
+    QCOMPARE(form_->Label3->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+    QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("0"));
+    // Typing replaces the selected "0".
+    TypeCharacters(QApplication::focusWidget(), QStringLiteral("50"));
+    QCOMPARE(form_->Edit1->text(), QStringLiteral("50"));
+}
+
+void TestForm1Keyboard::tabOrder_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("to");
+    const QStringList order = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
+                               "Edit6", "Edit7", "Edit10", "Edit8", "Edit9"};
+    for (int i = 0; i < order.size(); ++i) {
+        const QString& next = order[(i + 1) % order.size()];
+        QTest::addRow("Tab %s", qPrintable(order[i])) << order[i] << false << next;
+        QTest::addRow("Shift+Tab %s", qPrintable(next)) << next << true << order[i];
+    }
+}
+
+void TestForm1Keyboard::tabOrder()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, backwards);
+    QFETCH(QString, to);
+    auto* start = form_->findChild<QLineEdit*>(from);
+    start->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+}
+
+void TestForm1Keyboard::tabSelectsAllButClickDoesNot()
+{
+    ReplaceText(form_->Edit2, QStringLiteral("123,5"));
+    QTest::keyClick(form_->Edit1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Edit2);
+    QCOMPARE(form_->Edit2->selectedText(), QStringLiteral("123,5"));
+
+    ReplaceText(form_->Edit9, QStringLiteral("-7"));
+    form_->Edit9->deselect();
+    QTest::mouseClick(form_->Edit9, Qt::LeftButton, {}, QPoint(form_->Edit9->width() - 8, 14));
+    QCOMPARE(QApplication::focusWidget(), form_->Edit9);
+    QVERIFY(!form_->Edit9->hasSelectedText());
+}
+
+void TestForm1Keyboard::noButtonOrResultTakesFocus()
+{
+    QSet<QString> reached;
+    for (int i = 0; i < 25; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached.size(), 10);
+    for (const QString& name : reached) {
+        QVERIFY2(name.startsWith(QStringLiteral("Edit")), qPrintable(name));
+    }
+    QTest::mouseClick(form_->SpeedButton3, Qt::LeftButton);
+    QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("Edit")));
+}
+
+// The change handlers rely on this: only a real change of the text is announced.
+void TestForm1Keyboard::settingTheSameTextRaisesNoChange()
+{
+    QSignalSpy changes(form_->Edit5, &QLineEdit::textChanged);
+    form_->Edit5->setText(QStringLiteral("0"));
+    QCOMPARE(changes.count(), 0);
+    form_->Edit5->setText(QStringLiteral("7"));
+    QCOMPARE(changes.count(), 1);
+}
+
+VELTRA_MAIN_WINDOW_TEST_MAIN(TestForm1Keyboard)
+#include "tst_form1_keyboard.moc"

@@ -1,0 +1,252 @@
+// The screen's promise under thousands of random user actions: every result
+// field is empty or shows what the core computes from the inputs on screen, and
+// Label3 names the operation of the shown result row.
+//
+// VELTRA_PROMISE_SEED and VELTRA_PROMISE_ACTIONS override the seed and the count.
+
+#include <QLabel>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QTest>
+#include <exception>
+#include <functional>
+
+#include "calc/complex_ops.h"
+#include "calc/conversions.h"
+#include "failure_box_watcher.h"
+#include "form_driver.h"
+#include "test_main.h"
+#include "ui/kit/image.h"
+#include "ui/main/form1.h"
+#include "ui/main/report_failure.h"
+
+namespace {
+
+// What a result field's quantity depends on, and the indicator of its row.
+struct Field {
+    int number;
+    QStringList inputs;
+    int indicator;
+};
+
+const QStringList kConv1 = {"Edit1", "Edit2", "Edit3"};
+const QStringList kConv2 = {"Edit4", "Edit5", "Edit6"};
+const QStringList kComplex = {"Edit7", "Edit10", "Edit8", "Edit9"};
+
+const Field kFields[] = {
+    {1, {"Edit1"}, 1},  {2, {"Edit1", "Edit2"}, 2}, {3, {"Edit1", "Edit3"}, 3},
+    {4, {"Edit4"}, 4},  {5, {"Edit4", "Edit5"}, 5}, {6, {"Edit4", "Edit6"}, 6},
+    {7, {"Edit7", "Edit10"}, 7}, {8, {"Edit7", "Edit10"}, 7},
+    {9, {"Edit8", "Edit9"}, 8},  {10, {"Edit8", "Edit9"}, 8},
+    {11, kComplex, 9}, {12, kComplex, 9}, {13, kComplex, 9}, {14, kComplex, 9},
+};
+
+struct Button {
+    int number;
+    QStringList inputs;      // empty for a reset
+    int op = -1;             // complex operation, -1 for the conversions
+};
+
+const Button kButtons[] = {
+    {5, kConv1}, {6, kConv2}, {3, kComplex, calc::coSum}, {2, kComplex, calc::coDifference},
+    {4, kComplex, calc::coProduct}, {1, kComplex, calc::coQuotient}, {7, {}}, {8, {}}, {10, {}},
+};
+
+const QString kCaptions[] = {"Z  = Z1 +  Z2 =", "Z  = Z1 -  Z2 =", "Z  = Z1 *  Z2 =", "Z  = Z1 :  Z2 ="};
+
+// A field's text as computed at a successful click, with the inputs it came from.
+struct Computed {
+    QString text;
+    QMap<QString, QString> inputs;
+    int op = -1;
+};
+
+std::string Std(const QString& s)
+{
+    return s.toStdString();
+}
+
+} // namespace
+
+class TestScreenPromise : public QObject {
+    Q_OBJECT
+private slots:
+    void randomUserActions();
+
+private:
+    QString InputText(const QString& name) const { return form_->findChild<QLineEdit*>(name)->text(); }
+    // Does one random user action and describes it; a click whose box disagrees
+    // with the core sets boxError.
+    QString RandomAction(QString& boxError);
+    QString ClickAndCheckBox(const Button& button);
+    QString BrokenPromise() const;
+
+    TForm1* form_ = nullptr;
+    FailureBoxWatcher* boxes_ = nullptr;
+    QRandomGenerator random_;
+    QMap<int, Computed> computed_;
+    int failedClicks_ = 0;
+    int calculatedClicks_ = 0;
+};
+
+QString TestScreenPromise::ClickAndCheckBox(const Button& button)
+{
+    // What the core says about the inputs on screen, before the click.
+    QMap<int, QString> texts;
+    QString failure;
+    QMap<QString, QString> inputs;
+    for (const QString& name : button.inputs) {
+        inputs[name] = InputText(name);
+    }
+    try {
+        if (button.number == 5) {
+            const auto r = calc::CalcConversion1(Std(inputs["Edit1"]), Std(inputs["Edit2"]), Std(inputs["Edit3"]));
+            texts = {{1, QString::fromStdString(r.OmegaText)}, {2, QString::fromStdString(r.XLText)},
+                     {3, QString::fromStdString(r.XCText)}};
+        } else if (button.number == 6) {
+            const auto r = calc::CalcConversion2(Std(inputs["Edit4"]), Std(inputs["Edit5"]), Std(inputs["Edit6"]));
+            texts = {{4, QString::fromStdString(r.OmegaText)}, {5, QString::fromStdString(r.LText)},
+                     {6, QString::fromStdString(r.CText)}};
+        } else if (button.op >= 0) {
+            const auto r = calc::CalcComplex(calc::TComplexOp(button.op), Std(inputs["Edit7"]), Std(inputs["Edit10"]),
+                                             Std(inputs["Edit8"]), Std(inputs["Edit9"]));
+            texts = {{7, QString::fromStdString(r.M1Text)},  {8, QString::fromStdString(r.Angle1Text)},
+                     {9, QString::fromStdString(r.M2Text)},  {10, QString::fromStdString(r.Angle2Text)},
+                     {11, QString::fromStdString(r.MText)},  {12, QString::fromStdString(r.AngleText)},
+                     {13, QString::fromStdString(r.AText)},  {14, QString::fromStdString(r.BText)}};
+        }
+    } catch (const std::exception& e) {
+        failure = FailureBoxText(QString::fromUtf8(e.what()));
+    }
+
+    QTest::mouseClick(form_->findChild<QAbstractButton*>(QStringLiteral("SpeedButton%1").arg(button.number)),
+                      Qt::LeftButton);
+
+    const QList<SeenFailureBox> seen = boxes_->TakeSeen();
+    const QString seenText = seen.isEmpty() ? QString() : seen.first().text;
+    if (seen.size() > 1 || seenText != failure) {
+        return QStringLiteral("box \"%1\" where the core says \"%2\"").arg(seenText, failure);
+    }
+    if (!failure.isEmpty()) {
+        ++failedClicks_;
+    } else if (!texts.isEmpty()) {
+        ++calculatedClicks_;
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            computed_[it.key()] = {it.value(), inputs, button.op};
+        }
+    }
+    return {};
+}
+
+QString TestScreenPromise::RandomAction(QString& boxError)
+{
+    static const QString kKeys = QStringLiteral("0123456789012345678,,,.eE-+ ax");
+    if (random_.bounded(100) < 35) {
+        const Button& button = kButtons[random_.bounded(int(std::size(kButtons)))];
+        boxError = ClickAndCheckBox(button);
+        return QStringLiteral("click SpeedButton%1").arg(button.number);
+    }
+    auto* edit = form_->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(1 + random_.bounded(10)));
+    switch (random_.bounded(4)) {
+    case 0: { // a few keys where the mouse puts the caret
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2 + random_.bounded(edit->width() - 4), 14));
+        QString keys;
+        for (int i = 0, n = 1 + random_.bounded(3); i < n; ++i) {
+            keys += kKeys[random_.bounded(int(kKeys.size()))];
+        }
+        TypeCharacters(edit, keys);
+        return QStringLiteral("type \"%1\" into %2").arg(keys, edit->objectName());
+    }
+    case 1: { // a whole number
+        QString number = random_.bounded(4) == 0 ? QStringLiteral("-") : QString();
+        number += QString::number(random_.bounded(1000));
+        if (random_.bounded(2) == 0) {
+            number += u',' + QString::number(random_.bounded(100));
+        }
+        if (random_.bounded(5) == 0) {
+            number += QStringLiteral("E%1").arg(random_.bounded(-420, 420));
+        }
+        ReplaceText(edit, number);
+        return QStringLiteral("replace %1 by \"%2\"").arg(edit->objectName(), number);
+    }
+    case 2: { // deleting
+        const int n = 1 + random_.bounded(3);
+        for (int i = 0; i < n; ++i) {
+            QTest::keyClick(edit, random_.bounded(2) ? Qt::Key_Backspace : Qt::Key_Delete);
+        }
+        return QStringLiteral("delete %1 keys in %2").arg(n).arg(edit->objectName());
+    }
+    default:
+        ReplaceText(edit, random_.bounded(3) == 0 ? QString() : QStringLiteral("0"));
+        return QStringLiteral("empty or zero %1").arg(edit->objectName());
+    }
+}
+
+QString TestScreenPromise::BrokenPromise() const
+{
+    for (const Field& field : kFields) {
+        const auto* label = form_->findChild<QLabel*>(QStringLiteral("StaticText%1").arg(field.number));
+        if (label->text().isEmpty()) {
+            continue;
+        }
+        const QString where = label->objectName() + u' ';
+        if (!computed_.contains(field.number)) {
+            return where + QStringLiteral("shows \"%1\" that no click computed").arg(label->text());
+        }
+        const Computed& c = computed_[field.number];
+        if (label->text() != c.text) {
+            return where + QStringLiteral("shows \"%1\", the core computed \"%2\"").arg(label->text(), c.text);
+        }
+        for (const QString& input : field.inputs) {
+            if (InputText(input) != c.inputs[input]) {
+                return where + QStringLiteral("still shows \"%1\" after %2 changed from \"%3\" to \"%4\"")
+                                   .arg(label->text(), input, c.inputs[input], InputText(input));
+            }
+        }
+        if (field.number >= 11 && form_->Label3->text() != kCaptions[c.op]) {
+            return where + QStringLiteral("belongs to \"%1\" but Label3 reads \"%2\"")
+                               .arg(kCaptions[c.op], form_->Label3->text());
+        }
+        if (form_->findChild<TImage*>(QStringLiteral("Image%1").arg(field.indicator))->isHidden()) {
+            return where + QStringLiteral("is shown with its row's indicator hidden");
+        }
+    }
+    if (!std::count(std::begin(kCaptions), std::end(kCaptions), form_->Label3->text())) {
+        return QStringLiteral("Label3 reads \"%1\"").arg(form_->Label3->text());
+    }
+    return {};
+}
+
+void TestScreenPromise::randomUserActions()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("VELTRA_PROMISE_SEED")
+                             ? qEnvironmentVariableIntValue("VELTRA_PROMISE_SEED") : 20011214u;
+    const int actions = qEnvironmentVariableIsSet("VELTRA_PROMISE_ACTIONS")
+                            ? qEnvironmentVariableIntValue("VELTRA_PROMISE_ACTIONS") : 3000;
+    random_.seed(seed);
+
+    TForm1 form;
+    form_ = &form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    boxes_ = new FailureBoxWatcher(&form);
+
+    int shownChecks = 0;
+    for (int i = 0; i < actions; ++i) {
+        QString boxError;
+        const QString action = RandomAction(boxError);
+        const QString broken = boxError.isEmpty() ? BrokenPromise() : boxError;
+        if (!broken.isEmpty()) {
+            QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(i).arg(action, broken)));
+        }
+        shownChecks += ResultTexts(form).isEmpty() ? 0 : 1;
+    }
+    // The walk reached states with results on screen, and both kinds of click.
+    qInfo("%d states with results, %d calculations, %d failure boxes", shownChecks, calculatedClicks_, failedClicks_);
+    QVERIFY(shownChecks > actions / 4);
+    QVERIFY(calculatedClicks_ > actions / 20);
+    QVERIFY(failedClicks_ > actions / 20);
+}
+
+VELTRA_MAIN_WINDOW_TEST_MAIN(TestScreenPromise)
+#include "tst_screen_promise.moc"

@@ -1,0 +1,48 @@
+#pragma once
+// The main window: three tools (two reactance conversions and the complex-number
+// operations), a clock, help and exit. Layout, captions, fonts and pictures are in
+// form1.ui; this class holds the handlers.
+
+#include <QPointer>
+
+#include "calc/complex_ops.h"
+#include "ui/kit/form.h"
+#include "ui_form1.h"
+
+class TForm1 : public TForm, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The window the help button shows and brings to the front.
+    void SetHelpForm(QWidget* form);
+
+    // Each handler takes the control that raised its event and ignores it.
+    void SpeedButton5Click(QObject* sender);
+    void SpeedButton7Click(QObject* sender);
+    void SpeedButton6Click(QObject* sender);
+    void SpeedButton8Click(QObject* sender);
+    void SpeedButton3Click(QObject* sender);
+    void SpeedButton2Click(QObject* sender);
+    void SpeedButton4Click(QObject* sender);
+    void SpeedButton1Click(QObject* sender);
+    void SpeedButton10Click(QObject* sender);
+    void SpeedButton11Click(QObject* sender);
+    void SpeedButton9Click(QObject* sender);
+    void Edit1Change(QObject* sender);
+    void Edit2Change(QObject* sender);
+    void Edit7Change(QObject* sender);
+    void Edit10Change(QObject* sender);
+    void Edit8Change(QObject* sender);
+    void Edit9Change(QObject* sender);
+    void Edit4Change(QObject* sender);
+    void Edit5Change(QObject* sender);
+    void Edit6Change(QObject* sender);
+    void Edit3Change(QObject* sender);
+
+private:
+    void ConnectHandlers();
+    void ComplexOperation(calc::TComplexOp op, const QString& caption);
+
+    QPointer<QWidget> helpForm_;
+};
