@@ -33,6 +33,7 @@ void TLabel::fitToText()
 {
     // resize() keeps the top-left corner where it is.
     if (autoSize_) {
-        resize(sizeHint());
+        // A wrapping label keeps its width and takes the height its lines need.
+        resize(wordWrap() ? QSize(width(), heightForWidth(width())) : sizeHint());
     }
 }

@@ -1,0 +1,210 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtTest>
+
+#include "tests/ui/kit/kit_test_main.h"
+#include "ui/shell/form3.h"
+
+class TestForm3 : public QObject {
+    Q_OBJECT
+private slots:
+    void windowIsFixedWithCloseButtonOnly();
+    void controlsSitWhereDescribed_data();
+    void controlsSitWhereDescribed();
+    void textBoxLooksAsDescribed();
+    void helpTextLineByLine_data();
+    void helpTextLineByLine();
+    void closingHidesAndShowingRestores();
+    void focusGoesToTheTextWithCaretAtStart();
+    void keyboardMovesSelectsAndCopiesButNeverEdits();
+    void leftPressShowsNoDropAndLeavesTheCaret();
+};
+
+void TestForm3::windowIsFixedWithCloseButtonOnly()
+{
+    TForm3 help;
+    QCOMPARE(help.windowTitle(), QStringLiteral("Довідка до програми \"VELTRA-3\""));
+    QCOMPARE(help.size(), QSize(562, 368));
+    QCOMPARE(help.minimumSize(), help.maximumSize());
+    QVERIFY(!help.isVisible());
+    const Qt::WindowFlags flags = help.windowFlags();
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
+    QVERIFY(!help.windowIcon().isNull());
+}
+
+void TestForm3::controlsSitWhereDescribed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("SpeedButton9") << "SpeedButton9" << QRect(495, 303, 57, 57);
+    QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 562, 297);
+    QTest::newRow("Memo1 in Panel1") << "Memo1" << QRect(8, 8, 545, 281);
+}
+
+void TestForm3::controlsSitWhereDescribed()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    TForm3 help;
+    auto* control = help.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void TestForm3::textBoxLooksAsDescribed()
+{
+    TForm3 help;
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QCOMPARE(help.Memo1->parentWidget(), help.Panel1);
+    QCOMPARE(help.Panel1->bevelOuter(), TPanel::bvRaised);
+    QCOMPARE(help.Panel1->bevelInner(), TPanel::bvLowered);
+    QVERIFY(help.Panel1->caption().isEmpty());
+    QVERIFY(!help.SpeedButton9->glyph().isNull());
+    QCOMPARE(help.SpeedButton9->focusPolicy(), Qt::NoFocus);
+
+    QVERIFY(help.Memo1->isReadOnly());
+    QCOMPARE(help.Memo1->textInteractionFlags(), Qt::TextSelectableByKeyboard);
+    QCOMPARE(help.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(help.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(help.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(help.Memo1->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(help.Memo1->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(help.Memo1->font().pixelSize(), 19);
+    QCOMPARE(help.Memo1->palette().color(QPalette::Text), QColor(128, 0, 0));
+    QCOMPARE(help.Memo1->palette().color(QPalette::Base), QColor(192, 192, 192));
+    QCOMPARE(help.Memo1->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    // The whole text is visible: nothing to scroll to.
+    QCOMPARE(help.Memo1->verticalScrollBar()->maximum(), 0);
+}
+
+void TestForm3::helpTextLineByLine_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    const char* const lines[] = {
+        "   1. Для перетворення параметрів елементів електричних ",
+        " кіл змінного струму необхідно \"ОБОВ'ЯЗКОВО\" вводити ",
+        " всі параметри. Тобто параметри індуктивності і ємності. ",
+        " Якщо якийсь параметр розраховувати нема потреби, то ",
+        " все одно ввести його довільне значення.",
+        "   2. При виконанні дій з комплексними числами, також ",
+        " необхідно заносити всі значення (активну складову і ",
+        " реактивну).",
+        "   3. При необхідності отримати інформацію по ",
+        " \"комплексному методу\", зверніться до додаткової ",
+        " літератури (методичних вказівок чи підручників).",
+    };
+    for (int i = 0; i < 11; ++i)
+        QTest::addRow("line %d", i + 1) << i << QString::fromUtf8(lines[i]);
+}
+
+void TestForm3::helpTextLineByLine()
+{
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    TForm3 help;
+    QCOMPARE(help.Memo1->document()->blockCount(), 11);
+    QCOMPARE(help.Memo1->document()->findBlockByNumber(line).text(), text);
+}
+
+void TestForm3::closingHidesAndShowingRestores()
+{
+    QPointer<TForm3> help = new TForm3;
+    help->show();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QRect screen = help->screen()->geometry();
+    QVERIFY(qAbs(help->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(help->frameGeometry().center().y() - screen.center().y()) <= 1);
+
+    help->move(31, 47);
+    const QPoint movedTo = help->pos();
+    QTest::mouseClick(help->SpeedButton9, Qt::LeftButton);
+    QVERIFY(!help->isVisible());
+
+    help->show();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(help->pos(), movedTo);
+    QVERIFY(help->close());
+    QVERIFY(help);
+    QVERIFY(!help->isVisible());
+    QCOMPARE(help->Memo1->document()->blockCount(), 11);
+    delete help;
+}
+
+void TestForm3::focusGoesToTheTextWithCaretAtStart()
+{
+    TForm3 help;
+    help.show();
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QCOMPARE(QApplication::focusWidget(), help.Memo1);
+    QCOMPARE(help.Memo1->textCursor().position(), 0);
+    QVERIFY(!help.Memo1->textCursor().hasSelection());
+}
+
+void TestForm3::keyboardMovesSelectsAndCopiesButNeverEdits()
+{
+    TForm3 help;
+    help.show();
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    const QString original = help.Memo1->toPlainText();
+    QPlainTextEdit* memo = help.Memo1;
+
+    QTest::keyClick(memo, Qt::Key_Right);
+    QTest::keyClick(memo, Qt::Key_Right);
+    QTest::keyClick(memo, Qt::Key_Right);
+    QCOMPARE(memo->textCursor().position(), 3);
+    QTest::keyClick(memo, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(memo, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("1."));
+    QTest::keySequence(memo, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1."));
+
+    QTest::keyClicks(memo, QStringLiteral("xyz"));
+    QTest::keyClick(memo, Qt::Key_Delete);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keySequence(memo, QKeySequence::Paste);
+    QTest::keySequence(memo, QKeySequence::Cut);
+    QCOMPARE(memo->toPlainText(), original);
+}
+
+void TestForm3::leftPressShowsNoDropAndLeavesTheCaret()
+{
+    TForm3 help;
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QPlainTextEdit* memo = help.Memo1;
+    QWidget* text = memo->viewport();
+    const QPoint middle = text->rect().center();
+
+    QTest::mousePress(text, Qt::LeftButton, {}, middle);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    QTest::mouseMove(text, middle + QPoint(60, 20));
+    QTest::mouseRelease(text, Qt::LeftButton, {}, middle + QPoint(60, 20));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(memo->textCursor().position(), 0);
+    QVERIFY(!memo->textCursor().hasSelection());
+
+    // A double click ends, as on the screen, with the button coming up.
+    QTest::mouseDClick(text, Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(text, Qt::LeftButton, {}, middle);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(memo->textCursor().position(), 0);
+    QVERIFY(!memo->textCursor().hasSelection());
+
+    QTest::mousePress(text, Qt::LeftButton, {}, middle);
+    help.hide();
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+VELTRA_KIT_TEST_MAIN(TestForm3)
+#include "tst_form3.moc"

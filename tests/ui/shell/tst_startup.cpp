@@ -1,0 +1,168 @@
+#include <QMessageBox>
+#include <QtTest>
+#include <ctime>
+#include <functional>
+#include <stdexcept>
+
+#include "calc/failures.h"
+#include "tests/ui/kit/kit_test_main.h"
+#include "ui/main/form1.h"
+#include "ui/shell/form3.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/startup.h"
+#include "ui/shell/startup_failure.h"
+
+Q_DECLARE_METATYPE(std::shared_ptr<std::exception>)
+
+namespace {
+
+// Runs `step` every few milliseconds from inside whatever loop is running,
+// until it returns true.
+void PollWhileRunning(QObject* owner, std::function<bool()> step)
+{
+    auto* timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, owner, [timer, step = std::move(step)] {
+        if (step())
+            timer->deleteLater();
+    });
+    timer->start(5);
+}
+
+int VisibleWindowsOf(const char* className)
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits(className))
+            ++count;
+    return count;
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void splashThenMainWindowThenExitCodeZero();
+    void waitSleepsInsteadOfSpinning();
+    void failureTextNamesClassModuleAndMessage_data();
+    void failureTextNamesClassModuleAndMessage();
+    void failedStepShowsApplicationErrorAndGivesOne();
+};
+
+void TestStartup::splashThenMainWindowThenExitCodeZero()
+{
+    auto* app = TApplication::Instance();
+    QVERIFY(app);
+    bool splashSeenAlone = false;
+    bool inputIgnored = false;
+    bool mainWindowChecked = false;
+    bool helpSingle = false;
+    bool helpClosedWithMain = false;
+    QPointer<QWidget> mainForm;
+    QPointer<QWidget> helpForm;
+
+    PollWhileRunning(this, [&] {
+        if (Form2 && !splashSeenAlone) {
+            splashSeenAlone = Form2->isVisible() && !Form1 && !Form3 && !app->MainForm();
+            // Nothing the user does to the splash ends the wait early.
+            QTest::keyClick(Form2, Qt::Key_Escape);
+            QTest::mouseClick(Form2, Qt::LeftButton, {}, QPoint(100, 150));
+            Form2->close();
+            inputIgnored = Form2 && !Form2->isVisible() && Form2->Timer1->isActive() && !Form1;
+            return false;
+        }
+        if (!Form1 || !Form1->isVisible())
+            return false;
+        mainForm = Form1;
+        helpForm = Form3;
+        mainWindowChecked = !Form2 && VisibleWindowsOf("TForm2") == 0 && app->MainForm() == Form1
+            && Form3 && !Form3->isVisible() && VisibleWindowsOf("QWidget") == 1;
+
+        QTest::mouseClick(Form1->SpeedButton11, Qt::LeftButton);
+        QTest::mouseClick(Form1->SpeedButton11, Qt::LeftButton);
+        helpSingle = Form3->isVisible() && VisibleWindowsOf("TForm3") == 1;
+
+        Form1->close();
+        helpClosedWithMain = !Form3->isVisible();
+        return true;
+    });
+
+    const int exitCode = RunStartup(*app, 200);
+
+    QCOMPARE(exitCode, 0);
+    QVERIFY(splashSeenAlone);
+    QVERIFY(inputIgnored);
+    QVERIFY(mainWindowChecked);
+    QVERIFY(helpSingle);
+    QVERIFY(helpClosedWithMain);
+    QVERIFY(!mainForm);
+    QVERIFY(!helpForm);
+    QVERIFY(!Form1 && !Form2 && !Form3);
+}
+
+void TestStartup::waitSleepsInsteadOfSpinning()
+{
+    TForm2 splash(nullptr, 800);
+    const std::clock_t start = std::clock();
+    WaitForSplashTimer(splash);
+    const double cpuMs = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    QVERIFY(!splash.Timer1->isActive());
+    // A spinning wait would burn most of the 800 ms.
+    QVERIFY2(cpuMs < 200, qPrintable(QStringLiteral("%1 ms of processor time").arg(cpuMs)));
+}
+
+void TestStartup::failureTextNamesClassModuleAndMessage_data()
+{
+    QTest::addColumn<std::shared_ptr<std::exception>>("failure");
+    QTest::addColumn<quintptr>("address");
+    QTest::addColumn<QString>("text");
+    const QString at0 = QString(int(sizeof(void*) * 2), QLatin1Char('0'));
+    QTest::newRow("calculation failure, stop added")
+        << std::shared_ptr<std::exception>(new calc::EZeroDivide) << quintptr(0)
+        << QStringLiteral("Exception EZeroDivide in module veltra3 at %1.\nFloating point division by zero.").arg(at0);
+    QTest::newRow("other failure, message ends with stop")
+        << std::shared_ptr<std::exception>(new std::runtime_error("Not enough timers available.")) << quintptr(0)
+        << QStringLiteral("Exception Exception in module veltra3 at %1.\nNot enough timers available.").arg(at0);
+    QTest::newRow("address in capitals, padded")
+        << std::shared_ptr<std::exception>(new calc::Exception("100%1 bad")) << quintptr(0xABCDEF)
+        << QString(int(sizeof(void*) * 2) - 6, QLatin1Char('0'))
+               .prepend(QStringLiteral("Exception Exception in module veltra3 at "))
+               .append(QStringLiteral("ABCDEF.\n100%1 bad."));
+}
+
+void TestStartup::failureTextNamesClassModuleAndMessage()
+{
+    QFETCH(std::shared_ptr<std::exception>, failure);
+    QFETCH(quintptr, address);
+    QFETCH(QString, text);
+    QCOMPARE(StartupFailureText(*failure, QStringLiteral("veltra3"), reinterpret_cast<const void*>(address)),
+             text);
+}
+
+void TestStartup::failedStepShowsApplicationErrorAndGivesOne()
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    PollWhileRunning(this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return false;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+        return true;
+    });
+
+    const int exitCode = RunStartupSteps([]() -> int { throw calc::EOverflow(); });
+
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(title, QStringLiteral("Application Error"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY2(text.startsWith(QStringLiteral("Exception EOverflow in module tst_startup at ")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral(".\nFloating point overflow.")), qPrintable(text));
+}
+
+VELTRA_KIT_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"

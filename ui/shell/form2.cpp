@@ -1,0 +1,43 @@
+#include "ui/shell/form2.h"
+
+#include <QCloseEvent>
+#include <QWindow>
+
+#include "ui/kit/guard.h"
+
+TForm2::TForm2(QWidget* parent, int timerInterval)
+    : TForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setupUi(this);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(timerInterval);
+    connect(Timer1, &QTimer::timeout, this, Guarded([this] { Timer1Timer(Timer1); }));
+    Timer1->start();
+}
+
+void TForm2::Timer1Timer(QObject*)
+{
+    Timer1->stop();
+}
+
+bool TForm2::event(QEvent* event)
+{
+    const bool handled = TForm::event(event);
+    if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Show)
+        KeepTitleBarBlank();
+    return handled;
+}
+
+// Qt puts the program's name into an empty title bar; a blank keeps it empty.
+void TForm2::KeepTitleBarBlank()
+{
+    if (windowTitle().isEmpty() && windowHandle())
+        windowHandle()->setTitle(QStringLiteral(" "));
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    hide();
+}

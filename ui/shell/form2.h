@@ -1,0 +1,30 @@
+#pragma once
+// The splash window: a textured banner with the product name, three lines of
+// text, and a one-shot timer that the start-up sequence waits for. It answers
+// no click and no key; a close request only hides it.
+
+#include <QTimer>
+
+#include "ui/kit/form.h"
+#include "ui_form2.h"
+
+class TForm2 : public TForm, public Ui::TForm2 {
+    Q_OBJECT
+public:
+    static constexpr int kSplashInterval = 5000;
+
+    // The timer starts counting here.
+    explicit TForm2(QWidget* parent = nullptr, int timerInterval = kSplashInterval);
+
+    QTimer* Timer1;
+
+    // Stops Timer1, so it runs once.
+    void Timer1Timer(QObject* sender);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void KeepTitleBarBlank();
+};

@@ -1,0 +1,78 @@
+#include "ui/shell/form3.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+#include "ui/kit/guard.h"
+
+TForm3::TForm3(QWidget* parent)
+    : TForm(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                        | Qt::WindowCloseButtonHint)
+{
+    setupUi(this);
+    // The text box's viewport sets its own text-beam pointer.
+    Memo1->viewport()->setCursor(Qt::PointingHandCursor);
+    Memo1->viewport()->installEventFilter(this);
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->setFocus();
+    connect(SpeedButton9, &QAbstractButton::clicked, this, Guarded([this] { SpeedButton9Click(SpeedButton9); }));
+}
+
+TForm3::~TForm3()
+{
+    EndRefusedDrag();
+}
+
+void TForm3::SpeedButton9Click(QObject*)
+{
+    close();
+}
+
+// A left press on the text starts a drag that nothing accepts: the pointer says
+// so until the button comes up, and the text box never sees the press.
+bool TForm3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Memo1->viewport())
+        return TForm::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            BeginRefusedDrag();
+            return true;
+        }
+        return dragging_;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            EndRefusedDrag();
+            return true;
+        }
+        return dragging_;
+    case QEvent::MouseMove:
+        return dragging_;
+    default:
+        return TForm::eventFilter(watched, event);
+    }
+}
+
+void TForm3::hideEvent(QHideEvent* event)
+{
+    EndRefusedDrag();
+    TForm::hideEvent(event);
+}
+
+void TForm3::BeginRefusedDrag()
+{
+    if (dragging_)
+        return;
+    dragging_ = true;
+    QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+}
+
+void TForm3::EndRefusedDrag()
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    QGuiApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The help window: three usage notes in a read-only text box and a door button
+// that closes it. Closing only hides it, so it comes back unchanged where it
+// was left. The mouse neither places the caret nor selects in the text: a left
+// press shows the no-drop pointer until it is released; the keyboard can move,
+// select and copy.
+
+#include "ui/kit/form.h"
+#include "ui_form3.h"
+
+class TForm3 : public TForm, public Ui::TForm3 {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    void SpeedButton9Click(QObject* sender);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void BeginRefusedDrag();
+    void EndRefusedDrag();
+
+    bool dragging_ = false;
+};

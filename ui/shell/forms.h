@@ -1,0 +1,11 @@
+#pragma once
+// One reference per window, each set when its window is created and cleared
+// when it is destroyed. Form2 lives only through the splash.
+
+class TForm1;
+class TForm2;
+class TForm3;
+
+extern TForm1* Form1;
+extern TForm2* Form2;
+extern TForm3* Form3;

@@ -1,0 +1,77 @@
+#include "ui/shell/startup.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <memory>
+
+#include "ui/kit/application.h"
+#include "ui/main/form1.h"
+#include "ui/main/report_failure.h"
+#include "ui/shell/form3.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/show_main_form.h"
+#include "ui/shell/startup_failure.h"
+
+namespace {
+
+std::unique_ptr<TForm2> ShowSplash(int splashInterval)
+{
+    auto splash = std::make_unique<TForm2>(nullptr, splashInterval);
+    Form2 = splash.get();
+    splash->setWindowTitle(QString());
+    splash->show();
+    // Let the window system expose it, then paint all of it before the wait.
+    QCoreApplication::processEvents();
+    splash->repaint();
+    return splash;
+}
+
+void DestroySplash(std::unique_ptr<TForm2>& splash)
+{
+    splash->hide();
+    splash.reset();
+    Form2 = nullptr;
+}
+
+int Run(TApplication& app, int splashInterval)
+{
+    app.SetFailureReport(ReportFailure);
+
+    std::unique_ptr<TForm2> splash = ShowSplash(splashInterval);
+    WaitForSplashTimer(*splash);
+
+    auto mainForm = std::make_unique<TForm1>();
+    Form1 = mainForm.get();
+    app.SetMainForm(Form1);
+
+    auto helpForm = std::make_unique<TForm3>();
+    Form3 = helpForm.get();
+    Form1->SetHelpForm(Form3);
+
+    DestroySplash(splash);
+
+    ShowMainForm(Form1);
+    app.exec();
+
+    // Every window disappears at once, then each is destroyed.
+    helpForm->hide();
+    mainForm->hide();
+    helpForm.reset();
+    Form3 = nullptr;
+    mainForm.reset();
+    Form1 = nullptr;
+    return 0;
+}
+
+} // namespace
+
+void WaitForSplashTimer(const TForm2& splash)
+{
+    while (splash.Timer1->isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+int RunStartup(TApplication& app, int splashInterval)
+{
+    return RunStartupSteps([&] { return Run(app, splashInterval); });
+}
