@@ -123,7 +123,8 @@ void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
     RunSteps(*form_, QStringLiteral("Edit2=7"));
     QSignalSpy ticks(form_->abcClockLabel1, &TabcClockLabel::Ticked);
     QSignalSpy resets(form_->SpeedButton7, &QAbstractButton::clicked);
-    boxes_->SetHoldMs(1300);
+    // The clock runs on a very coarse timer: its ticks may be up to about 1.5 s apart.
+    boxes_->SetHoldMs(2600);
     bool boxWasInFront = true;
     boxes_->SetOnOpen([&](QMessageBox*) {
         // A real click on the reset button, through the window system.
