@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QtTest>
 
 #include "tests/ui/kit/kit_test_main.h"
@@ -39,6 +40,12 @@ void TestForm2::windowIsAFixedSilverDialogWithoutButtons()
     QVERIFY(flags & Qt::WindowTitleHint);
     QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
     QCOMPARE(splash.palette().color(QPalette::Window), QColor(kSilver));
+
+    // Left empty, the title bar would show the program's name instead.
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QVERIFY(splash.windowTitle().isEmpty());
+    QCOMPARE(splash.windowHandle()->title(), QStringLiteral(" "));
 }
 
 void TestForm2::controlsSitWhereDescribed_data()
