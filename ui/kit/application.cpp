@@ -9,6 +9,7 @@
 #include "resources/init_resources.h"
 #include "ui/kit/floating_point_environment.h"
 #include "ui/kit/platform_fonts.h"
+#include "ui/kit/settings_notice.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -17,6 +18,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     MapPlatformFonts();
     EstablishFloatingPointEnvironment();
     calc::LoadRegionalNumberSettings();
+    InstallSettingsNotice(*this);
 }
 
 TApplication::~TApplication() = default;

@@ -2,7 +2,19 @@
 
 #include <QWidget>
 
+#include "ui/shell/show_command.h"
+
 void ShowMainForm(QWidget* form)
 {
-    form->show();
+    switch (StartupShowCommand()) {
+    case StartupShow::Maximized:
+        form->showMaximized();
+        break;
+    case StartupShow::Minimized:
+        form->showMinimized();
+        break;
+    case StartupShow::Normal:
+        form->show();
+        break;
+    }
 }
