@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a build folder for a bounded time from the committed seed corpus.
+# Usage: fuzz/run.sh BUILD_DIR [SECONDS_EACH]. Exits non-zero when a target crashes or breaks a
+# property; the input that did it is kept as BUILD_DIR/fuzz-artifacts/<target>-crash-*.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS_EACH]}" && pwd)
+seconds=${2:-30}
+targets=(parse_number_text format_number_text conversion1 conversion2 complex)
+
+rm -rf "$build/fuzz-runs"
+mkdir -p "$build/fuzz-runs" "$build/fuzz-artifacts"
+failed=()
+for t in "${targets[@]}"; do
+  exe="$build/fuzz/${t}_fuzzer"
+  log="$build/fuzz-runs/$t.log"
+  new="$build/fuzz-runs/$t"   # new inputs go here, the seed corpus stays as committed
+  mkdir -p "$new"
+  if [ ! -x "$exe" ]; then
+    echo "fuzz: $t: $exe is missing"
+    failed+=("$t")
+    continue
+  fi
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -dict="$here/dictionary.txt" -artifact_prefix="$build/fuzz-artifacts/$t-" \
+    "$new" "$here/corpus/$t" >"$log" 2>&1
+  rc=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  if [ $rc -eq 0 ]; then
+    echo "fuzz: $t: ${runs:-?} inputs in ${seconds}s, no crash, no broken property"
+  else
+    echo "fuzz: $t: FAILED (exit $rc)"
+    grep -E -A3 'BROKEN PROPERTY|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error|Test unit written' "$log" | head -20 | sed 's/^/    /'
+    failed+=("$t")
+  fi
+done
+[ ${#failed[@]} -eq 0 ] || { echo "fuzz: failed: ${failed[*]}"; exit 1; }
