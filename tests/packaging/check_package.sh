@@ -40,5 +40,5 @@ dpkg-deb -x "$deb" "$scratch/root"
 check_installed_tree "$scratch/root"
 file -b "$scratch/root/usr/bin/veltra3" | grep -q ', stripped' || fail "the packaged program is not stripped"
 
-xvfb-run -a -s '-screen 0 1280x1024x24' "$here/wait_for_main_window.sh" "$scratch/root/usr/bin/veltra3" 60
+"$here/wait_for_main_window.sh" "$scratch/root/usr/bin/veltra3" 60
 echo "package ok: $(basename "$deb")"
