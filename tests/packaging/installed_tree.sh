@@ -21,6 +21,8 @@ check_installed_tree() {
   local metainfo=$root/usr/share/metainfo/$(basename "$desktop" .desktop).metainfo.xml
   [ -f "$metainfo" ] || fail "no metainfo $metainfo for $(basename "$desktop")"
   "$(dirname "${BASH_SOURCE[0]}")/check_metadata.sh" "$desktop" "$metainfo" >/dev/null || fail "installed metadata invalid"
+  # How entry, metainfo and icons relate, as software centres read them.
+  appstreamcli validate-tree --no-net --pedantic "$root" >/dev/null || fail "appstreamcli validate-tree failed on the installed tree"
 
   grep -qx 'Exec=veltra3' "$desktop" || fail "the entry does not start veltra3"
   local icon
