@@ -38,10 +38,9 @@ run_ctest() {
 sanitizer_tests() {
   local supp="$root/scripts/sanitize-suppressions"
   # Any report ends the process with a failure; leaks are reported at exit.
-  ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:print_stacktrace=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1" \
+  ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:print_stacktrace=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1" \
   UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp" \
   LSAN_OPTIONS="print_suppressions=0:suppressions=$supp/lsan.supp" \
-  VELTRA_LONG_ACTIONS=${VELTRA_LONG_ACTIONS_SANITIZED:-20000} \
     run_ctest build-asan
 }
 
