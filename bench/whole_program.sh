@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Whole-program measurements on a virtual X screen (Xvfb):
+#  - CPU time while the splash window is up, and from process start to the splash;
+#  - time from the splash window's unmapping to the main window's mapping;
+#  - idle CPU with the clock running, over IDLE_SECONDS (60);
+#  - peak resident memory (VmHWM);
+# and the same start-to-idle measurement on SpeedCrunch (installed here if missing), with ratios.
+# Usage: bench/whole_program.sh [PATH-TO-veltra3]     (default: build/app/veltra3)
+# Goals: splash CPU < 0.1 s; splash end to main window < 200 ms; idle CPU < 0.1 %;
+# peak memory no more than SpeedCrunch's.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "${1:-$here/../build/app/veltra3}")
+idle_seconds=${IDLE_SECONDS:-60}
+. "$here/xvfb_session.sh"
+
+[ -x "$program" ] || { echo "no program at $program (build it first)"; exit 1; }
+for tool in Xvfb xdotool xev stdbuf; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/setup.sh)"; exit 1; }
+done
+if ! command -v speedcrunch >/dev/null; then
+  echo "installing speedcrunch for the comparison"
+  as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends speedcrunch >/dev/null ||
+    { echo "could not install speedcrunch"; exit 1; }
+fi
+
+work=$(mktemp -d)
+cleanup() { stop_watch; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; stop_xvfb; rm -rf "$work"; }
+trap cleanup EXIT
+
+# sample_until_mapped PID COUNT LOG: CPU samples "<us> <ns>" every ~10 ms into LOG until COUNT
+# windows have been mapped (per the map log) or 60 s passed.
+sample_until_mapped() {
+  local p=$1 count=$2 out=$3 deadline=$(( $(now_us) + 60000000 ))
+  : >"$out"
+  while kill -0 "$p" 2>/dev/null && [ "$(now_us)" -lt "$deadline" ]; do
+    echo "$(now_us) $(cpu_ns "$p")" >>"$out"
+    [ "$(grep -c ' MapNotify ' "$maps")" -ge "$count" ] && break
+    sleep 0.01
+  done
+  echo "$(now_us) $(cpu_ns "$p")" >>"$out"
+}
+
+# cpu_at LOG MICROSECONDS: the last CPU sample (ns) taken at or before that moment.
+cpu_at() { awk -v t="$2" '$1 <= t { v = $2 } END { print v + 0 }' "$1"; }
+# event_time EVENT WINDOW: when the window was first mapped or unmapped (microseconds).
+event_time() { awk -v e="$1" -v w="$2" '$2 == e && $3 == w { print $1; exit }' "$maps"; }
+ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b - a) / 1000 }'; }
+secs_of_ns() { awk -v n="$1" 'BEGIN { printf "%.3f", n / 1e9 }'; }
+
+# idle_measure PID: CPU seconds over idle_seconds, as "cpu_s percent".
+idle_measure() {
+  local a b
+  a=$(cpu_ns "$1"); sleep "$idle_seconds"; b=$(cpu_ns "$1")
+  awk -v d=$((b - a)) -v s="$idle_seconds" 'BEGIN { printf "%.4f %.4f", d / 1e9, d / 1e9 / s * 100 }'
+}
+
+start_xvfb || exit 1
+maps=$work/maps.log
+
+echo "== VELTRA-3: $program"
+watch_maps "$maps"
+started=$(now_us)
+"$program" &
+pid=$!
+sample_until_mapped "$pid" 2 "$work/veltra.cpu"
+main=$(wait_main_window "$pid" 30) || { echo "no main window"; exit 1; }
+splash=$(awk -v m="$main" '$2 == "MapNotify" && $3 != m { print $3; exit }' "$maps")
+splash_map=$(event_time MapNotify "$splash")
+splash_unmap=$(event_time UnmapNotify "$splash")
+main_map=$(event_time MapNotify "$main")
+[ -n "$splash_map" ] && [ -n "$splash_unmap" ] && [ -n "$main_map" ] ||
+  { echo "could not see the splash and main windows mapped:"; cat "$maps"; exit 1; }
+cpu_to_splash=$(cpu_at "$work/veltra.cpu" "$splash_map")
+cpu_splash=$(( $(cpu_at "$work/veltra.cpu" "$splash_unmap") - cpu_to_splash ))
+cpu_to_main=$(cpu_at "$work/veltra.cpu" "$main_map")
+sleep 2  # let start-up work settle before measuring idle
+cpu_start_to_idle=$(cpu_ns "$pid")
+read -r v_idle_cpu v_idle_pct < <(idle_measure "$pid")
+v_hwm=$(status_kb "$pid" VmHWM)
+click_exit "$main"
+wait "$pid" 2>/dev/null
+pid=
+stop_watch
+
+echo "start to splash shown:        $(ms "$started" "$splash_map") ms, CPU $(secs_of_ns "$cpu_to_splash") s"
+echo "splash up:                    $(ms "$splash_map" "$splash_unmap") ms, CPU $(secs_of_ns "$cpu_splash") s   (goal < 0.100 s)"
+echo "splash end to main window:    $(ms "$splash_unmap" "$main_map") ms   (goal < 200 ms)"
+echo "splash shown to main window:  $(ms "$splash_map" "$main_map") ms (the splash's own 5000 ms included)"
+echo "CPU, start to main window:    $(secs_of_ns "$cpu_to_main") s; start to idle: $(secs_of_ns "$cpu_start_to_idle") s"
+echo "idle over ${idle_seconds} s, clock running: CPU ${v_idle_cpu} s = ${v_idle_pct} %   (goal < 0.1 %)"
+echo "peak resident memory (VmHWM): ${v_hwm} kB"
+
+echo
+echo "== SpeedCrunch: $(command -v speedcrunch)"
+export HOME=$work/home  # a fresh profile, as at a first start
+mkdir -p "$HOME"
+watch_maps "$maps"
+started=$(now_us)
+speedcrunch &
+pid=$!
+sample_until_mapped "$pid" 1 "$work/sc.cpu"
+window=$(awk '$2 == "MapNotify" { print $3; exit }' "$maps")
+sc_map=$(event_time MapNotify "$window")
+sc_cpu_to_window=$(cpu_at "$work/sc.cpu" "$sc_map")
+sleep 2
+sc_cpu_start_to_idle=$(cpu_ns "$pid")
+read -r s_idle_cpu s_idle_pct < <(idle_measure "$pid")
+s_hwm=$(status_kb "$pid" VmHWM)
+kill "$pid"; wait "$pid" 2>/dev/null
+pid=
+stop_watch
+echo "start to window shown:        $(ms "$started" "$sc_map") ms, CPU $(secs_of_ns "$sc_cpu_to_window") s"
+echo "CPU, start to idle:           $(secs_of_ns "$sc_cpu_start_to_idle") s"
+echo "idle over ${idle_seconds} s: CPU ${s_idle_cpu} s = ${s_idle_pct} %"
+echo "peak resident memory (VmHWM): ${s_hwm} kB"
+
+echo
+echo "== VELTRA-3 / SpeedCrunch"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a (comparison is 0)" }'; }
+echo "CPU, start to idle:           $(ratio "$cpu_start_to_idle" "$sc_cpu_start_to_idle")"
+echo "CPU, start to first window:   $(ratio "$cpu_to_splash" "$sc_cpu_to_window") (splash vs SpeedCrunch's window)"
+echo "idle CPU:                     $(ratio "$v_idle_cpu" "$s_idle_cpu")"
+echo "peak resident memory:         $(ratio "$v_hwm" "$s_hwm")   (goal <= 1.00)"
