@@ -1,0 +1,298 @@
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTest>
+#include <cfenv>
+#include <memory>
+#include <stdexcept>
+
+#include "calc/failures.h"
+#include "calc/number_text.h"
+#include "tests/ui/kit/kit_test_main.h"
+#include "ui/kit/floating_point_environment.h"
+#include "ui/kit/form.h"
+#include "ui/kit/guard.h"
+#include "ui/kit/platform_fonts.h"
+
+#if defined(__linux__) && (defined(__i386__) || defined(__x86_64__))
+#include <fpu_control.h>
+#define HAS_X87 1
+#endif
+
+namespace {
+
+struct Reported {
+    QStringList messages;
+    QStringList kinds;
+};
+
+QString KindOf(const std::exception& failure)
+{
+    if (dynamic_cast<const calc::EZeroDivide*>(&failure)) return QStringLiteral("EZeroDivide");
+    if (dynamic_cast<const calc::EConvertError*>(&failure)) return QStringLiteral("EConvertError");
+    if (dynamic_cast<const std::runtime_error*>(&failure)) return QStringLiteral("runtime_error");
+    return QStringLiteral("other");
+}
+
+void Capture(Reported& into)
+{
+    TApplication::Instance()->SetFailureReport([&into](const std::exception& failure) {
+        into.messages << QString::fromUtf8(failure.what());
+        into.kinds << KindOf(failure);
+    });
+}
+
+class ThrowingWidget : public QWidget {
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User) {
+            throw calc::EZeroDivide();
+        }
+        return QWidget::event(event);
+    }
+};
+
+class RefusingForm : public TForm {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+// Runs the application's loop until it quits, or gives up after a while with 99.
+int RunLoop(const std::function<void()>& first)
+{
+    QTimer::singleShot(0, first);
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(99); });
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void guardedSlotReportsFailure_data();
+    void guardedSlotReportsFailure();
+    void guardPassesSignalArguments();
+    void notifyCatchesEventHandlerFailure();
+    void failureDuringReportIsReportedToo();
+    void failingReportDoesNotEscape();
+    void failureRestoresFloatingPointEnvironment();
+    void localeChangeRereadsNumberSettings();
+    void designFontMapsToCyrillicFace();
+    void closingWindowsWithoutMainFormDoesNotQuit();
+    void refusedCloseOfMainFormDoesNotQuit();
+    void closingMainFormQuitsAndHidesOthers();
+};
+
+void ApplicationTest::cleanup()
+{
+    TApplication::Instance()->SetFailureReport({});
+}
+
+void ApplicationTest::guardedSlotReportsFailure_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("division by zero") << 0 << "Floating point division by zero" << "EZeroDivide";
+    QTest::newRow("not a number") << 1 << "'abc' is not a valid floating point value" << "EConvertError";
+    QTest::newRow("standard exception") << 2 << "broken" << "runtime_error";
+    QTest::newRow("not an exception class") << 3 << "Exception of unknown kind" << "runtime_error";
+}
+
+void ApplicationTest::guardedSlotReportsFailure()
+{
+    QFETCH(int, which);
+    Reported reported;
+    Capture(reported);
+    bool fail = true;
+    int completed = 0;
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, &button, Guarded([&] {
+        if (fail) {
+            switch (which) {
+            case 0: throw calc::EZeroDivide();
+            case 1: throw calc::EConvertError("abc");
+            case 2: throw std::runtime_error("broken");
+            default: throw 42;
+            }
+        }
+        ++completed;
+    }));
+
+    button.click();
+    QCOMPARE(reported.messages.size(), 1);
+    QTEST(reported.messages.first(), "message");
+    QTEST(reported.kinds.first(), "kind");
+
+    fail = false;
+    button.click();
+    QCOMPARE(completed, 1);
+    QCOMPARE(reported.messages.size(), 1);
+}
+
+void ApplicationTest::guardPassesSignalArguments()
+{
+    Reported reported;
+    Capture(reported);
+    QLineEdit edit;
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, Guarded([&] {
+        if (edit.text() == QLatin1String("x")) {
+            throw calc::EConvertError(edit.text().toStdString());
+        }
+    }));
+    edit.setText(QStringLiteral("1"));
+    QVERIFY(reported.messages.isEmpty());
+    edit.setText(QStringLiteral("x"));
+    QCOMPARE(reported.messages, QStringList{QStringLiteral("'x' is not a valid floating point value")});
+}
+
+void ApplicationTest::notifyCatchesEventHandlerFailure()
+{
+    Reported reported;
+    Capture(reported);
+    ThrowingWidget widget;
+    QEvent event(QEvent::User);
+    QVERIFY(!QCoreApplication::sendEvent(&widget, &event));
+    QCOMPARE(reported.kinds, QStringList{QStringLiteral("EZeroDivide")});
+}
+
+void ApplicationTest::failureDuringReportIsReportedToo()
+{
+    Reported reported;
+    auto* app = TApplication::Instance();
+    QPushButton clock;
+    QObject::connect(&clock, &QPushButton::clicked, &clock, Guarded([] { throw std::runtime_error("tick"); }));
+    app->SetFailureReport([&](const std::exception& failure) {
+        reported.messages << QString::fromUtf8(failure.what());
+        if (reported.messages.size() == 1) {
+            clock.click(); // as a timer would while the first box is open
+        }
+    });
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, &button, Guarded([] { throw calc::EZeroDivide(); }));
+    button.click();
+    QCOMPARE(reported.messages, (QStringList{QStringLiteral("Floating point division by zero"), QStringLiteral("tick")}));
+}
+
+void ApplicationTest::failingReportDoesNotEscape()
+{
+    auto* app = TApplication::Instance();
+    int calls = 0;
+    app->SetFailureReport([&](const std::exception&) {
+        ++calls;
+        app->SetFailureReport({}); // replacing the report while it runs is harmless
+        throw std::runtime_error("the box failed");
+    });
+    app->HandleFailure(calc::EZeroDivide());
+    QCOMPARE(calls, 1);
+}
+
+void ApplicationTest::failureRestoresFloatingPointEnvironment()
+{
+    auto* app = TApplication::Instance();
+    app->SetFailureReport([](const std::exception&) {});
+    std::fesetround(FE_UPWARD);
+    std::feraiseexcept(FE_DIVBYZERO);
+#ifdef HAS_X87
+    fpu_control_t word = 0;
+    _FPU_GETCW(word);
+    word = (word & ~fpu_control_t(0x300)) | _FPU_DOUBLE;
+    _FPU_SETCW(word);
+#endif
+    app->HandleFailure(calc::EZeroDivide());
+    QCOMPARE(std::fegetround(), FE_TONEAREST);
+    QVERIFY(!std::fetestexcept(FE_ALL_EXCEPT));
+#ifdef HAS_X87
+    _FPU_GETCW(word);
+    QCOMPARE(word & 0x300, fpu_control_t(_FPU_EXTENDED));
+    QCOMPARE(word & 0xC00, fpu_control_t(_FPU_RC_NEAREST));
+#endif
+    // Extended intermediates: 1 + 2^-60 survives in long double.
+    volatile long double tiny = 0x1p-60L;
+    QVERIFY(1.0L + tiny != 1.0L);
+}
+
+void ApplicationTest::localeChangeRereadsNumberSettings()
+{
+    auto* app = TApplication::Instance();
+    QSignalSpy changed(app, &TApplication::RegionalSettingsChanged);
+    const char before = calc::NumberDecimalSeparator;
+    calc::NumberDecimalSeparator = '#';
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(app, &change);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(calc::NumberDecimalSeparator, before);
+}
+
+void ApplicationTest::designFontMapsToCyrillicFace()
+{
+    const QString face = QFontInfo(QFont(QString::fromLatin1(kDesignFontFamily))).family();
+    QCOMPARE(face, MapPlatformFonts());
+    QVERIFY(QFontDatabase::writingSystems(face).contains(QFontDatabase::Cyrillic));
+    if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) {
+        QCOMPARE(face, QStringLiteral("Liberation Sans"));
+    }
+}
+
+void ApplicationTest::closingWindowsWithoutMainFormDoesNotQuit()
+{
+    QVERIFY(!TApplication::Instance()->MainForm());
+    TForm window;
+    window.show();
+    const int code = RunLoop([&] {
+        window.close();
+        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+    });
+    QCOMPARE(code, 7);
+    QVERIFY(window.isHidden());
+}
+
+void ApplicationTest::refusedCloseOfMainFormDoesNotQuit()
+{
+    auto* app = TApplication::Instance();
+    RefusingForm main;
+    app->SetMainForm(&main);
+    QCOMPARE(app->MainForm(), &main);
+    TForm help;
+    main.show();
+    help.show();
+    const int code = RunLoop([&] {
+        main.close();
+        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+    });
+    QCOMPARE(code, 7);
+    QVERIFY(main.isVisible());
+    QVERIFY(help.isVisible());
+}
+
+void ApplicationTest::closingMainFormQuitsAndHidesOthers()
+{
+    auto* app = TApplication::Instance();
+    QVERIFY(!app->MainForm()); // the previous main form is gone
+    auto main = std::make_unique<TForm>();
+    TForm second;
+    app->SetMainForm(main.get());
+    app->SetMainForm(&second);
+    QCOMPARE(app->MainForm(), main.get());
+    TForm help;
+    main->show();
+    help.show();
+    second.show();
+    const int code = RunLoop([&] { main->close(); });
+    QCOMPARE(code, 0);
+    QVERIFY(main->isHidden());
+    QVERIFY(help.isHidden());
+    QVERIFY(second.isHidden());
+    main.reset();
+    QVERIFY(!app->MainForm());
+}
+
+VELTRA_KIT_TEST_MAIN(ApplicationTest)
+#include "tst_application.moc"

@@ -1,0 +1,95 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/ui/kit/kit_test_main.h"
+#include "ui/kit/clock_label.h"
+
+namespace {
+
+ClockForms Dotted24()
+{
+    ClockForms forms;
+    forms.shortDatePicture = QStringLiteral("dd/mm/yyyy");
+    forms.dateSeparator = QStringLiteral(".");
+    forms.twelveHour = false;
+    return forms;
+}
+
+const QDateTime kMidnight(QDate(2001, 12, 15), QTime(0, 0));
+
+} // namespace
+
+class ClockLabelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTextFromCreation();
+    void refreshesOnTimerKeepingLeftEdge();
+    void rereadsFormsOnLocaleChange();
+    void intervalZeroStops();
+};
+
+void ClockLabelTest::showsTextFromCreation()
+{
+    TabcClockLabel clock;
+    QVERIFY(!clock.text().isEmpty());
+    QCOMPARE(clock.interval(), 1000);
+    QCOMPARE(clock.format(), QStringLiteral("c"));
+    QCOMPARE(clock.size(), clock.sizeHint());
+}
+
+void ClockLabelTest::refreshesOnTimerKeepingLeftEdge()
+{
+    QWidget window;
+    auto* clock = new TabcClockLabel(&window);
+    QFont font = clock->font();
+    font.setPixelSize(24);
+    clock->setFont(font);
+    clock->setGeometry(424, 496, 212, 29);
+    QDateTime now = kMidnight;
+    clock->SetClockForms(Dotted24());
+    clock->SetTimeSource([&now] { return now; });
+    QCOMPARE(clock->text(), QStringLiteral("15.12.2001"));
+    const int dateWidth = clock->width();
+
+    clock->setInterval(20);
+    QSignalSpy ticks(clock, &TabcClockLabel::Ticked);
+    now = kMidnight.addSecs(1);
+    QVERIFY(ticks.wait(2000));
+    QCOMPARE(clock->text(), QStringLiteral("15.12.2001 0:00:01"));
+    QCOMPARE(clock->pos(), QPoint(424, 496));
+    QVERIFY(clock->width() > dateWidth);
+    QCOMPARE(clock->size(), clock->sizeHint());
+
+    now = kMidnight.addDays(1);
+    QVERIFY(ticks.wait(2000));
+    QCOMPARE(clock->text(), QStringLiteral("16.12.2001"));
+    QCOMPARE(clock->pos(), QPoint(424, 496));
+    QCOMPARE(clock->width(), dateWidth);
+}
+
+void ClockLabelTest::rereadsFormsOnLocaleChange()
+{
+    TabcClockLabel clock;
+    clock.SetTimeSource([] { return kMidnight.addSecs(9 * 3600 + 5 * 60 + 7); });
+    ClockForms odd = Dotted24();
+    odd.shortDatePicture = QStringLiteral("'not the locale's'");
+    clock.SetClockForms(odd);
+
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&clock, &change);
+    QCOMPARE(clock.text(), FormatClockText(kMidnight.addSecs(9 * 3600 + 5 * 60 + 7), ReadClockForms()));
+}
+
+void ClockLabelTest::intervalZeroStops()
+{
+    TabcClockLabel clock;
+    QSignalSpy ticks(&clock, &TabcClockLabel::Ticked);
+    clock.setInterval(0);
+    QTest::qWait(100);
+    QCOMPARE(ticks.count(), 0);
+    clock.setInterval(70000);
+    QCOMPARE(clock.interval(), 65535);
+}
+
+VELTRA_KIT_TEST_MAIN(ClockLabelTest)
+#include "tst_clock_label.moc"

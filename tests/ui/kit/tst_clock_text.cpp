@@ -1,0 +1,142 @@
+#include <QTest>
+
+#include "ui/kit/clock_text.h"
+
+Q_DECLARE_METATYPE(ClockForms)
+
+namespace {
+
+ClockForms Dotted24()
+{
+    ClockForms forms;
+    forms.shortDatePicture = QStringLiteral("dd/mm/yyyy");
+    forms.dateSeparator = QStringLiteral(".");
+    forms.twelveHour = false;
+    return forms;
+}
+
+ClockForms Us12(bool leadingZero = false, bool markerBefore = false)
+{
+    ClockForms forms;
+    forms.amDesignator = QStringLiteral("AM");
+    forms.pmDesignator = QStringLiteral("PM");
+    forms.leadingZeroHour = leadingZero;
+    forms.markerBeforeTime = markerBefore;
+    return forms;
+}
+
+ClockForms WithPicture(ClockForms forms, const QString& picture)
+{
+    forms.shortDatePicture = picture;
+    return forms;
+}
+
+QDateTime At(int y, int mo, int d, int h, int mi, int s, int ms = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
+}
+
+} // namespace
+
+class ClockTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void formatClockText_data();
+    void formatClockText();
+    void formsFromLocale_data();
+    void formsFromLocale();
+};
+
+void ClockTextTest::formatClockText_data()
+{
+    QTest::addColumn<ClockForms>("forms");
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QString>("expected");
+
+    const ClockForms dotted = Dotted24();
+    ClockForms dottedZero = dotted;
+    dottedZero.leadingZeroHour = true;
+    ClockForms dottedTime = dotted;
+    dottedTime.timeSeparator = QStringLiteral(".");
+
+    QTest::newRow("24-hour, seven seconds after 9:05") << dotted << At(2001, 12, 14, 9, 5, 7) << "14.12.2001 9:05:07";
+    QTest::newRow("24-hour, midnight: date alone") << dotted << At(2001, 12, 15, 0, 0, 0) << "15.12.2001";
+    QTest::newRow("midnight with milliseconds: date alone") << dotted << At(2001, 12, 15, 0, 0, 0, 999) << "15.12.2001";
+    QTest::newRow("one second after midnight") << dotted << At(2001, 12, 15, 0, 0, 1) << "15.12.2001 0:00:01";
+    QTest::newRow("24-hour, last second of the day") << dotted << At(2001, 12, 15, 23, 59, 59) << "15.12.2001 23:59:59";
+    QTest::newRow("24-hour, leading zero") << dottedZero << At(2001, 12, 14, 9, 5, 7) << "14.12.2001 09:05:07";
+    QTest::newRow("time separator dot") << dottedTime << At(2001, 12, 14, 9, 5, 7) << "14.12.2001 9.05.07";
+
+    QTest::newRow("defaults: m/d/yy, am after") << ClockForms{} << At(2001, 12, 14, 9, 5, 7) << "12/14/01 9:05:07 am";
+    QTest::newRow("defaults at midnight") << ClockForms{} << At(2001, 2, 3, 0, 0, 0) << "2/3/01";
+    QTest::newRow("12-hour, hour 0 is 12 AM") << Us12() << At(2001, 12, 14, 0, 30, 0) << "12/14/01 12:30:00 AM";
+    QTest::newRow("12-hour, noon is 12 PM") << Us12() << At(2001, 12, 14, 12, 0, 0) << "12/14/01 12:00:00 PM";
+    QTest::newRow("12-hour, 11:59:59 is AM") << Us12() << At(2001, 12, 14, 11, 59, 59) << "12/14/01 11:59:59 AM";
+    QTest::newRow("12-hour, 13 is 1 PM") << Us12() << At(2001, 12, 14, 13, 5, 7) << "12/14/01 1:05:07 PM";
+    QTest::newRow("12-hour, 23 is 11 PM") << Us12() << At(2001, 12, 14, 23, 0, 0) << "12/14/01 11:00:00 PM";
+    QTest::newRow("12-hour, leading zero") << Us12(true) << At(2001, 12, 14, 9, 5, 7) << "12/14/01 09:05:07 AM";
+    QTest::newRow("12-hour, marker before") << Us12(false, true) << At(2001, 12, 14, 21, 5, 7) << "12/14/01 PM 9:05:07";
+
+    QTest::newRow("English names") << WithPicture(dotted, "dddd, d mmmm yyyy") << At(2001, 12, 14, 0, 0, 0)
+                                   << "Friday, 14 December 2001";
+    QTest::newRow("short English names") << WithPicture(dotted, "ddd d mmm yy") << At(2001, 1, 7, 0, 0, 0)
+                                         << "Sun 7 Jan 01";
+    QTest::newRow("locale's names") << WithPicture(ClockFormsFromLocale(QLocale(QLocale::Ukrainian, QLocale::Ukraine)),
+                                                   "d mmmm yyyy")
+                                    << At(2001, 12, 14, 0, 0, 0) << QString::fromUtf8("14 грудня 2001");
+    QTest::newRow("upper-case tokens") << WithPicture(dotted, "DD/MM/YYYY") << At(2001, 2, 3, 0, 0, 0) << "03.02.2001";
+    QTest::newRow("y and yyy") << WithPicture(dotted, "y-yyy") << At(2009, 2, 3, 0, 0, 0) << "09-2009";
+    QTest::newRow("quoted text copied") << WithPicture(dotted, "dd/mm/yyyy' d/m'") << At(2001, 12, 14, 0, 0, 0)
+                                        << "14.12.2001 d/m";
+    QTest::newRow("other characters copied") << WithPicture(dotted, "yyyy-mm-dd") << At(2001, 2, 3, 0, 0, 0)
+                                             << "2001-02-03";
+}
+
+void ClockTextTest::formatClockText()
+{
+    QFETCH(ClockForms, forms);
+    QFETCH(QDateTime, moment);
+    QFETCH(QString, expected);
+    QCOMPARE(FormatClockText(moment, forms), expected);
+}
+
+void ClockTextTest::formsFromLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("dateSeparator");
+    QTest::addColumn<QString>("timeSeparator");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<bool>("leadingZero");
+    QTest::addColumn<bool>("markerBefore");
+    QTest::addColumn<QString>("example"); // 14 December 2001, 9:05:07
+
+    QTest::newRow("Ukrainian") << QLocale(QLocale::Ukrainian, QLocale::Ukraine) << "dd/mm/yy"
+                               << "." << ":" << false << true << false << "14.12.01 09:05:07";
+    QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "m/d/yy"
+                                << "/" << ":" << true << false << false << "12/14/01 9:05:07 AM";
+    QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic) << "dd/mm/yy"
+                           << "." << ":" << false << false << false << "14.12.01 9:05:07";
+    QTest::newRow("Hungarian, separator with blanks") << QLocale(QLocale::Hungarian, QLocale::Hungary)
+                                                      << "yyyy/ mm/ dd/" << "." << ":" << false << false << false
+                                                      << "2001. 12. 14. 9:05:07";
+    QTest::newRow("Korean, marker before, unusable separator")
+        << QLocale(QLocale::Korean, QLocale::SouthKorea) << "yy/ m/ d/" << "." << ":" << true << false << true
+        << QString::fromUtf8("01. 12. 14. 오전 9:05:07");
+}
+
+void ClockTextTest::formsFromLocale()
+{
+    QFETCH(QLocale, locale);
+    const ClockForms forms = ClockFormsFromLocale(locale);
+    QTEST(forms.shortDatePicture, "picture");
+    QTEST(forms.dateSeparator, "dateSeparator");
+    QTEST(forms.timeSeparator, "timeSeparator");
+    QTEST(forms.twelveHour, "twelveHour");
+    QTEST(forms.leadingZeroHour, "leadingZero");
+    QTEST(forms.markerBeforeTime, "markerBefore");
+    QTEST(FormatClockText(At(2001, 12, 14, 9, 5, 7), forms), "example");
+}
+
+QTEST_APPLESS_MAIN(ClockTextTest)
+#include "tst_clock_text.moc"

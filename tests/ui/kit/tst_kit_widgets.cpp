@@ -1,0 +1,242 @@
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+
+#include "tests/ui/kit/kit_test_main.h"
+#include "ui/kit/form.h"
+#include "ui/kit/image.h"
+#include "ui/kit/label.h"
+#include "ui/kit/panel.h"
+#include "ui/kit/speed_button.h"
+
+namespace {
+
+const QColor kKey(255, 0, 255);
+
+// A glyph of the transparent colour with a black square in the middle.
+QPixmap KeyedGlyph(int size, int square)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(kKey);
+    const int from = (size - square) / 2;
+    QPainter(&image).fillRect(from, from, square, square, Qt::black);
+    return QPixmap::fromImage(image);
+}
+
+bool IsText(QRgb pixel, QRgb face)
+{
+    return qAbs(qGray(pixel) - qGray(face)) > 60;
+}
+
+// Bounding box of text-coloured pixels strictly inside the bevel.
+QRect TextBox(const QImage& image, int bevels)
+{
+    const QRgb face = image.pixel(image.width() / 2, bevels);
+    QRect box;
+    for (int y = bevels; y < image.height() - bevels; ++y) {
+        for (int x = bevels; x < image.width() - bevels; ++x) {
+            if (IsText(image.pixel(x, y), face)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+QFont PixelFont(int pixels)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+class KitWidgetsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void speedButtonShowsButtonFaceForTransparentColour();
+    void speedButtonNeverTakesFocus();
+    void panelDrawsBevels_data();
+    void panelDrawsBevels();
+    void panelCaptionLeftAlignedAndCentred();
+    void labelKeepsLeftEdge();
+    void imageSizesToPictureAndMasksWhenTransparent();
+    void formCentresAtFirstShowOnly();
+    void centredPosition_data();
+    void centredPosition();
+};
+
+void KitWidgetsTest::speedButtonShowsButtonFaceForTransparentColour()
+{
+    TSpeedButton button;
+    button.resize(57, 57);
+    button.setGlyph(KeyedGlyph(31, 11));
+    QCOMPARE(button.iconSize(), QSize(31, 31));
+    QVERIFY(button.text().isEmpty());
+
+    const QImage shot = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint centre(shot.width() / 2, shot.height() / 2);
+    QCOMPARE(QColor(shot.pixel(centre)), QColor(Qt::black));
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            QVERIFY2(QColor(shot.pixel(x, y)) != kKey, qPrintable(QStringLiteral("key colour at %1,%2").arg(x).arg(y)));
+        }
+    }
+    // Inside the glyph but outside its square, the face looks as it does beside the glyph on that row.
+    const int row = centre.y();
+    QCOMPARE(QColor(shot.pixel(centre.x() - 10, row)), QColor(shot.pixel(centre.x() - 20, row)));
+}
+
+void KitWidgetsTest::speedButtonNeverTakesFocus()
+{
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* button = new TSpeedButton(&window);
+    button->setGeometry(100, 0, 57, 57);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    edit->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!button->autoRaise());
+    QVERIFY(!button->isCheckable());
+}
+
+void KitWidgetsTest::panelDrawsBevels_data()
+{
+    QTest::addColumn<int>("inner");
+    QTest::addColumn<QPoint>("lightAt");
+    QTest::addColumn<QPoint>("darkAt");
+    QTest::newRow("outer raised") << int(TPanel::bvNone) << QPoint(0, 0) << QPoint(99, 39);
+    QTest::newRow("outer raised, inner lowered: inner ring") << int(TPanel::bvLowered) << QPoint(98, 38) << QPoint(1, 1);
+}
+
+void KitWidgetsTest::panelDrawsBevels()
+{
+    QFETCH(int, inner);
+    QFETCH(QPoint, lightAt);
+    QFETCH(QPoint, darkAt);
+    TPanel panel;
+    panel.resize(100, 40);
+    panel.setBevelInner(TPanel::Bevel(inner));
+    const QImage shot = panel.grab().toImage();
+    QCOMPARE(shot.pixel(lightAt), panel.palette().color(QPalette::Light).rgb());
+    QCOMPARE(shot.pixel(darkAt), panel.palette().color(QPalette::Dark).rgb());
+    QCOMPARE(shot.pixel(50, 20), panel.palette().color(QPalette::Button).rgb());
+}
+
+void KitWidgetsTest::panelCaptionLeftAlignedAndCentred()
+{
+    const QFont font = PixelFont(13);
+    const auto box = [&](const QString& caption) {
+        TPanel panel;
+        panel.setFont(font);
+        panel.resize(153, 41);
+        panel.setCaption(caption);
+        return TextBox(panel.grab().toImage(), 1);
+    };
+    const QRect plain = box(QString::fromUtf8("F (Гц)"));
+    const QRect indented = box(QString::fromUtf8("  F (Гц)"));
+    QVERIFY(!plain.isEmpty());
+    QVERIFY2(plain.left() <= 4, qPrintable(QString::number(plain.left())));
+    // Blanks advance by fractions of a pixel; the ink snaps to whole ones.
+    const qreal blanks = QFontMetricsF(font).horizontalAdvance(QStringLiteral("  "));
+    QVERIFY2(qAbs(indented.left() - plain.left() - blanks) <= 1.0,
+             qPrintable(QStringLiteral("%1 vs %2").arg(indented.left() - plain.left()).arg(blanks)));
+    // Glyph ink is not symmetric in its line, so allow a little either way.
+    const int middle = plain.top() + plain.height() / 2;
+    QVERIFY2(qAbs(middle - 20) <= 3, qPrintable(QString::number(middle)));
+}
+
+void KitWidgetsTest::labelKeepsLeftEdge()
+{
+    QWidget parent;
+    auto* label = new TLabel(&parent);
+    label->setFont(PixelFont(16));
+    label->move(24, 168);
+    label->setText(QStringLiteral("Z  = Z1 +  Z2 ="));
+    const int designWidth = label->width();
+    QCOMPARE(label->size(), label->sizeHint());
+
+    label->setText(QStringLiteral("Z  = Z1 +  Z2 = and much more text"));
+    QCOMPARE(label->pos(), QPoint(24, 168));
+    QVERIFY(label->width() > designWidth);
+    QCOMPARE(label->size(), label->sizeHint());
+
+    label->setText(QStringLiteral("Z ="));
+    QCOMPARE(label->pos(), QPoint(24, 168));
+    QVERIFY(label->width() < designWidth);
+
+    label->setFont(PixelFont(32));
+    QCOMPARE(label->pos(), QPoint(24, 168));
+    QCOMPARE(label->size(), label->sizeHint());
+}
+
+void KitWidgetsTest::imageSizesToPictureAndMasksWhenTransparent()
+{
+    QWidget parent;
+    parent.setAutoFillBackground(true);
+    QPalette red = parent.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    parent.setPalette(red);
+    parent.resize(100, 100);
+    auto* image = new TImage(&parent);
+    image->move(10, 20);
+    image->setPicture(KeyedGlyph(40, 10));
+    QCOMPARE(image->geometry(), QRect(10, 20, 40, 40));
+
+    QImage shot = parent.grab().toImage();
+    QCOMPARE(shot.pixelColor(12, 22), kKey);
+
+    image->setTransparent(true);
+    shot = parent.grab().toImage();
+    QCOMPARE(shot.pixelColor(12, 22), QColor(Qt::red));
+    QCOMPARE(shot.pixelColor(30, 40), QColor(Qt::black));
+}
+
+void KitWidgetsTest::formCentresAtFirstShowOnly()
+{
+    TForm form;
+    form.SetFixedClientSize(QSize(600, 400));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect screen = form.screen()->geometry();
+    QCOMPARE(form.frameGeometry().topLeft(),
+             screen.topLeft() + TForm::CentredPosition(screen.size(), form.frameGeometry().size()));
+    QCOMPARE(form.size(), QSize(600, 400));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    form.move(3, 7);
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.pos(), QPoint(3, 7));
+}
+
+void KitWidgetsTest::centredPosition_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("even room") << QSize(1024, 768) << QSize(800, 560) << QPoint(112, 104);
+    QTest::newRow("odd room rounds down") << QSize(1024, 768) << QSize(795, 567) << QPoint(114, 100);
+    QTest::newRow("larger than the screen stays at 0") << QSize(640, 480) << QSize(795, 567) << QPoint(0, 0);
+    QTest::newRow("wider only") << QSize(640, 768) << QSize(795, 567) << QPoint(0, 100);
+}
+
+void KitWidgetsTest::centredPosition()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, frame);
+    QTEST(TForm::CentredPosition(screen, frame), "expected");
+}
+
+VELTRA_KIT_TEST_MAIN(KitWidgetsTest)
+#include "tst_kit_widgets.moc"
