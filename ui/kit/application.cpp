@@ -1,6 +1,8 @@
 #include "ui/kit/application.h"
 
 #include <QCloseEvent>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <cstdio>
 #include <stdexcept>
@@ -14,6 +16,11 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setQuitOnLastWindowClosed(false);
+    // The classic look the windows were laid out for: sunken fields, raised
+    // buttons, group-box captions on the etched frame.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        setStyle(classic);
+    }
     InitVeltraResources();
     MapPlatformFonts();
     EstablishFloatingPointEnvironment();

@@ -57,10 +57,9 @@ void TabcClockLabel::restartTimer()
 {
     timer_.stop();
     if (interval_ > 0) {
-        // Whole seconds allow the coarsest timer, so an idle clock wakes the
-        // process about once a second and no more.
-        const Qt::TimerType type = interval_ % 1000 == 0 ? Qt::VeryCoarseTimer : Qt::CoarseTimer;
-        timer_.start(interval_, type, this);
+        // A coarse timer lets the system batch wake-ups, so an idle clock costs
+        // next to nothing; the very coarse kind would let the seconds skip.
+        timer_.start(interval_, Qt::CoarseTimer, this);
     }
 }
 
