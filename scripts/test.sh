@@ -19,9 +19,11 @@ stage() {
   shift
   echo
   echo "=== $name"
+  note=
   "$@"
   rc=$?
   results+=("$(printf '%-34s %-7s %4ds' "$name" "$([ $rc -eq 0 ] && echo ok || echo FAILED)" $((SECONDS - started)))")
+  [ -z "$note" ] || results+=("    $note")
   [ $rc -eq 0 ] || status=1
   return $rc
 }
@@ -31,7 +33,10 @@ run_ctest() {
   local log="$1/ctest.log"
   ctest --test-dir "$1" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
   local rc=${PIPESTATUS[0]}
-  results+=("    $(grep -E 'tests passed|No tests were found' "$log" | tail -1)")
+  note=$(grep -E 'tests passed|No tests were found' "$log" | tail -1)
+  local failed
+  failed=$(sed -n '/The following tests FAILED:/,/^[^[:space:]]/s/^[[:space:]]\+[0-9]\+ - /      failed: /p' "$log")
+  [ -z "$failed" ] || note+=$'\n'"$failed"
   return "$rc"
 }
 
