@@ -2,18 +2,10 @@
 #include <QTest>
 
 #include "tests/ui/kit/kit_test_main.h"
+#include "tests/ui/kit/clock_forms_fixture.h"
 #include "ui/kit/clock_label.h"
 
 namespace {
-
-ClockForms Dotted24()
-{
-    ClockForms forms;
-    forms.shortDatePicture = QStringLiteral("dd/mm/yyyy");
-    forms.dateSeparator = QStringLiteral(".");
-    forms.twelveHour = false;
-    return forms;
-}
 
 const QDateTime kMidnight(QDate(2001, 12, 15), QTime(0, 0));
 

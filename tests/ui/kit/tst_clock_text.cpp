@@ -1,19 +1,11 @@
 #include <QTest>
 
+#include "tests/ui/kit/clock_forms_fixture.h"
 #include "ui/kit/clock_text.h"
 
 Q_DECLARE_METATYPE(ClockForms)
 
 namespace {
-
-ClockForms Dotted24()
-{
-    ClockForms forms;
-    forms.shortDatePicture = QStringLiteral("dd/mm/yyyy");
-    forms.dateSeparator = QStringLiteral(".");
-    forms.twelveHour = false;
-    return forms;
-}
 
 ClockForms Us12(bool leadingZero = false, bool markerBefore = false)
 {
