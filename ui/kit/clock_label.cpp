@@ -1,7 +1,9 @@
 #include "ui/kit/clock_label.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QTimerEvent>
+#include <QtMath>
 #include <algorithm>
 
 #include "ui/kit/application.h"
@@ -9,6 +11,8 @@
 TabcClockLabel::TabcClockLabel(QWidget* parent)
     : QLabel(parent), forms_(ReadClockForms()), now_([] { return QDateTime::currentDateTime(); })
 {
+    // Its own face covers it, so a tick repaints nothing beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     Refresh();
     restartTimer();
 }
@@ -49,8 +53,35 @@ void TabcClockLabel::SetClockForms(const ClockForms& forms)
 
 void TabcClockLabel::Refresh()
 {
-    setText(FormatClockText(now_(), forms_));
+    const QString text = FormatClockText(now_(), forms_);
+    if (text != QLabel::text()) {
+        setText(text);
+    }
     fitToText();
+}
+
+QSize TabcClockLabel::sizeHint() const
+{
+    // The clock is the one thing that changes while the program idles; the
+    // text is shaped once per change, not once to measure and again to draw.
+    const QSizeF extent = face_.Extent(text(), font(), layoutDirection());
+    const QMargins frame = contentsMargins();
+    const int edge = 2 * margin();
+    return QSize(qCeil(extent.width()) + frame.left() + frame.right() + edge,
+                 qCeil(extent.height()) + frame.top() + frame.bottom() + edge);
+}
+
+QSize TabcClockLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TabcClockLabel::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    const int edge = margin();
+    face_.Draw(painter, size(), contentsRect().adjusted(edge, edge, -edge, -edge), text(), font(),
+               palette().brush(backgroundRole()), palette().color(foregroundRole()));
 }
 
 void TabcClockLabel::restartTimer()

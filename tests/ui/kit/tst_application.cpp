@@ -17,6 +17,7 @@
 #include "ui/kit/form.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/platform_fonts.h"
+#include "ui/kit/window_system.h"
 
 #if defined(__linux__) && (defined(__i386__) || defined(__x86_64__))
 #include <fpu_control.h>
@@ -88,6 +89,8 @@ private slots:
     void closingWindowsWithoutMainFormDoesNotQuit();
     void refusedCloseOfMainFormDoesNotQuit();
     void closingMainFormQuitsAndHidesOthers();
+    void windowSystemChoiceYieldsToUser_data();
+    void windowSystemChoiceYieldsToUser();
 };
 
 void ApplicationTest::cleanup()
@@ -292,6 +295,40 @@ void ApplicationTest::closingMainFormQuitsAndHidesOthers()
     QVERIFY(second.isHidden());
     main.reset();
     QVERIFY(!app->MainForm());
+}
+
+void ApplicationTest::windowSystemChoiceYieldsToUser_data()
+{
+    QTest::addColumn<bool>("userSets");
+    QTest::addColumn<QByteArray>("userValue");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("unset") << false << QByteArray() << QByteArray("1");
+    QTest::newRow("user wants shared memory") << true << QByteArray("0") << QByteArray("0");
+    QTest::newRow("set but empty") << true << QByteArray("") << QByteArray("");
+}
+
+void ApplicationTest::windowSystemChoiceYieldsToUser()
+{
+    QFETCH(bool, userSets);
+    QFETCH(QByteArray, userValue);
+    QFETCH(QByteArray, expected);
+    const QByteArray before = qgetenv("QT_XCB_NO_MITSHM");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (userSets) {
+        qputenv("QT_XCB_NO_MITSHM", userValue);
+    } else {
+        qunsetenv("QT_XCB_NO_MITSHM");
+    }
+    int argc = 3;
+    QCOMPARE(&PrepareWindowSystem(argc), &argc);
+    QCOMPARE(argc, 3);
+    QCOMPARE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"), true);
+    QCOMPARE(qgetenv("QT_XCB_NO_MITSHM"), expected);
+    if (wasSet) {
+        qputenv("QT_XCB_NO_MITSHM", before);
+    } else {
+        qunsetenv("QT_XCB_NO_MITSHM");
+    }
 }
 
 VELTRA_KIT_TEST_MAIN(ApplicationTest)
