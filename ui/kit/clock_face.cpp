@@ -14,9 +14,9 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-} // namespace
-
-qsizetype ClockFace::SplitPoint(const QString& text, Qt::LayoutDirection direction)
+// Where the text splits into a head kept as a picture and a tail: the start
+// of its last run of digits, or 0 when it is laid out whole.
+qsizetype SplitPoint(const QString& text, Qt::LayoutDirection direction)
 {
     // Below U+0590 lie only scripts that neither join nor run right to left,
     // so in a left-to-right paragraph two parts laid out apart sit exactly as
@@ -39,6 +39,8 @@ qsizetype ClockFace::SplitPoint(const QString& text, Qt::LayoutDirection directi
     }
     return end > 0 ? start : 0;
 }
+
+} // namespace
 
 void ClockFace::use(const QFont& font, Qt::LayoutDirection direction)
 {

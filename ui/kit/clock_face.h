@@ -32,10 +32,6 @@ public:
     void Draw(QPainter& painter, QSize area, const QRect& contents, const QString& text, const QFont& font,
               const QBrush& background, const QColor& ink);
 
-    // Where the text splits into a head kept as a picture and a tail: the start
-    // of its last run of digits, or 0 when it is laid out whole.
-    static qsizetype SplitPoint(const QString& text, Qt::LayoutDirection direction);
-
 private:
     void use(const QFont& font, Qt::LayoutDirection direction);
     const QStaticText& laidOut(QStaticText& slot, const QString& text);

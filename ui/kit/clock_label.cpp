@@ -53,10 +53,7 @@ void TabcClockLabel::SetClockForms(const ClockForms& forms)
 
 void TabcClockLabel::Refresh()
 {
-    const QString text = FormatClockText(now_(), forms_);
-    if (text != QLabel::text()) {
-        setText(text);
-    }
+    setText(FormatClockText(now_(), forms_));
     fitToText();
 }
 
