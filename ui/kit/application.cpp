@@ -12,9 +12,8 @@
 #include "ui/kit/floating_point_environment.h"
 #include "ui/kit/platform_fonts.h"
 #include "ui/kit/settings_notice.h"
-#include "ui/kit/window_system.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(PrepareWindowSystem(argc), argv)
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setQuitOnLastWindowClosed(false);
     // The classic look the windows were laid out for: sunken fields, raised

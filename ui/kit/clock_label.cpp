@@ -1,9 +1,7 @@
 #include "ui/kit/clock_label.h"
 
 #include <QEvent>
-#include <QPainter>
 #include <QTimerEvent>
-#include <QtMath>
 #include <algorithm>
 
 #include "ui/kit/application.h"
@@ -11,8 +9,6 @@
 TabcClockLabel::TabcClockLabel(QWidget* parent)
     : QLabel(parent), forms_(ReadClockForms()), now_([] { return QDateTime::currentDateTime(); })
 {
-    // Its own face covers it, so a tick repaints nothing beneath it.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     Refresh();
     restartTimer();
 }
@@ -55,30 +51,6 @@ void TabcClockLabel::Refresh()
 {
     setText(FormatClockText(now_(), forms_));
     fitToText();
-}
-
-QSize TabcClockLabel::sizeHint() const
-{
-    // The clock is the one thing that changes while the program idles; the
-    // text is shaped once per change, not once to measure and again to draw.
-    const QSizeF extent = face_.Extent(text(), font(), layoutDirection());
-    const QMargins frame = contentsMargins();
-    const int edge = 2 * margin();
-    return QSize(qCeil(extent.width()) + frame.left() + frame.right() + edge,
-                 qCeil(extent.height()) + frame.top() + frame.bottom() + edge);
-}
-
-QSize TabcClockLabel::minimumSizeHint() const
-{
-    return sizeHint();
-}
-
-void TabcClockLabel::paintEvent(QPaintEvent* /*event*/)
-{
-    QPainter painter(this);
-    const int edge = margin();
-    face_.Draw(painter, size(), contentsRect().adjusted(edge, edge, -edge, -edge), text(), font(),
-               palette().brush(backgroundRole()), palette().color(foregroundRole()));
 }
 
 void TabcClockLabel::restartTimer()

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <functional>
 
-#include "ui/kit/clock_face.h"
 #include "ui/kit/clock_text.h"
 
 class TabcClockLabel : public QLabel {
@@ -34,10 +33,6 @@ public:
     // Rewrites the text from the current local time.
     void Refresh();
 
-    // The text's own extent, from the layout that is also drawn.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 signals:
     // After each refresh by the timer.
     void Ticked();
@@ -45,7 +40,6 @@ signals:
 protected:
     void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitToText();
@@ -55,6 +49,4 @@ private:
     QBasicTimer timer_;
     ClockForms forms_;
     TimeSource now_;
-    // Keeps layouts between measuring and drawing, and between ticks.
-    mutable ClockFace face_;
 };

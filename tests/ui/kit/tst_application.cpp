@@ -12,12 +12,11 @@
 
 #include "calc/failures.h"
 #include "calc/number_text.h"
-#include "tests/ui/kit/kit_test_main.h"
+#include "tests/support/test_main.h"
 #include "ui/kit/floating_point_environment.h"
 #include "ui/kit/form.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/platform_fonts.h"
-#include "ui/kit/window_system.h"
 
 #if defined(__linux__) && (defined(__i386__) || defined(__x86_64__))
 #include <fpu_control.h>
@@ -89,8 +88,6 @@ private slots:
     void closingWindowsWithoutMainFormDoesNotQuit();
     void refusedCloseOfMainFormDoesNotQuit();
     void closingMainFormQuitsAndHidesOthers();
-    void windowSystemChoiceYieldsToUser_data();
-    void windowSystemChoiceYieldsToUser();
 };
 
 void ApplicationTest::cleanup()
@@ -297,39 +294,5 @@ void ApplicationTest::closingMainFormQuitsAndHidesOthers()
     QVERIFY(!app->MainForm());
 }
 
-void ApplicationTest::windowSystemChoiceYieldsToUser_data()
-{
-    QTest::addColumn<bool>("userSets");
-    QTest::addColumn<QByteArray>("userValue");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("unset") << false << QByteArray() << QByteArray("1");
-    QTest::newRow("user wants shared memory") << true << QByteArray("0") << QByteArray("0");
-    QTest::newRow("set but empty") << true << QByteArray("") << QByteArray("");
-}
-
-void ApplicationTest::windowSystemChoiceYieldsToUser()
-{
-    QFETCH(bool, userSets);
-    QFETCH(QByteArray, userValue);
-    QFETCH(QByteArray, expected);
-    const QByteArray before = qgetenv("QT_XCB_NO_MITSHM");
-    const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
-    if (userSets) {
-        qputenv("QT_XCB_NO_MITSHM", userValue);
-    } else {
-        qunsetenv("QT_XCB_NO_MITSHM");
-    }
-    int argc = 3;
-    QCOMPARE(&PrepareWindowSystem(argc), &argc);
-    QCOMPARE(argc, 3);
-    QCOMPARE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"), true);
-    QCOMPARE(qgetenv("QT_XCB_NO_MITSHM"), expected);
-    if (wasSet) {
-        qputenv("QT_XCB_NO_MITSHM", before);
-    } else {
-        qunsetenv("QT_XCB_NO_MITSHM");
-    }
-}
-
-VELTRA_KIT_TEST_MAIN(ApplicationTest)
+VELTRA_TEST_MAIN(ApplicationTest)
 #include "tst_application.moc"
