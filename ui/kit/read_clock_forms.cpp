@@ -1,6 +1,7 @@
 // Qt holds the locale's date and time forms as pictures ("dd.MM.yy",
-// "h:mm:ss AP"); the clock wants them as the separate settings of the
-// short date picture, separators, hour style and marker placement.
+// "h:mm:ss AP"). The time is built from four separate settings, so they are
+// read out of the time picture; the date is the locale's own short date where
+// that reads as the translated picture would.
 
 #include "ui/kit/clock_text.h"
 
@@ -101,9 +102,36 @@ bool TranslateDatePicture(const QString& qtFormat, QChar separator, QString& pic
     return !out.isEmpty();
 }
 
-void ReadDateForms(const QLocale& locale, ClockForms& forms)
+QStringList Names(int count, const std::function<QString(int)>& name)
 {
-    const QString qtFormat = locale.dateFormat(QLocale::ShortFormat);
+    QStringList names;
+    for (int i = 1; i <= count; ++i) {
+        names << name(i);
+    }
+    return names;
+}
+
+// Qt writes a few things its own way (its digits, a lone y, names in context);
+// its short date is used only where it reads as the picture does on every
+// sample date.
+bool WritesAsPicture(const QLocale& locale, ClockForms forms)
+{
+    // 2 January 1991 to 13 December 2002: each month and weekday, days and
+    // years of one digit and of two.
+    for (int month = 1; month <= 12; ++month) {
+        const QDate date(1990 + month, month, month + 1);
+        const QDateTime midnight(date, QTime(0, 0), Qt::UTC);
+        if (locale.toString(date, QLocale::ShortFormat) != FormatClockText(midnight, forms)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void ReadDateForms(const QString& qtFormat, ClockForms& forms)
+{
     const QChar separator = FindDateSeparator(qtFormat);
     QString picture;
     if (!TranslateDatePicture(qtFormat, separator, picture)) {
@@ -115,9 +143,8 @@ void ReadDateForms(const QLocale& locale, ClockForms& forms)
     }
 }
 
-void ReadTimeForms(const QLocale& locale, ClockForms& forms)
+void ReadTimeForms(const QString& format, const QString& amText, const QString& pmText, ClockForms& forms)
 {
-    const QString format = locale.timeFormat(QLocale::LongFormat);
     int hourAt = -1, hourLength = 0, markerAt = -1, separatorFrom = -1, minuteAt = -1;
     bool quoted = false;
     for (int i = 0; i < format.size();) {
@@ -155,34 +182,26 @@ void ReadTimeForms(const QLocale& locale, ClockForms& forms)
             forms.timeSeparator = separator;
         }
     }
-    if (!locale.amText().isEmpty()) {
-        forms.amDesignator = locale.amText();
+    if (!amText.isEmpty()) {
+        forms.amDesignator = amText;
     }
-    if (!locale.pmText().isEmpty()) {
-        forms.pmDesignator = locale.pmText();
+    if (!pmText.isEmpty()) {
+        forms.pmDesignator = pmText;
     }
 }
-
-QStringList Names(int count, const std::function<QString(int)>& name)
-{
-    QStringList names;
-    for (int i = 1; i <= count; ++i) {
-        names << name(i);
-    }
-    return names;
-}
-
-} // namespace
 
 ClockForms ClockFormsFromLocale(const QLocale& locale)
 {
     ClockForms forms;
-    ReadDateForms(locale, forms);
-    ReadTimeForms(locale, forms);
+    ReadDateForms(locale.dateFormat(QLocale::ShortFormat), forms);
+    ReadTimeForms(locale.timeFormat(QLocale::LongFormat), locale.amText(), locale.pmText(), forms);
     forms.shortMonthNames = Names(12, [&](int i) { return locale.monthName(i, QLocale::ShortFormat); });
     forms.longMonthNames = Names(12, [&](int i) { return locale.monthName(i, QLocale::LongFormat); });
     forms.shortDayNames = Names(7, [&](int i) { return locale.dayName(i, QLocale::ShortFormat); });
     forms.longDayNames = Names(7, [&](int i) { return locale.dayName(i, QLocale::LongFormat); });
+    if (WritesAsPicture(locale, forms)) {
+        forms.dateLocale = locale;
+    }
     return forms;
 }
 

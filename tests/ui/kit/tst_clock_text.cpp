@@ -35,8 +35,10 @@ class ClockTextTest : public QObject {
 private slots:
     void formatClockText_data();
     void formatClockText();
-    void formsFromLocale_data();
-    void formsFromLocale();
+    void formsFromPictures_data();
+    void formsFromPictures();
+    void ukrainianSmoke();
+    void localeDateReadsAsPicture();
 };
 
 void ClockTextTest::formatClockText_data()
@@ -73,9 +75,11 @@ void ClockTextTest::formatClockText_data()
                                    << "Friday, 14 December 2001";
     QTest::newRow("short English names") << WithPicture(dotted, "ddd d mmm yy") << At(2001, 1, 7, 0, 0, 0)
                                          << "Sun 7 Jan 01";
-    QTest::newRow("locale's names") << WithPicture(ClockFormsFromLocale(QLocale(QLocale::Ukrainian, QLocale::Ukraine)),
-                                                   "d mmmm yyyy")
-                                    << At(2001, 12, 14, 0, 0, 0) << QString::fromUtf8("14 грудня 2001");
+    ClockForms named = dotted;
+    named.longMonthNames = QStringList(12, QStringLiteral("x"));
+    named.longMonthNames[11] = QStringLiteral("grudnya");
+    QTest::newRow("given names") << WithPicture(named, "d mmmm yyyy") << At(2001, 12, 14, 0, 0, 0)
+                                 << "14 grudnya 2001";
     QTest::newRow("upper-case tokens") << WithPicture(dotted, "DD/MM/YYYY") << At(2001, 2, 3, 0, 0, 0) << "03.02.2001";
     QTest::newRow("y and yyy") << WithPicture(dotted, "y-yyy") << At(2009, 2, 3, 0, 0, 0) << "09-2009";
     QTest::newRow("quoted text copied") << WithPicture(dotted, "dd/mm/yyyy' d/m'") << At(2001, 12, 14, 0, 0, 0)
@@ -92,9 +96,12 @@ void ClockTextTest::formatClockText()
     QCOMPARE(FormatClockText(moment, forms), expected);
 }
 
-void ClockTextTest::formsFromLocale_data()
+void ClockTextTest::formsFromPictures_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("qtDate");
+    QTest::addColumn<QString>("qtTime");
+    QTest::addColumn<QString>("am");
+    QTest::addColumn<QString>("pm");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("dateSeparator");
     QTest::addColumn<QString>("timeSeparator");
@@ -103,24 +110,39 @@ void ClockTextTest::formsFromLocale_data()
     QTest::addColumn<bool>("markerBefore");
     QTest::addColumn<QString>("example"); // 14 December 2001, 9:05:07
 
-    QTest::newRow("Ukrainian") << QLocale(QLocale::Ukrainian, QLocale::Ukraine) << "dd/mm/yy"
-                               << "." << ":" << false << true << false << "14.12.01 09:05:07";
-    QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "m/d/yy"
-                                << "/" << ":" << true << false << false << "12/14/01 9:05:07 AM";
-    QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic) << "dd/mm/yy"
-                           << "." << ":" << false << false << false << "14.12.01 9:05:07";
-    QTest::newRow("Hungarian, separator with blanks") << QLocale(QLocale::Hungarian, QLocale::Hungary)
-                                                      << "yyyy/ mm/ dd/" << "." << ":" << false << false << false
-                                                      << "2001. 12. 14. 9:05:07";
-    QTest::newRow("Korean, marker before, unusable separator")
-        << QLocale(QLocale::Korean, QLocale::SouthKorea) << "yy/ m/ d/" << "." << ":" << true << false << true
-        << QString::fromUtf8("01. 12. 14. 오전 9:05:07");
+    QTest::newRow("dots, two-digit hour") << "dd.MM.yy" << "HH:mm:ss" << "" << "" << "dd/mm/yy" << "." << ":"
+                                          << false << true << false << "14.12.01 09:05:07";
+    QTest::newRow("slashes, 12-hour") << "M/d/yy" << "h:mm:ss AP" << "AM" << "PM" << "m/d/yy" << "/" << ":"
+                                      << true << false << false << "12/14/01 9:05:07 AM";
+    QTest::newRow("12-hour picture without a marker is 24-hour")
+        << "d.M.yyyy" << "h:mm:ss" << "AM" << "PM" << "d/m/yyyy" << "." << ":" << false << false << false
+        << "14.12.2001 9:05:07";
+    QTest::newRow("separator with blanks") << "yyyy. MM. dd." << "H:mm:ss" << "" << "" << "yyyy/ mm/ dd/" << "."
+                                           << ":" << false << false << false << "2001. 12. 14. 9:05:07";
+    QTest::newRow("marker before the time") << "yy. M. d." << "AP h:mm:ss" << "x" << "y" << "yy/ m/ d/" << "." << ":"
+                                            << true << false << true << "01. 12. 14. x 9:05:07";
+    QTest::newRow("dotted time, quoted text") << "d 'de' MMMM 'de' yyyy" << "H.mm.ss" << "" << "" << "d 'de' mmmm 'de' yyyy"
+                                              << "/" << "." << false << false << false
+                                              << "14 de December de 2001 9.05.07";
+    QTest::newRow("quoted quote and slash") << "dd-MM-yy''/" << "HH'h'mm:ss" << "" << "" << "dd/mm/yy\"'\"'/'"
+                                            << "-" << ":" << false << true << false << "14-12-01'/ 09:05:07";
+    QTest::newRow("unknown date field keeps the default picture")
+        << "dd.MM.yy G" << "H:mm:ss" << "" << "" << "m/d/yy" << "/" << ":" << false << false << false
+        << "12/14/01 9:05:07";
+    QTest::newRow("time without an hour keeps the defaults")
+        << "dd.MM.yyyy" << "mm:ss" << "" << "" << "dd/mm/yyyy" << "." << ":" << true << false << false
+        << "14.12.2001 9:05:07 am";
 }
 
-void ClockTextTest::formsFromLocale()
+void ClockTextTest::formsFromPictures()
 {
-    QFETCH(QLocale, locale);
-    const ClockForms forms = ClockFormsFromLocale(locale);
+    QFETCH(QString, qtDate);
+    QFETCH(QString, qtTime);
+    QFETCH(QString, am);
+    QFETCH(QString, pm);
+    ClockForms forms;
+    ReadDateForms(qtDate, forms);
+    ReadTimeForms(qtTime, am, pm, forms);
     QTEST(forms.shortDatePicture, "picture");
     QTEST(forms.dateSeparator, "dateSeparator");
     QTEST(forms.timeSeparator, "timeSeparator");
@@ -128,6 +150,38 @@ void ClockTextTest::formsFromLocale()
     QTEST(forms.leadingZeroHour, "leadingZero");
     QTEST(forms.markerBeforeTime, "markerBefore");
     QTEST(FormatClockText(At(2001, 12, 14, 9, 5, 7), forms), "example");
+}
+
+// The one row that depends on Qt's own locale data: the program's home locale.
+void ClockTextTest::ukrainianSmoke()
+{
+    const ClockForms forms = ClockFormsFromLocale(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    QVERIFY(forms.dateLocale);
+    QCOMPARE(FormatClockText(At(2001, 12, 14, 9, 5, 7), forms), QStringLiteral("14.12.01 09:05:07"));
+}
+
+// Where the clock writes a locale's own short date, the translated picture
+// would have written the same on any day; elsewhere the picture is used.
+void ClockTextTest::localeDateReadsAsPicture()
+{
+    int own = 0;
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& locale : locales) {
+        const ClockForms forms = ClockFormsFromLocale(locale);
+        if (!forms.dateLocale) {
+            continue;
+        }
+        ++own;
+        ClockForms picture = forms;
+        picture.dateLocale.reset();
+        for (QDate day(2023, 12, 25); day < QDate(2024, 2, 3); day = day.addDays(3)) {
+            const QDateTime midnight(day, QTime(0, 0));
+            QCOMPARE(FormatClockText(midnight, forms), FormatClockText(midnight, picture));
+            QCOMPARE(FormatClockText(midnight, forms), locale.toString(day, QLocale::ShortFormat));
+        }
+    }
+    QVERIFY(own > 0);
 }
 
 QTEST_APPLESS_MAIN(ClockTextTest)
