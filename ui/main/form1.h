@@ -7,9 +7,9 @@
 
 #include "calc/complex_ops.h"
 #include "ui/kit/form.h"
-#include "ui_form1.h"
+#include "ui/main/ui_form1.h"
 
-class TForm1 : public TForm, public Ui::TForm1 {
+class TForm1 : public TForm, private Ui::TForm1 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);

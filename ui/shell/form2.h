@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "ui/kit/form.h"
-#include "ui_form2.h"
+#include "ui/shell/ui_form2.h"
 
-class TForm2 : public TForm, public Ui::TForm2 {
+class TForm2 : public TForm, private Ui::TForm2 {
     Q_OBJECT
 public:
     static constexpr int kSplashInterval = 5000;

@@ -6,9 +6,9 @@
 // select and copy.
 
 #include "ui/kit/form.h"
-#include "ui_form3.h"
+#include "ui/shell/ui_form3.h"
 
-class TForm3 : public TForm, public Ui::TForm3 {
+class TForm3 : public TForm, private Ui::TForm3 {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
