@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "failure_box_watcher.h"
+#include "tests/support/failure_box_watcher.h"
 #include "resident_memory.h"
-#include "test_main.h"
+#include "tests/support/form_fixture.h"
 #include "ui/kit/clock_label.h"
 #include "ui/main/form1.h"
 
@@ -22,7 +22,7 @@
 #endif
 #endif
 
-class TestClockTicks : public QObject {
+class TestClockTicks : public FormFixture {
     Q_OBJECT
 private slots:
     void manyTicksKeepMemoryBounded();
@@ -52,14 +52,11 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
     // Growth allowed after warming up: a leak of a few dozen bytes a tick exceeds it.
     constexpr long kGrowthLimitKb = 512;
 
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
     FailureBoxWatcher boxes;
 
     QDateTime now(QDate(2001, 12, 14), QTime(23, 59, 0));
     const ClockForms forms;
-    TabcClockLabel& clock = *form.abcClockLabel1;
+    TabcClockLabel& clock = *Named<TabcClockLabel>(*form_, "abcClockLabel1");
     clock.SetClockForms(forms);
     clock.SetTimeSource([&now] {
         now = now.addSecs(1);
@@ -73,7 +70,7 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
     const auto after = ResidentMemoryKb();
 
     QCOMPARE(clock.text(), FormatClockText(now, forms));
-    QVERIFY2(clock.geometry().right() < form.width(), "the clock stays inside the window");
+    QVERIFY2(clock.geometry().right() < form_->width(), "the clock stays inside the window");
     QVERIFY2(boxes.TakeSeen().isEmpty(), "no failure box");
     if (!warm || !after) QSKIP("no /proc/self/status: memory not measured");
 #ifdef VELTRA_SANITIZED
@@ -85,5 +82,5 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
 #endif
 }
 
-VELTRA_MAIN_WINDOW_TEST_MAIN(TestClockTicks)
+VELTRA_TEST_MAIN(TestClockTicks)
 #include "tst_clock_ticks.moc"

@@ -1,4 +1,4 @@
-#include "failure_box_watcher.h"
+#include "tests/support/failure_box_watcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>

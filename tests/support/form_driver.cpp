@@ -1,4 +1,4 @@
-#include "form_driver.h"
+#include "tests/support/form_driver.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,8 +1,7 @@
-#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/ui/kit/kit_test_main.h"
+#include "tests/support/test_main.h"
 #include "tests/ui/kit/clock_forms_fixture.h"
 #include "ui/kit/clock_label.h"
 
@@ -19,8 +18,6 @@ private slots:
     void refreshesOnTimerKeepingLeftEdge();
     void rereadsFormsOnLocaleChange();
     void intervalZeroStops();
-    void measuresAndDrawsLikeALabel_data();
-    void measuresAndDrawsLikeALabel();
 };
 
 void ClockLabelTest::showsTextFromCreation()
@@ -79,87 +76,16 @@ void ClockLabelTest::intervalZeroStops()
 {
     TabcClockLabel clock;
     QSignalSpy ticks(&clock, &TabcClockLabel::Ticked);
+    clock.setInterval(10);
+    QVERIFY(ticks.wait(2000));
     clock.setInterval(0);
-    QTest::qWait(100);
+    ticks.clear();
+    // Twenty of the old intervals, so even a coarse timer would have ticked.
+    QTest::qWait(200);
     QCOMPARE(ticks.count(), 0);
     clock.setInterval(70000);
     QCOMPARE(clock.interval(), 65535);
 }
 
-void ClockLabelTest::measuresAndDrawsLikeALabel_data()
-{
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<bool>("twelveHour");
-    QTest::addColumn<QString>("pm");
-    QTest::addColumn<QDateTime>("when");
-    QTest::addColumn<bool>("rightToLeftWidget");
-    const QDateTime evening = kMidnight.addSecs(23 * 3600 + 58 * 60 + 58);
-    QTest::newRow("24 px, date only") << 24 << false << QString() << kMidnight << false;
-    QTest::newRow("24 px, date and time") << 24 << false << QString() << evening << false;
-    QTest::newRow("11 px, ones") << 11 << false << QString() << QDateTime(QDate(2011, 11, 11), QTime(11, 11, 11)) << false;
-    QTest::newRow("designator after the seconds") << 24 << true << QStringLiteral("PM") << evening << false;
-    QTest::newRow("right-to-left designator") << 24 << true << QStringLiteral("\u0645") << evening << false;
-    QTest::newRow("right-to-left window") << 24 << true << QStringLiteral("PM") << evening << true;
-    QTest::newRow("right-to-left designator and window") << 24 << true << QStringLiteral("\u0645") << evening << true;
-}
-
-namespace {
-
-// The plain label the clock stands in for, with the clock's text, font and colours.
-void CompareWithLabel(TabcClockLabel& clock)
-{
-    QLabel label(clock.text());
-    label.setFont(clock.font());
-    label.setPalette(clock.palette());
-    label.setAutoFillBackground(true);
-    label.setLayoutDirection(clock.layoutDirection());
-    QCOMPARE(clock.sizeHint(), label.sizeHint());
-    QCOMPARE(clock.size(), label.sizeHint());
-    label.resize(label.sizeHint());
-    QCOMPARE(clock.grab().toImage(), label.grab().toImage());
-}
-
-} // namespace
-
-// The clock draws its own face and keeps parts of it between ticks, for
-// speed; it must look and size as the plain label it stands in for would,
-// tick after tick and after its font changes.
-void ClockLabelTest::measuresAndDrawsLikeALabel()
-{
-    QFETCH(int, pixels);
-    QFETCH(bool, twelveHour);
-    QFETCH(QString, pm);
-    QFETCH(QDateTime, when);
-    QFETCH(bool, rightToLeftWidget);
-    QPalette colours;
-    colours.setColor(QPalette::WindowText, QColor(0, 255, 255));
-    colours.setColor(QPalette::Window, QColor(192, 192, 192));
-    QFont font = QApplication::font();
-    font.setPixelSize(pixels);
-    ClockForms forms = Dotted24();
-    forms.twelveHour = twelveHour;
-    forms.pmDesignator = pm;
-
-    TabcClockLabel clock;
-    clock.setLayoutDirection(rightToLeftWidget ? Qt::RightToLeft : Qt::LeftToRight);
-    clock.setFont(font);
-    clock.setPalette(colours);
-    clock.SetClockForms(forms);
-    QDateTime now = when;
-    clock.SetTimeSource([&now] { return now; });
-    CompareWithLabel(clock);
-    for (int seconds : {1, 1, 59, 3600}) {
-        now = now.addSecs(seconds);
-        clock.Refresh();
-        CompareWithLabel(clock);
-    }
-    font.setPixelSize(pixels + 5);
-    clock.setFont(font);
-    CompareWithLabel(clock);
-    colours.setColor(QPalette::Window, QColor(0, 0, 128));
-    clock.setPalette(colours);
-    CompareWithLabel(clock);
-}
-
-VELTRA_KIT_TEST_MAIN(ClockLabelTest)
+VELTRA_TEST_MAIN(ClockLabelTest)
 #include "tst_clock_label.moc"

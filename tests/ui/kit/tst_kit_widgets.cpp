@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "tests/ui/kit/kit_test_main.h"
+#include "tests/support/test_main.h"
 #include "ui/kit/form.h"
 #include "ui/kit/image.h"
 #include "ui/kit/label.h"
@@ -238,5 +238,5 @@ void KitWidgetsTest::centredPosition()
     QTEST(TForm::CentredPosition(screen, frame), "expected");
 }
 
-VELTRA_KIT_TEST_MAIN(KitWidgetsTest)
+VELTRA_TEST_MAIN(KitWidgetsTest)
 #include "tst_kit_widgets.moc"

@@ -6,40 +6,32 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "failure_box_watcher.h"
-#include "form_driver.h"
-#include "test_main.h"
+#include "tests/support/failure_box_watcher.h"
+#include "tests/support/form_driver.h"
+#include "tests/support/form_fixture.h"
 #include "ui/main/application_title.h"
 #include "ui/main/form1.h"
 
-class TestFailureReport : public QObject {
+class TestFailureReport : public FormFixture {
     Q_OBJECT
+public:
+    TestFailureReport() : FormFixture(Shown::Active) {}
+
 private slots:
     void init();
-    void cleanup();
     void failureRows_data();
     void failureRows();
     void boxBlocksTheWindowWhileTheClockTicks();
     void boxEndsAMouseGrab();
 
 private:
-    TForm1* form_ = nullptr;
     FailureBoxWatcher* boxes_ = nullptr;
 };
 
 void TestFailureReport::init()
 {
-    form_ = new TForm1;
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_));
+    OpenForm();
     boxes_ = new FailureBoxWatcher(form_);
-}
-
-void TestFailureReport::cleanup()
-{
-    delete form_;
-    form_ = nullptr;
 }
 
 void TestFailureReport::failureRows_data()
@@ -106,7 +98,7 @@ void TestFailureReport::failureRows()
         // The window as the handler left it: indicators shown, results untouched.
         QCOMPARE(VisibleIndicators(*form_), indicators);
         QCOMPARE(ResultTexts(*form_), resultsBefore);
-        QCOMPARE(form_->Label3->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+        QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
         QVERIFY(form_->isEnabled());
         QTRY_COMPARE(QApplication::activeWindow(), form_);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -121,14 +113,14 @@ void TestFailureReport::failureRows()
 void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
 {
     RunSteps(*form_, QStringLiteral("Edit2=7"));
-    QSignalSpy ticks(form_->abcClockLabel1, &TabcClockLabel::Ticked);
-    QSignalSpy resets(form_->SpeedButton7, &QAbstractButton::clicked);
+    QSignalSpy ticks(Named<TabcClockLabel>(*form_, "abcClockLabel1"), &TabcClockLabel::Ticked);
+    QSignalSpy resets(Named<TSpeedButton>(*form_, "SpeedButton7"), &QAbstractButton::clicked);
     // The clock runs on a very coarse timer: its ticks may be up to about 1.5 s apart.
     boxes_->SetHoldMs(2600);
     bool boxWasInFront = true;
     boxes_->SetOnOpen([&](QMessageBox*) {
         // A real click on the reset button, through the window system.
-        const QPoint at = form_->SpeedButton7->mapTo(form_, QPoint(28, 28));
+        const QPoint at = Named<TSpeedButton>(*form_, "SpeedButton7")->mapTo(form_, QPoint(28, 28));
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at);
         boxWasInFront = QApplication::activeModalWidget() != nullptr && QApplication::activeWindow() != form_;
     });
@@ -136,19 +128,19 @@ void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
     QCOMPARE(boxes_->TakeSeen().size(), 1);
     QVERIFY(boxWasInFront);
     QCOMPARE(resets.count(), 0);
-    QCOMPARE(form_->Edit2->text(), QStringLiteral("7"));
+    QCOMPARE(Named<QLineEdit>(*form_, "Edit2")->text(), QStringLiteral("7"));
     QVERIFY2(ticks.count() >= 1, "the clock stood still while the box was open");
 
     // Without the box the same click through the window system does reset.
     QTRY_COMPARE(QApplication::activeWindow(), form_);
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, form_->SpeedButton7->mapTo(form_, QPoint(28, 28)));
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, Named<TSpeedButton>(*form_, "SpeedButton7")->mapTo(form_, QPoint(28, 28)));
     QCOMPARE(resets.count(), 1);
-    QCOMPARE(form_->Edit2->text(), QStringLiteral("0"));
+    QCOMPARE(Named<QLineEdit>(*form_, "Edit2")->text(), QStringLiteral("0"));
 }
 
 void TestFailureReport::boxEndsAMouseGrab()
 {
-    form_->Panel4->grabMouse();
+    Named<TPanel>(*form_, "Panel4")->grabMouse();
     QWidget* grabberWhileOpen = form_;
     boxes_->SetOnOpen([&](QMessageBox*) { grabberWhileOpen = QWidget::mouseGrabber(); });
     RunSteps(*form_, QStringLiteral("SB5"));
@@ -156,5 +148,5 @@ void TestFailureReport::boxEndsAMouseGrab()
     QCOMPARE(grabberWhileOpen, nullptr);
 }
 
-VELTRA_MAIN_WINDOW_TEST_MAIN(TestFailureReport)
+VELTRA_TEST_MAIN(TestFailureReport)
 #include "tst_failure_report.moc"

@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "failure_box_watcher.h"
-#include "form_driver.h"
-#include "test_main.h"
+#include "tests/support/failure_box_watcher.h"
+#include "tests/support/form_driver.h"
+#include "tests/support/form_fixture.h"
 #include "ui/kit/image.h"
 #include "ui/main/form1.h"
 
@@ -42,11 +42,10 @@ QString ChangedInputs(const TForm1& form)
 
 } // namespace
 
-class TestForm1Handlers : public QObject {
+class TestForm1Handlers : public FormFixture {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void handlerEffects_data();
     void handlerEffects();
     void resetRunsTheChangeHandlersOfChangedInputsOnly_data();
@@ -56,22 +55,13 @@ private slots:
     void exitClosesTheWindow();
 
 private:
-    TForm1* form_ = nullptr;
     FailureBoxWatcher* boxes_ = nullptr;
 };
 
 void TestForm1Handlers::init()
 {
-    form_ = new TForm1;
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    OpenForm();
     boxes_ = new FailureBoxWatcher(form_);
-}
-
-void TestForm1Handlers::cleanup()
-{
-    delete form_;
-    form_ = nullptr;
 }
 
 void TestForm1Handlers::handlerEffects_data()
@@ -200,7 +190,7 @@ void TestForm1Handlers::handlerEffects()
     }
     QCOMPARE(VisibleIndicators(*form_), indicators);
     QCOMPARE(ResultTexts(*form_), results);
-    QCOMPARE(form_->Label3->text(), label3);
+    QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), label3);
     QCOMPARE(ChangedInputs(*form_), inputs);
     QStringList seen;
     for (const SeenFailureBox& box : boxes_->TakeSeen()) {
@@ -240,7 +230,7 @@ void TestForm1Handlers::resetRunsTheChangeHandlersOfChangedInputsOnly()
     QCOMPARE(ChangedInputs(*form_), QString());
     QCOMPARE(VisibleIndicators(*form_), QString());
     QCOMPARE(ResultTexts(*form_), QString());
-    QCOMPARE(form_->Label3->text(), kSum);
+    QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), kSum);
 }
 
 // A reset's setting of "0" runs the input's change handler at once: the handler
@@ -249,8 +239,8 @@ void TestForm1Handlers::changeHandlerRunsInsideTheReset()
 {
     RunSteps(*form_, kZ + "|SB4");
     QString seenInside;
-    connect(form_->Edit7, &QLineEdit::textChanged, this, [&] {
-        seenInside = VisibleIndicators(*form_) + u'/' + ResultTexts(*form_) + u'/' + form_->Label3->text();
+    connect(Named<QLineEdit>(*form_, "Edit7"), &QLineEdit::textChanged, this, [&] {
+        seenInside = VisibleIndicators(*form_) + u'/' + ResultTexts(*form_) + u'/' + Named<TLabel>(*form_, "Label3")->text();
     });
     RunSteps(*form_, QStringLiteral("SB10"));
     QCOMPARE(seenInside, QStringLiteral("/StaticText9=2,236 StaticText10=63,4/") + kSum);
@@ -288,5 +278,5 @@ void TestForm1Handlers::exitClosesTheWindow()
     QVERIFY(boxes_->TakeSeen().isEmpty());
 }
 
-VELTRA_MAIN_WINDOW_TEST_MAIN(TestForm1Handlers)
+VELTRA_TEST_MAIN(TestForm1Handlers)
 #include "tst_form1_handlers.moc"

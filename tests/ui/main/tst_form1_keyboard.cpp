@@ -5,15 +5,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "form_driver.h"
-#include "test_main.h"
+#include "tests/support/form_driver.h"
+#include "tests/support/form_fixture.h"
 #include "ui/main/form1.h"
 
-class TestForm1Keyboard : public QObject {
+class TestForm1Keyboard : public FormFixture {
     Q_OBJECT
+public:
+    TestForm1Keyboard() : FormFixture(Shown::Active) {}
+
 private slots:
-    void init();
-    void cleanup();
     void startState();
     void tabOrder_data();
     void tabOrder();
@@ -22,22 +23,7 @@ private slots:
     void settingTheSameTextRaisesNoChange();
 
 private:
-    TForm1* form_ = nullptr;
 };
-
-void TestForm1Keyboard::init()
-{
-    form_ = new TForm1;
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_));
-}
-
-void TestForm1Keyboard::cleanup()
-{
-    delete form_;
-    form_ = nullptr;
-}
 
 void TestForm1Keyboard::startState()
 {
@@ -46,12 +32,12 @@ void TestForm1Keyboard::startState()
     }
     QCOMPARE(ResultTexts(*form_), QString());
     QCOMPARE(VisibleIndicators(*form_), QString());
-    QCOMPARE(form_->Label3->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
-    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
-    QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("0"));
+    QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*form_, "Edit1"));
+    QCOMPARE(Named<QLineEdit>(*form_, "Edit1")->selectedText(), QStringLiteral("0"));
     // Typing replaces the selected "0".
     TypeCharacters(QApplication::focusWidget(), QStringLiteral("50"));
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("50"));
+    QCOMPARE(Named<QLineEdit>(*form_, "Edit1")->text(), QStringLiteral("50"));
 }
 
 void TestForm1Keyboard::tabOrder_data()
@@ -82,16 +68,16 @@ void TestForm1Keyboard::tabOrder()
 
 void TestForm1Keyboard::tabSelectsAllButClickDoesNot()
 {
-    ReplaceText(form_->Edit2, QStringLiteral("123,5"));
-    QTest::keyClick(form_->Edit1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Edit2);
-    QCOMPARE(form_->Edit2->selectedText(), QStringLiteral("123,5"));
+    ReplaceText(Named<QLineEdit>(*form_, "Edit2"), QStringLiteral("123,5"));
+    QTest::keyClick(Named<QLineEdit>(*form_, "Edit1"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*form_, "Edit2"));
+    QCOMPARE(Named<QLineEdit>(*form_, "Edit2")->selectedText(), QStringLiteral("123,5"));
 
-    ReplaceText(form_->Edit9, QStringLiteral("-7"));
-    form_->Edit9->deselect();
-    QTest::mouseClick(form_->Edit9, Qt::LeftButton, {}, QPoint(form_->Edit9->width() - 8, 14));
-    QCOMPARE(QApplication::focusWidget(), form_->Edit9);
-    QVERIFY(!form_->Edit9->hasSelectedText());
+    ReplaceText(Named<QLineEdit>(*form_, "Edit9"), QStringLiteral("-7"));
+    Named<QLineEdit>(*form_, "Edit9")->deselect();
+    QTest::mouseClick(Named<QLineEdit>(*form_, "Edit9"), Qt::LeftButton, {}, QPoint(Named<QLineEdit>(*form_, "Edit9")->width() - 8, 14));
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*form_, "Edit9"));
+    QVERIFY(!Named<QLineEdit>(*form_, "Edit9")->hasSelectedText());
 }
 
 void TestForm1Keyboard::noButtonOrResultTakesFocus()
@@ -105,19 +91,19 @@ void TestForm1Keyboard::noButtonOrResultTakesFocus()
     for (const QString& name : reached) {
         QVERIFY2(name.startsWith(QStringLiteral("Edit")), qPrintable(name));
     }
-    QTest::mouseClick(form_->SpeedButton3, Qt::LeftButton);
+    QTest::mouseClick(Named<TSpeedButton>(*form_, "SpeedButton3"), Qt::LeftButton);
     QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("Edit")));
 }
 
 // The change handlers rely on this: only a real change of the text is announced.
 void TestForm1Keyboard::settingTheSameTextRaisesNoChange()
 {
-    QSignalSpy changes(form_->Edit5, &QLineEdit::textChanged);
-    form_->Edit5->setText(QStringLiteral("0"));
+    QSignalSpy changes(Named<QLineEdit>(*form_, "Edit5"), &QLineEdit::textChanged);
+    Named<QLineEdit>(*form_, "Edit5")->setText(QStringLiteral("0"));
     QCOMPARE(changes.count(), 0);
-    form_->Edit5->setText(QStringLiteral("7"));
+    Named<QLineEdit>(*form_, "Edit5")->setText(QStringLiteral("7"));
     QCOMPARE(changes.count(), 1);
 }
 
-VELTRA_MAIN_WINDOW_TEST_MAIN(TestForm1Keyboard)
+VELTRA_TEST_MAIN(TestForm1Keyboard)
 #include "tst_form1_keyboard.moc"

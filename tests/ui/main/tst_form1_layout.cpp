@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "test_main.h"
+#include "tests/support/form_fixture.h"
 #include "ui/kit/clock_label.h"
 #include "ui/kit/image.h"
 #include "ui/kit/label.h"
@@ -165,11 +165,9 @@ QWidget* Named(QWidget& form, const char* name)
 
 } // namespace
 
-class TestForm1Layout : public QObject {
+class TestForm1Layout : public FormFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void window();
     void everyControlInPlace_data();
     void everyControlInPlace();
@@ -185,21 +183,7 @@ private slots:
     void labelsAndClockStayClearOfNeighbours();
 
 private:
-    TForm1* form_ = nullptr;
 };
-
-void TestForm1Layout::init()
-{
-    form_ = new TForm1;
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_));
-}
-
-void TestForm1Layout::cleanup()
-{
-    delete form_;
-    form_ = nullptr;
-}
 
 void TestForm1Layout::window()
 {
@@ -258,20 +242,20 @@ void TestForm1Layout::stackingPutsGroupBoxesAboveBevel()
 
 void TestForm1Layout::captionsAndTexts()
 {
-    QCOMPARE(form_->GroupBox1->title(), QStringLiteral(" Перетворення 1: "));
-    QCOMPARE(form_->GroupBox2->title(), QStringLiteral(" Перетворення 2 : "));
-    QCOMPARE(form_->GroupBox3->title(), QStringLiteral(" Дії над комплексними числами : "));
+    QCOMPARE(Named<QGroupBox>(*form_, "GroupBox1")->title(), QStringLiteral(" Перетворення 1: "));
+    QCOMPARE(Named<QGroupBox>(*form_, "GroupBox2")->title(), QStringLiteral(" Перетворення 2 : "));
+    QCOMPARE(Named<QGroupBox>(*form_, "GroupBox3")->title(), QStringLiteral(" Дії над комплексними числами : "));
     for (const Caption& c : kCaptions) {
         const auto* panel = form_->findChild<TPanel*>(c.panel);
         QVERIFY2(panel, c.panel);
         QCOMPARE(panel->caption(), QString::fromUtf8(c.text));
     }
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Z1 = a1 + jb1 ="));
-    QCOMPARE(form_->Label2->text(), QStringLiteral("Z2 = a2 + jb2 ="));
-    QCOMPARE(form_->Label3->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
-    QCOMPARE(form_->abcClockLabel1->format(), QStringLiteral("c"));
-    QCOMPARE(form_->abcClockLabel1->interval(), 1000);
-    QVERIFY(!form_->abcClockLabel1->text().isEmpty());
+    QCOMPARE(Named<TLabel>(*form_, "Label1")->text(), QStringLiteral("Z1 = a1 + jb1 ="));
+    QCOMPARE(Named<TLabel>(*form_, "Label2")->text(), QStringLiteral("Z2 = a2 + jb2 ="));
+    QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(Named<TabcClockLabel>(*form_, "abcClockLabel1")->format(), QStringLiteral("c"));
+    QCOMPARE(Named<TabcClockLabel>(*form_, "abcClockLabel1")->interval(), 1000);
+    QVERIFY(!Named<TabcClockLabel>(*form_, "abcClockLabel1")->text().isEmpty());
 }
 
 void TestForm1Layout::fonts()
@@ -296,12 +280,12 @@ void TestForm1Layout::fonts()
     }
     for (TPanel* panel : form_->findChildren<TPanel*>()) {
         // "   Xc (Ом)" is one pixel smaller: at 13 pixels its ")" would run under its field.
-        check(panel, panel == form_->Panel6 ? 12 : 13, false);
+        check(panel, panel == Named<TPanel>(*form_, "Panel6") ? 12 : 13, false);
     }
     for (TLabel* label : form_->findChildren<TLabel*>()) {
         check(label, 16, false);
     }
-    check(form_->abcClockLabel1, 24, false);
+    check(Named<TabcClockLabel>(*form_, "abcClockLabel1"), 24, false);
 }
 
 void TestForm1Layout::framesAndColours()
@@ -327,8 +311,8 @@ void TestForm1Layout::framesAndColours()
         QVERIFY(button->toolTip().isEmpty());
     }
     // The clock: cyan on the button face, opaque.
-    const QImage clock = form_->abcClockLabel1->grab().toImage();
-    QCOMPARE(form_->abcClockLabel1->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+    const QImage clock = Named<TabcClockLabel>(*form_, "abcClockLabel1")->grab().toImage();
+    QCOMPARE(Named<TabcClockLabel>(*form_, "abcClockLabel1")->palette().color(QPalette::WindowText), QColor(0, 255, 255));
     QCOMPARE(clock.pixelColor(clock.width() - 1, clock.height() - 1), form_->palette().color(QPalette::Button));
 }
 
@@ -412,12 +396,12 @@ void TestForm1Layout::widestResultsFit()
 void TestForm1Layout::labelsAndClockStayClearOfNeighbours()
 {
     for (const char* caption : {"Z  = Z1 +  Z2 =", "Z  = Z1 -  Z2 =", "Z  = Z1 *  Z2 =", "Z  = Z1 :  Z2 ="}) {
-        form_->Label3->setText(QString::fromLatin1(caption));
-        QCOMPARE(form_->Label3->x(), 24);
-        QVERIFY(form_->Label3->geometry().right() < form_->Panel21->x());
+        Named<TLabel>(*form_, "Label3")->setText(QString::fromLatin1(caption));
+        QCOMPARE(Named<TLabel>(*form_, "Label3")->x(), 24);
+        QVERIFY(Named<TLabel>(*form_, "Label3")->geometry().right() < Named<TPanel>(*form_, "Panel21")->x());
     }
-    QVERIFY(form_->Label1->geometry().right() < form_->Panel13->x());
-    QVERIFY(form_->Label2->geometry().right() < form_->Panel15->x());
+    QVERIFY(Named<TLabel>(*form_, "Label1")->geometry().right() < Named<TPanel>(*form_, "Panel13")->x());
+    QVERIFY(Named<TLabel>(*form_, "Label2")->geometry().right() < Named<TPanel>(*form_, "Panel15")->x());
 
     // A long date and time in the Ukrainian forms.
     ClockForms forms;
@@ -425,15 +409,15 @@ void TestForm1Layout::labelsAndClockStayClearOfNeighbours()
     forms.dateSeparator = QStringLiteral(".");
     forms.leadingZeroHour = true;
     forms.twelveHour = false;
-    TabcClockLabel* clock = form_->abcClockLabel1;
+    TabcClockLabel* clock = Named<TabcClockLabel>(*form_, "abcClockLabel1");
     clock->SetClockForms(forms);
     clock->SetTimeSource([] { return QDateTime(QDate(2001, 12, 28), QTime(23, 58, 58)); });
     clock->Refresh();
     QCOMPARE(clock->text(), QStringLiteral("28.12.2001 23:58:58"));
     QCOMPARE(clock->x(), 424);
-    QVERIFY(clock->geometry().right() < form_->SpeedButton11->x());
+    QVERIFY(clock->geometry().right() < Named<TSpeedButton>(*form_, "SpeedButton11")->x());
     QVERIFY(clock->geometry().bottom() < 541);
 }
 
-VELTRA_MAIN_WINDOW_TEST_MAIN(TestForm1Layout)
+VELTRA_TEST_MAIN(TestForm1Layout)
 #include "tst_form1_layout.moc"

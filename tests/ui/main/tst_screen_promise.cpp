@@ -13,9 +13,9 @@
 
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
-#include "failure_box_watcher.h"
-#include "form_driver.h"
-#include "test_main.h"
+#include "tests/support/failure_box_watcher.h"
+#include "tests/support/form_driver.h"
+#include "tests/support/form_fixture.h"
 #include "ui/kit/image.h"
 #include "ui/main/form1.h"
 #include "ui/main/report_failure.h"
@@ -68,7 +68,7 @@ std::string Std(const QString& s)
 
 } // namespace
 
-class TestScreenPromise : public QObject {
+class TestScreenPromise : public FormFixture {
     Q_OBJECT
 private slots:
     void randomUserActions();
@@ -81,7 +81,6 @@ private:
     QString ClickAndCheckBox(const Button& button);
     QString BrokenPromise() const;
 
-    TForm1* form_ = nullptr;
     FailureBoxWatcher* boxes_ = nullptr;
     QRandomGenerator random_;
     QMap<int, Computed> computed_;
@@ -203,16 +202,16 @@ QString TestScreenPromise::BrokenPromise() const
                                    .arg(label->text(), input, c.inputs[input], InputText(input));
             }
         }
-        if (field.number >= 11 && form_->Label3->text() != kCaptions[c.op]) {
+        if (field.number >= 11 && Named<TLabel>(*form_, "Label3")->text() != kCaptions[c.op]) {
             return where + QStringLiteral("belongs to \"%1\" but Label3 reads \"%2\"")
-                               .arg(kCaptions[c.op], form_->Label3->text());
+                               .arg(kCaptions[c.op], Named<TLabel>(*form_, "Label3")->text());
         }
         if (form_->findChild<TImage*>(QStringLiteral("Image%1").arg(field.indicator))->isHidden()) {
             return where + QStringLiteral("is shown with its row's indicator hidden");
         }
     }
-    if (!std::count(std::begin(kCaptions), std::end(kCaptions), form_->Label3->text())) {
-        return QStringLiteral("Label3 reads \"%1\"").arg(form_->Label3->text());
+    if (!std::count(std::begin(kCaptions), std::end(kCaptions), Named<TLabel>(*form_, "Label3")->text())) {
+        return QStringLiteral("Label3 reads \"%1\"").arg(Named<TLabel>(*form_, "Label3")->text());
     }
     return {};
 }
@@ -225,11 +224,7 @@ void TestScreenPromise::randomUserActions()
                             ? qEnvironmentVariableIntValue("VELTRA_PROMISE_ACTIONS") : 3000;
     random_.seed(seed);
 
-    TForm1 form;
-    form_ = &form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    boxes_ = new FailureBoxWatcher(&form);
+    boxes_ = new FailureBoxWatcher(form_);
 
     int shownChecks = 0;
     for (int i = 0; i < actions; ++i) {
@@ -239,7 +234,7 @@ void TestScreenPromise::randomUserActions()
         if (!broken.isEmpty()) {
             QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(i).arg(action, broken)));
         }
-        shownChecks += ResultTexts(form).isEmpty() ? 0 : 1;
+        shownChecks += ResultTexts(*form_).isEmpty() ? 0 : 1;
     }
     // The walk reached states with results on screen, and both kinds of click.
     qInfo("%d states with results, %d calculations, %d failure boxes", shownChecks, calculatedClicks_, failedClicks_);
@@ -248,5 +243,5 @@ void TestScreenPromise::randomUserActions()
     QVERIFY(failedClicks_ > actions / 20);
 }
 
-VELTRA_MAIN_WINDOW_TEST_MAIN(TestScreenPromise)
+VELTRA_TEST_MAIN(TestScreenPromise)
 #include "tst_screen_promise.moc"

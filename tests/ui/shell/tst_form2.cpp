@@ -3,7 +3,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "tests/ui/kit/kit_test_main.h"
+#include "tests/support/test_main.h"
 #include "ui/shell/form2.h"
 
 namespace {
@@ -108,12 +108,12 @@ void TestForm2::labelsCarryTheirTextsAndFont()
 void TestForm2::bannerAndPictureAreLoaded()
 {
     TForm2 splash;
-    QCOMPARE(splash.TavrinWallpaper1->Image().size(), QSize(169, 133));
-    QCOMPARE(splash.TavrinWallpaper1->TransColor(), quint32(46186688));
-    QCOMPARE(splash.TavrinWallpaper1->Align(), TTavrinWallpaper::alTop);
-    QCOMPARE(splash.Image1->picture().size(), QSize(543, 86));
-    QVERIFY(splash.Image1->autoSize());
-    QVERIFY(splash.Image1->transparent());
+    QCOMPARE(Named<TTavrinWallpaper>(splash, "TavrinWallpaper1")->Image().size(), QSize(169, 133));
+    QCOMPARE(Named<TTavrinWallpaper>(splash, "TavrinWallpaper1")->TransColor(), quint32(46186688));
+    QCOMPARE(Named<TTavrinWallpaper>(splash, "TavrinWallpaper1")->Align(), TTavrinWallpaper::alTop);
+    QCOMPARE(Named<TImage>(splash, "Image1")->picture().size(), QSize(543, 86));
+    QVERIFY(Named<TImage>(splash, "Image1")->autoSize());
+    QVERIFY(Named<TImage>(splash, "Image1")->transparent());
 }
 
 void TestForm2::productNameShowsTheStippleThroughItsSilver()
@@ -122,9 +122,9 @@ void TestForm2::productNameShowsTheStippleThroughItsSilver()
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = splash.Image1->picture().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage tile = splash.TavrinWallpaper1->Image().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint at = splash.Image1->pos();
+    const QImage picture = Named<TImage>(splash, "Image1")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage tile = Named<TTavrinWallpaper>(splash, "TavrinWallpaper1")->Image().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = Named<TImage>(splash, "Image1")->pos();
 
     int stipple = 0;
     int letters = 0;
@@ -192,7 +192,7 @@ void TestForm2::clicksKeysAndCloseDoNotEndTheSplash()
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
 
     QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(280, 150));
-    QTest::mouseDClick(splash.Image1, Qt::LeftButton);
+    QTest::mouseDClick(Named<TImage>(splash, "Image1"), Qt::LeftButton);
     QTest::keyClick(&splash, Qt::Key_Escape);
     QTest::keyClick(&splash, Qt::Key_Return);
     QTest::keyClick(&splash, Qt::Key_Space);
@@ -204,5 +204,5 @@ void TestForm2::clicksKeysAndCloseDoNotEndTheSplash()
     QVERIFY(splash.Timer1->isActive());
 }
 
-VELTRA_KIT_TEST_MAIN(TestForm2)
+VELTRA_TEST_MAIN(TestForm2)
 #include "tst_form2.moc"

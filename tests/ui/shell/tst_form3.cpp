@@ -5,7 +5,7 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "tests/ui/kit/kit_test_main.h"
+#include "tests/support/test_main.h"
 #include "ui/shell/form3.h"
 
 class TestForm3 : public QObject {
@@ -61,26 +61,26 @@ void TestForm3::textBoxLooksAsDescribed()
     TForm3 help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QCOMPARE(help.Memo1->parentWidget(), help.Panel1);
-    QCOMPARE(help.Panel1->bevelOuter(), TPanel::bvRaised);
-    QCOMPARE(help.Panel1->bevelInner(), TPanel::bvLowered);
-    QVERIFY(help.Panel1->caption().isEmpty());
-    QVERIFY(!help.SpeedButton9->glyph().isNull());
-    QCOMPARE(help.SpeedButton9->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->parentWidget(), Named<TPanel>(help, "Panel1"));
+    QCOMPARE(Named<TPanel>(help, "Panel1")->bevelOuter(), TPanel::bvRaised);
+    QCOMPARE(Named<TPanel>(help, "Panel1")->bevelInner(), TPanel::bvLowered);
+    QVERIFY(Named<TPanel>(help, "Panel1")->caption().isEmpty());
+    QVERIFY(!Named<TSpeedButton>(help, "SpeedButton9")->glyph().isNull());
+    QCOMPARE(Named<TSpeedButton>(help, "SpeedButton9")->focusPolicy(), Qt::NoFocus);
 
-    QVERIFY(help.Memo1->isReadOnly());
-    QCOMPARE(help.Memo1->textInteractionFlags(), Qt::TextSelectableByKeyboard);
-    QCOMPARE(help.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(help.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(help.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(help.Memo1->wordWrapMode(), QTextOption::WordWrap);
-    QCOMPARE(help.Memo1->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(help.Memo1->font().pixelSize(), 19);
-    QCOMPARE(help.Memo1->palette().color(QPalette::Text), QColor(128, 0, 0));
-    QCOMPARE(help.Memo1->palette().color(QPalette::Base), QColor(192, 192, 192));
-    QCOMPARE(help.Memo1->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(Named<QPlainTextEdit>(help, "Memo1")->isReadOnly());
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->textInteractionFlags(), Qt::TextSelectableByKeyboard);
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->font().pixelSize(), 19);
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->palette().color(QPalette::Text), QColor(128, 0, 0));
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->palette().color(QPalette::Base), QColor(192, 192, 192));
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->viewport()->cursor().shape(), Qt::PointingHandCursor);
     // The whole text is visible: nothing to scroll to.
-    QCOMPARE(help.Memo1->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->verticalScrollBar()->maximum(), 0);
 }
 
 void TestForm3::helpTextLineByLine_data()
@@ -109,8 +109,8 @@ void TestForm3::helpTextLineByLine()
     QFETCH(int, line);
     QFETCH(QString, text);
     TForm3 help;
-    QCOMPARE(help.Memo1->document()->blockCount(), 11);
-    QCOMPARE(help.Memo1->document()->findBlockByNumber(line).text(), text);
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->document()->blockCount(), 11);
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->document()->findBlockByNumber(line).text(), text);
 }
 
 void TestForm3::closingHidesAndShowingRestores()
@@ -124,7 +124,7 @@ void TestForm3::closingHidesAndShowingRestores()
 
     help->move(31, 47);
     const QPoint movedTo = help->pos();
-    QTest::mouseClick(help->SpeedButton9, Qt::LeftButton);
+    QTest::mouseClick(Named<TSpeedButton>(*help, "SpeedButton9"), Qt::LeftButton);
     QVERIFY(!help->isVisible());
 
     help->show();
@@ -133,7 +133,7 @@ void TestForm3::closingHidesAndShowingRestores()
     QVERIFY(help->close());
     QVERIFY(help);
     QVERIFY(!help->isVisible());
-    QCOMPARE(help->Memo1->document()->blockCount(), 11);
+    QCOMPARE(Named<QPlainTextEdit>(*help, "Memo1")->document()->blockCount(), 11);
     delete help;
 }
 
@@ -143,9 +143,9 @@ void TestForm3::focusGoesToTheTextWithCaretAtStart()
     help.show();
     help.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&help));
-    QCOMPARE(QApplication::focusWidget(), help.Memo1);
-    QCOMPARE(help.Memo1->textCursor().position(), 0);
-    QVERIFY(!help.Memo1->textCursor().hasSelection());
+    QCOMPARE(QApplication::focusWidget(), Named<QPlainTextEdit>(help, "Memo1"));
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->textCursor().position(), 0);
+    QVERIFY(!Named<QPlainTextEdit>(help, "Memo1")->textCursor().hasSelection());
 }
 
 void TestForm3::keyboardMovesSelectsAndCopiesButNeverEdits()
@@ -154,8 +154,8 @@ void TestForm3::keyboardMovesSelectsAndCopiesButNeverEdits()
     help.show();
     help.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&help));
-    const QString original = help.Memo1->toPlainText();
-    QPlainTextEdit* memo = help.Memo1;
+    const QString original = Named<QPlainTextEdit>(help, "Memo1")->toPlainText();
+    QPlainTextEdit* memo = Named<QPlainTextEdit>(help, "Memo1");
 
     QTest::keyClick(memo, Qt::Key_Right);
     QTest::keyClick(memo, Qt::Key_Right);
@@ -181,7 +181,7 @@ void TestForm3::leftPressShowsNoDropAndLeavesTheCaret()
     TForm3 help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QPlainTextEdit* memo = help.Memo1;
+    QPlainTextEdit* memo = Named<QPlainTextEdit>(help, "Memo1");
     QWidget* text = memo->viewport();
     const QPoint middle = text->rect().center();
 
@@ -206,5 +206,5 @@ void TestForm3::leftPressShowsNoDropAndLeavesTheCaret()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-VELTRA_KIT_TEST_MAIN(TestForm3)
+VELTRA_TEST_MAIN(TestForm3)
 #include "tst_form3.moc"

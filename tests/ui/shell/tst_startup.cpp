@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "calc/failures.h"
-#include "tests/ui/kit/kit_test_main.h"
+#include "tests/support/test_main.h"
 #include "ui/main/form1.h"
 #include "ui/shell/form3.h"
 #include "ui/shell/forms.h"
@@ -78,8 +78,8 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
         mainWindowChecked = !Form2 && VisibleWindowsOf("TForm2") == 0 && app->MainForm() == Form1
             && Form3 && !Form3->isVisible() && VisibleWindowsOf("QWidget") == 1;
 
-        QTest::mouseClick(Form1->SpeedButton11, Qt::LeftButton);
-        QTest::mouseClick(Form1->SpeedButton11, Qt::LeftButton);
+        QTest::mouseClick(Named<TSpeedButton>(*Form1, "SpeedButton11"), Qt::LeftButton);
+        QTest::mouseClick(Named<TSpeedButton>(*Form1, "SpeedButton11"), Qt::LeftButton);
         helpSingle = Form3->isVisible() && VisibleWindowsOf("TForm3") == 1;
 
         Form1->close();
@@ -164,5 +164,5 @@ void TestStartup::failedStepShowsApplicationErrorAndGivesOne()
     QVERIFY2(text.endsWith(QStringLiteral(".\nFloating point overflow.")), qPrintable(text));
 }
 
-VELTRA_KIT_TEST_MAIN(TestStartup)
+VELTRA_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

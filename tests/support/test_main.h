@@ -1,0 +1,41 @@
+#pragma once
+// The one Qt Test entry point of the window tests: the program's own
+// application object, on the offscreen platform unless another is asked for.
+// A test class with a static PrepareApplication(TApplication&) gets it called
+// first.
+
+#include <QTest>
+
+#include "ui/kit/application.h"
+
+template <class Test>
+void PrepareTestApplication(TApplication& app)
+{
+    if constexpr (requires { Test::PrepareApplication(app); }) {
+        Test::PrepareApplication(app);
+    }
+}
+
+#define VELTRA_TEST_MAIN(TestClass)                                            \
+    int main(int argc, char** argv)                                            \
+    {                                                                          \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                  \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                           \
+        }                                                                      \
+        TApplication app(argc, argv);                                          \
+        PrepareTestApplication<TestClass>(app);                                \
+        TestClass test;                                                        \
+        return QTest::qExec(&test, argc, argv);                                \
+    }
+
+// A window's control by its object name, as the tests know the controls; the
+// forms keep their generated members to themselves. A missing one ends the run.
+template <class T>
+T* Named(const QObject& window, const char* name)
+{
+    auto* control = window.findChild<T*>(QLatin1String(name));
+    if (!control) {
+        qFatal("%s has no %s of that class", qPrintable(window.objectName()), name);
+    }
+    return control;
+}
