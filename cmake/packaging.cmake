@@ -10,6 +10,13 @@ if(TARGET veltra3)
   install(TARGETS veltra3 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
+# The MIT licence; Debian looks for it as the package's copyright file.
+if(UNIX AND NOT APPLE)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+else()
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
 if(UNIX AND NOT APPLE)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VELTRA_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -33,6 +40,7 @@ angular frequency and the two reactances; from frequency and reactances back
 to inductance and capacitance; and the four arithmetic operations on two
 complex numbers with their moduli and angles. The interface is in Ukrainian.")
 set(CPACK_PACKAGE_CONTACT "VELTRA-3 maintainers <veltra3@example.org>")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 if(UNIX AND NOT APPLE)

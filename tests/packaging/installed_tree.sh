@@ -1,5 +1,5 @@
 # Checks an installed tree under ROOT (prefix /usr): the program, its desktop
-# entry, the icon that entry names at every size, and the metainfo.
+# entry, the icon that entry names at every size, the metainfo and the licence.
 # Sourced by the install and package tests; defines check_installed_tree ROOT.
 
 icon_sizes=(32 48 64 128 256)
@@ -34,4 +34,8 @@ check_installed_tree() {
     [ -f "$png" ] || fail "missing icon $png"
     file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png is not a ${size}x$size PNG: $(file -b "$png")"
   done
+
+  local copyright=$root/usr/share/doc/veltra3/copyright
+  grep -q '^MIT License$' "$copyright" 2>/dev/null || fail "no MIT licence at /usr/share/doc/veltra3/copyright"
+  grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo does not name the MIT licence"
 }
