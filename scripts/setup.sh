@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Installs what building and testing VELTRA-3 needs on Debian 12, and nothing that is there already.
+# Installs what VELTRA-3 needs on Debian 12, and nothing that is there already.
+#   scripts/setup.sh         everything building and testing needs (scripts/test.sh)
+#   scripts/setup.sh --run   only what building and running the program needs (scripts/run.sh)
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools
-  libgtest-dev libbenchmark-dev
-  fontconfig fonts-dejavu-core fonts-liberation2 locales
+  fontconfig fonts-dejavu-core fonts-liberation2
+)
+test_packages=(
+  libgtest-dev libbenchmark-dev python3 git
+  locales
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
 )
+
+packages=("${run_packages[@]}")
+[ "${1:-}" = --run ] || packages+=("${test_packages[@]}")
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -29,8 +37,19 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The core's tests run once more under a decimal-comma C locale.
-if ! locale -a 2>/dev/null | grep -qi '^uk_UA\.utf-\?8$'; then
-  echo "setup: generating the uk_UA.UTF-8 locale"
-  as_root localedef -i uk_UA -f UTF-8 uk_UA.UTF-8
+[ "${1:-}" = --run ] && exit 0
+
+# The core's tests run once more under a decimal-comma C locale. Named in
+# /etc/locale.gen, so a later locale-gen keeps it.
+locale_gen=/etc/locale.gen
+if ! grep -q '^uk_UA\.UTF-8 UTF-8' "$locale_gen" 2>/dev/null; then
+  echo "setup: naming uk_UA.UTF-8 in $locale_gen"
+  if grep -q '^# *uk_UA\.UTF-8 UTF-8' "$locale_gen" 2>/dev/null; then
+    as_root sed -i 's/^# *\(uk_UA\.UTF-8 UTF-8\)/\1/' "$locale_gen"
+  else
+    echo 'uk_UA.UTF-8 UTF-8' | as_root tee -a "$locale_gen" >/dev/null
+  fi
+  as_root locale-gen
+elif ! locale -a 2>/dev/null | grep -qi '^uk_UA\.utf-\?8$'; then
+  as_root locale-gen
 fi

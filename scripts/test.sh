@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds VELTRA-3 and runs every test three ways: the normal
-# build; everything again with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails);
-# and the core's fuzz targets for a bounded time each. Exits non-zero when any stage fails.
+# Sets up a fresh Debian 12 machine, builds VELTRA-3 (warnings as errors) and runs every test three
+# ways: the normal build; everything but the packaging tests again with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails); and the core's fuzz targets for a bounded time each.
+# Between them it makes the committed generated files again and compares. Exits non-zero when any
+# stage fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -28,10 +30,11 @@ stage() {
   return $rc
 }
 
-# run_ctest DIR: the whole suite, keeping its summary for the end.
+# run_ctest DIR [CTEST ARGS...]: the whole suite, keeping its summary for the end.
 run_ctest() {
-  local log="$1/ctest.log"
-  ctest --test-dir "$1" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+  local log="$1/ctest.log" dir=$1
+  shift
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$log"
   local rc=${PIPESTATUS[0]}
   note=$(grep -E 'tests passed|No tests were found' "$log" | tail -1)
   local failed
@@ -46,15 +49,19 @@ sanitizer_tests() {
   ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:print_stacktrace=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1" \
   UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp" \
   LSAN_OPTIONS="print_suppressions=0:suppressions=$supp/lsan.supp" \
-    run_ctest build-asan
+    run_ctest build-asan -LE packaging
 }
 
-stage "build" scripts/build.sh build &&
+# Every build holds the code to its warnings: any warning fails it.
+strict=(-DVELTRA_WERROR=ON)
+
+stage "build" scripts/build.sh build "${strict[@]}" &&
   stage "tests" run_ctest build
-stage "build with sanitizers" scripts/build.sh build-asan -DVELTRA_SANITIZE=ON &&
+stage "generated files match the commit" scripts/check_generated.sh build-tools "${strict[@]}"
+stage "build with sanitizers" scripts/build.sh build-asan -DVELTRA_SANITIZE=ON "${strict[@]}" &&
   stage "tests with sanitizers" sanitizer_tests
 stage "build fuzz targets (clang)" env CXX=clang++ scripts/build.sh build-fuzz \
-    -DVELTRA_FUZZ=ON -DVELTRA_BUILD_UI=OFF -DVELTRA_BUILD_TESTS=OFF &&
+    -DVELTRA_FUZZ=ON -DVELTRA_BUILD_UI=OFF -DBUILD_TESTING=OFF "${strict[@]}" &&
   stage "fuzz, ${fuzz_seconds}s each" fuzz/run.sh build-fuzz "$fuzz_seconds"
 
 echo
