@@ -21,6 +21,18 @@ void TLabel::setText(const QString& text)
     fitToText();
 }
 
+void TLabel::clear()
+{
+    QLabel::clear();
+    fitToText();
+}
+
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    fitToText();
+    QLabel::paintEvent(event);
+}
+
 void TLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
@@ -34,6 +46,9 @@ void TLabel::fitToText()
     // resize() keeps the top-left corner where it is.
     if (autoSize_) {
         // A wrapping label keeps its width and takes the height its lines need.
-        resize(wordWrap() ? QSize(width(), heightForWidth(width())) : sizeHint());
+        const QSize fitted = wordWrap() ? QSize(width(), heightForWidth(width())) : sizeHint();
+        if (size() != fitted) {
+            resize(fitted);
+        }
     }
 }

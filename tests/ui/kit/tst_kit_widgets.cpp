@@ -63,6 +63,8 @@ private slots:
     void panelDrawsBevels();
     void panelCaptionLeftAlignedAndCentred();
     void labelKeepsLeftEdge();
+    void labelSizesItselfOnEveryPath_data();
+    void labelSizesItselfOnEveryPath();
     void imageSizesToPictureAndMasksWhenTransparent();
     void formCentresAtFirstShowOnly();
     void centredPosition_data();
@@ -177,6 +179,56 @@ void KitWidgetsTest::labelKeepsLeftEdge()
     label->setFont(PixelFont(32));
     QCOMPARE(label->pos(), QPoint(24, 168));
     QCOMPARE(label->size(), label->sizeHint());
+}
+
+void KitWidgetsTest::labelSizesItselfOnEveryPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("atOnce");
+    const QString longer = QStringLiteral("Z  = Z1 +  Z2 = and much more text");
+    QTest::newRow("setText") << "setText" << longer << true;
+    QTest::newRow("text property") << "property" << longer << true;
+    QTest::newRow("clear") << "clear" << QString() << true;
+    QTest::newRow("QLabel::setText") << "QLabel" << longer << false;
+    QTest::newRow("QLabel::clear") << "QLabel clear" << QString() << false;
+}
+
+void KitWidgetsTest::labelSizesItselfOnEveryPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    QFETCH(bool, atOnce);
+    QWidget parent;
+    parent.resize(600, 300);
+    auto* label = new TLabel(&parent);
+    label->setFont(PixelFont(16));
+    label->move(24, 168);
+    label->setText(QStringLiteral("Z  = Z1 +  Z2 ="));
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const QSize before = label->size();
+
+    QLabel* plain = label;
+    if (path == "setText") {
+        label->setText(text);
+    } else if (path == "property") {
+        QVERIFY(label->setProperty("text", text));
+    } else if (path == "clear") {
+        label->clear();
+    } else if (path == "QLabel") {
+        plain->setText(text);
+    } else {
+        plain->clear();
+    }
+    QCOMPARE(label->text(), text);
+    if (atOnce) {
+        QCOMPARE(label->size(), label->sizeHint());
+    } else {
+        QTRY_COMPARE(label->size(), label->sizeHint());
+    }
+    QVERIFY(label->size() != before);
+    QCOMPARE(label->pos(), QPoint(24, 168));
 }
 
 void KitWidgetsTest::imageSizesToPictureAndMasksWhenTransparent()
