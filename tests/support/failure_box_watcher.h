@@ -1,6 +1,6 @@
 #pragma once
-// Finds the application-modal failure box while its own event loop runs,
-// records what it shows and closes it with a click on OK, as a user would.
+// Notices each failure box as it is shown, records what it shows once its own
+// event loop runs, and closes it with a click on OK, as a user would.
 
 #include <QElapsedTimer>
 #include <QList>
@@ -23,21 +23,27 @@ class FailureBoxWatcher : public QObject {
     Q_OBJECT
 public:
     explicit FailureBoxWatcher(QObject* parent = nullptr);
+    ~FailureBoxWatcher() override;
 
-    // How long a box stays open before the watcher closes it.
-    void SetHoldMs(int ms) { holdMs_ = ms; }
+    // Keeps each box open until this holds (five seconds at most, so a test
+    // that waits in vain fails instead of hanging); without it a box closes at once.
+    void SetCloseWhen(std::function<bool()> ready) { ready_ = std::move(ready); }
     // Runs once per box, inside its event loop, just after the box is found.
     void SetOnOpen(std::function<void(QMessageBox*)> onOpen) { onOpen_ = std::move(onOpen); }
 
     QList<SeenFailureBox> TakeSeen();
 
-private:
-    void Poll();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QTimer poll_;
+private:
+    void Opened(QMessageBox* box);
+    void CloseIfReady();
+
+    QTimer check_;
     QElapsedTimer openFor_;
     QPointer<QMessageBox> current_;
     QList<SeenFailureBox> seen_;
-    int holdMs_ = 0;
+    std::function<bool()> ready_;
     std::function<void(QMessageBox*)> onOpen_;
 };

@@ -113,12 +113,15 @@ void TestFailureReport::failureRows()
 void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
 {
     RunSteps(*form_, QStringLiteral("Edit2=7"));
-    QSignalSpy ticks(Named<TabcClockLabel>(*form_, "abcClockLabel1"), &TabcClockLabel::Ticked);
+    auto* clock = Named<TabcClockLabel>(*form_, "abcClockLabel1");
+    QSignalSpy ticks(clock, &TabcClockLabel::Ticked);
     QSignalSpy resets(Named<TSpeedButton>(*form_, "SpeedButton7"), &QAbstractButton::clicked);
-    // The clock runs on a very coarse timer: its ticks may be up to about 1.5 s apart.
-    boxes_->SetHoldMs(2600);
+    // The box stays open until the clock has ticked beneath it; a short interval
+    // keeps that wait short.
+    boxes_->SetCloseWhen([&] { return ticks.count() >= 2; });
     bool boxWasInFront = true;
     boxes_->SetOnOpen([&](QMessageBox*) {
+        clock->setInterval(20);
         // A real click on the reset button, through the window system.
         const QPoint at = Named<TSpeedButton>(*form_, "SpeedButton7")->mapTo(form_, QPoint(28, 28));
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at);
@@ -129,7 +132,7 @@ void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
     QVERIFY(boxWasInFront);
     QCOMPARE(resets.count(), 0);
     QCOMPARE(Named<QLineEdit>(*form_, "Edit2")->text(), QStringLiteral("7"));
-    QVERIFY2(ticks.count() >= 1, "the clock stood still while the box was open");
+    QVERIFY2(ticks.count() >= 2, "the clock stood still while the box was open");
 
     // Without the box the same click through the window system does reset.
     QTRY_COMPARE(QApplication::activeWindow(), form_);
