@@ -86,18 +86,12 @@ void TTavrinWallpaper::paintEvent(QPaintEvent*)
     if (tile_.width() <= 0 || tile_.height() <= 0)
         return;
 
-    QPixmap composed(size());
-    {
-        QPainter painter(&composed);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int y = 0; y < height(); y += tile_.height()) {
-            for (int x = 0; x < width(); x += tile_.width())
-                painter.drawPixmap(x, y, tile_);
-        }
-    }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(0, 0, composed);
+    for (int y = 0; y < height(); y += tile_.height()) {
+        for (int x = 0; x < width(); x += tile_.width())
+            painter.drawPixmap(x, y, tile_);
+    }
 }
 
 bool TTavrinWallpaper::eventFilter(QObject* watched, QEvent* event)

@@ -1,8 +1,7 @@
 #pragma once
 // A banner that covers its rectangle with copies of one tile, laid from the
-// top-left corner row by row. The picture is composed off screen and reaches
-// the widget in one copy; the widget paints every pixel it owns (or, with an
-// empty tile, none at all), so nothing of the parent is drawn underneath.
+// top-left corner row by row. The widget paints every pixel it owns (or, with
+// an empty tile, none at all), so nothing of the parent is drawn underneath.
 
 #include <QPixmap>
 #include <QWidget>
