@@ -2,12 +2,14 @@
 # Whole-program measurements on a virtual X screen (Xvfb):
 #  - CPU time while the splash window is up, and from process start to the splash;
 #  - time from the splash window's unmapping to the main window's mapping;
-#  - idle CPU with the clock running, over IDLE_SECONDS (60);
+#  - idle CPU with the clock running, over IDLE_SECONDS (60), and as a ratio to a plain Qt window
+#    that sets one QLabel each second (bench/idle_label_window.cpp, built here in the program's
+#    build folder), measured in the same run;
 #  - peak resident memory (VmHWM);
 # and the same start-to-idle measurement on SpeedCrunch (installed here if missing), with ratios.
 # Usage: bench/whole_program.sh [PATH-TO-veltra3]     (default: build/app/veltra3)
-# Goals: splash CPU < 0.1 s; splash end to main window < 200 ms; idle CPU < 0.1 %;
-# peak memory no more than SpeedCrunch's.
+# Goals: splash CPU < 0.1 s; splash end to main window < 200 ms; idle CPU < 0.1 %, and at most
+# 1.2 times the plain label window's; peak memory no more than SpeedCrunch's.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/app/veltra3}")
@@ -15,6 +17,10 @@ idle_seconds=${IDLE_SECONDS:-60}
 . "$here/xvfb_session.sh"
 
 [ -x "$program" ] || { echo "no program at $program (build it first)"; exit 1; }
+build_dir=$(dirname "$(dirname "$program")")
+cmake --build "$build_dir" --target idle_label_window >/dev/null ||
+  { echo "could not build idle_label_window in $build_dir"; exit 1; }
+yardstick=$build_dir/bench/idle_label_window
 for tool in Xvfb xdotool xev stdbuf; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/setup.sh)"; exit 1; }
 done
@@ -46,6 +52,7 @@ sample_until_mapped() {
 cpu_at() { awk -v t="$2" '$1 <= t { v = $2 } END { print v + 0 }' "$1"; }
 # event_time EVENT WINDOW: when the window was first mapped or unmapped (microseconds).
 event_time() { awk -v e="$1" -v w="$2" '$2 == e && $3 == w { print $1; exit }' "$maps"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a (comparison is 0)" }'; }
 ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b - a) / 1000 }'; }
 secs_of_ns() { awk -v n="$1" 'BEGIN { printf "%.3f", n / 1e9 }'; }
 
@@ -93,6 +100,17 @@ echo "idle over ${idle_seconds} s, clock running: CPU ${v_idle_cpu} s = ${v_idle
 echo "peak resident memory (VmHWM): ${v_hwm} kB"
 
 echo
+echo "== a plain Qt window setting one QLabel each second: $yardstick"
+"$yardstick" &
+pid=$!
+timeout 30 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || { echo "its window did not appear"; exit 1; }
+sleep 2
+read -r l_idle_cpu l_idle_pct < <(idle_measure "$pid")
+kill "$pid"; wait "$pid" 2>/dev/null
+pid=
+echo "idle over ${idle_seconds} s: CPU ${l_idle_cpu} s = ${l_idle_pct} %"
+
+echo
 echo "== SpeedCrunch: $(command -v speedcrunch)"
 export HOME=$work/home  # a fresh profile, as at a first start
 mkdir -p "$HOME"
@@ -117,8 +135,11 @@ echo "idle over ${idle_seconds} s: CPU ${s_idle_cpu} s = ${s_idle_pct} %"
 echo "peak resident memory (VmHWM): ${s_hwm} kB"
 
 echo
+echo "== VELTRA-3 / plain label window"
+echo "idle CPU:                     $(ratio "$v_idle_cpu" "$l_idle_cpu")   (goal <= 1.20)"
+
+echo
 echo "== VELTRA-3 / SpeedCrunch"
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a (comparison is 0)" }'; }
 echo "CPU, start to idle:           $(ratio "$cpu_start_to_idle" "$sc_cpu_start_to_idle")"
 echo "CPU, start to first window:   $(ratio "$cpu_to_splash" "$sc_cpu_to_window") (splash vs SpeedCrunch's window)"
 echo "idle CPU:                     $(ratio "$v_idle_cpu" "$s_idle_cpu")"
