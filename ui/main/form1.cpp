@@ -5,6 +5,7 @@
 
 #include "calc/conversions.h"
 #include "ui/kit/guard.h"
+#include "ui/main/form1_fonts.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void SetInputText(QLineEdit* edit, const QString& text)
 TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
+    UseForm1Fonts(*this);
     SetFixedClientSize(size());
     ConnectHandlers();
     // The first tab stop takes the focus at the first activation, its text selected

@@ -1,0 +1,45 @@
+#include "ui/main/form1_fonts.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "ui/kit/clock_label.h"
+#include "ui/kit/label.h"
+#include "ui/kit/panel.h"
+
+namespace {
+
+QFont DesignFont(int pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+void UseForm1Fonts(QWidget& form)
+{
+    form.setFont(DesignFont(11));
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        if (auto* clock = qobject_cast<TabcClockLabel*>(control)) {
+            clock->setFont(DesignFont(24));
+            QPalette colours = clock->palette();
+            colours.setColor(QPalette::WindowText, QColor(0, 255, 255));
+            colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+            clock->setPalette(colours);
+            clock->setAutoFillBackground(true);
+        } else if (qobject_cast<TLabel*>(control)) {
+            control->setFont(DesignFont(16));
+        } else if (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control)) {
+            control->setFont(DesignFont(16, true));
+        } else if (qobject_cast<QGroupBox*>(control) || qobject_cast<TPanel*>(control)) {
+            // "   Xc (Ом)" is one pixel smaller: at 13 pixels its ")" would run under its field.
+            control->setFont(DesignFont(control->objectName() == QLatin1String("Panel6") ? 12 : 13));
+        }
+    }
+}
