@@ -181,6 +181,7 @@ void ClockTextTest::localeDateReadsAsPicture()
             QCOMPARE(FormatClockText(midnight, forms), locale.toString(day, QLocale::ShortFormat));
         }
     }
+    qInfo("%d of %lld locales write their own short date", own, static_cast<long long>(locales.size()));
     QVERIFY(own > 0);
 }
 
