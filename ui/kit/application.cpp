@@ -10,7 +10,7 @@
 #include "calc/number_text.h"
 #include "resources/init_resources.h"
 #include "ui/kit/floating_point_environment.h"
-#include "ui/kit/platform_fonts.h"
+#include "ui/kit/bundled_fonts.h"
 #include "ui/kit/settings_notice.h"
 #include "ui/kit/window_system.h"
 
@@ -23,7 +23,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(PrepareWindowS
         setStyle(classic);
     }
     InitVeltraResources();
-    MapPlatformFonts();
+    RegisterBundledFonts();
     EstablishFloatingPointEnvironment();
     calc::LoadRegionalNumberSettings();
     InstallSettingsNotice(*this);

@@ -16,7 +16,7 @@
 #include "ui/kit/floating_point_environment.h"
 #include "ui/kit/form.h"
 #include "ui/kit/guard.h"
-#include "ui/kit/platform_fonts.h"
+#include "ui/kit/bundled_fonts.h"
 #include "ui/kit/window_system.h"
 
 #if defined(__linux__) && (defined(__i386__) || defined(__x86_64__))
@@ -85,7 +85,7 @@ private slots:
     void failingReportDoesNotEscape();
     void failureRestoresFloatingPointEnvironment();
     void localeChangeRereadsNumberSettings();
-    void designFontMapsToCyrillicFace();
+    void bundledFontsAreRegistered();
     void closingWindowsWithoutMainFormDoesNotQuit();
     void refusedCloseOfMainFormDoesNotQuit();
     void closingMainFormQuitsAndHidesOthers();
@@ -234,13 +234,19 @@ void ApplicationTest::localeChangeRereadsNumberSettings()
     QCOMPARE(calc::NumberDecimalSeparator, before);
 }
 
-void ApplicationTest::designFontMapsToCyrillicFace()
+void ApplicationTest::bundledFontsAreRegistered()
 {
-    const QString face = QFontInfo(QFont(QString::fromLatin1(kDesignFontFamily))).family();
-    QCOMPARE(face, MapPlatformFonts());
-    QVERIFY(QFontDatabase::writingSystems(face).contains(QFontDatabase::Cyrillic));
-    if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) {
-        QCOMPARE(face, QStringLiteral("Liberation Sans"));
+    QVERIFY(RegisterBundledFonts());
+    const QString family = QString::fromLatin1(kFontFamily);
+    QVERIFY(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic));
+    for (const bool bold : {false, true}) {
+        QFont font(family);
+        font.setPixelSize(16);
+        font.setBold(bold);
+        const QFontInfo drawn(font);
+        QCOMPARE(drawn.family(), family);
+        QCOMPARE(drawn.bold(), bold);
+        QVERIFY(QFontMetrics(font).inFontUcs4(U'Ї'));
     }
 }
 

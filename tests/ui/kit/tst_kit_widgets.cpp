@@ -8,6 +8,7 @@
 #include "ui/kit/form.h"
 #include "ui/kit/image.h"
 #include "ui/kit/label.h"
+#include "ui/kit/bundled_fonts.h"
 #include "ui/kit/panel.h"
 #include "ui/kit/speed_button.h"
 
@@ -47,7 +48,7 @@ QRect TextBox(const QImage& image, int bevels)
 
 QFont PixelFont(int pixels)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QString::fromLatin1(kFontFamily));
     font.setPixelSize(pixels);
     return font;
 }

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "tests/ui/kit/kit_test_main.h"
+#include "ui/kit/bundled_fonts.h"
 #include "ui/shell/form3.h"
 
 class TestForm3 : public QObject {
@@ -74,7 +75,7 @@ void TestForm3::textBoxLooksAsDescribed()
     QCOMPARE(help.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(help.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(help.Memo1->wordWrapMode(), QTextOption::WordWrap);
-    QCOMPARE(help.Memo1->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(help.Memo1->font().family(), QString::fromLatin1(kFontFamily));
     QCOMPARE(help.Memo1->font().pixelSize(), 19);
     QCOMPARE(help.Memo1->palette().color(QPalette::Text), QColor(128, 0, 0));
     QCOMPARE(help.Memo1->palette().color(QPalette::Base), QColor(192, 192, 192));
