@@ -124,13 +124,11 @@ QFont TStaticText::DrawnFont() const
     return drawn;
 }
 
-void TStaticText::paintEvent(QPaintEvent* event)
+void TStaticText::paintEvent(QPaintEvent*)
 {
+    // Drawn here, not by QLabel: a QLabel that can take the focus lays its text
+    // out as a document, two pixels higher than a plain label draws it.
     const QFont drawn = DrawnFont();
-    if (!hasSelectedText() && drawn == font()) {
-        QLabel::paintEvent(event);
-        return;
-    }
     QPainter painter(this);
     drawFrame(&painter);
     painter.setFont(drawn);
@@ -214,6 +212,8 @@ void TStaticText::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         Select(0, int(text().size()));
         dragging_ = false;
+        event->accept();
+        return;
     }
     QLabel::mouseDoubleClickEvent(event);
 }

@@ -5,10 +5,10 @@
 #include <QTest>
 
 #include "tests/ui/kit/kit_test_main.h"
+#include "ui/kit/bundled_fonts.h"
 #include "ui/kit/form.h"
 #include "ui/kit/image.h"
 #include "ui/kit/label.h"
-#include "ui/kit/bundled_fonts.h"
 #include "ui/kit/panel.h"
 #include "ui/kit/speed_button.h"
 
