@@ -208,7 +208,7 @@ void KitWidgetsTest::formCentresAtFirstShowOnly()
     form.SetFixedClientSize(QSize(600, 400));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QRect screen = form.screen()->geometry();
+    const QRect screen = form.screen()->availableGeometry();
     QCOMPARE(form.frameGeometry().topLeft(),
              screen.topLeft() + TForm::CentredPosition(screen.size(), form.frameGeometry().size()));
     QCOMPARE(form.size(), QSize(600, 400));
