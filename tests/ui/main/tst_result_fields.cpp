@@ -191,7 +191,19 @@ void TestResultFields::accessibleValuesAfterCalculationAndReset()
         QCOMPARE(iface->text(QAccessible::Value), field->text());
         QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), field->text());
     }
+    // The arrows say that the results beside them are current, and only while they are.
+    const auto arrow = [&](int n) {
+        return QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(QStringLiteral("Image%1").arg(n)));
+    };
+    for (int n = 1; n <= 9; ++n) {
+        QCOMPARE(arrow(n)->role(), QAccessible::Graphic);
+        QCOMPARE(arrow(n)->text(QAccessible::Name), QStringLiteral("Результати праворуч відповідають введеним даним"));
+        QVERIFY(!arrow(n)->state().invisible);
+    }
     RunSteps(*form_, QStringLiteral("SB7|SB8|SB10"));
+    for (int n = 1; n <= 9; ++n) {
+        QVERIFY(arrow(n)->state().invisible);
+    }
     for (int n = 1; n <= 14; ++n) {
         auto* field = form_->findChild<TStaticText*>(QStringLiteral("StaticText%1").arg(n));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
