@@ -4,7 +4,8 @@
 
 inline constexpr char kFontFamily[] = "Liberation Sans";
 
-// Registers the bundled regular and bold faces; true when both could be read.
+// Registers the bundled regular and bold faces and keeps text widths free of
+// the machine's hinting settings; true when both faces could be read.
 // Needs the GUI application and the program's resources, and must run before
 // the first window.
 bool RegisterBundledFonts();

@@ -283,6 +283,8 @@ void TestForm1Layout::fonts()
         QVERIFY2(f.family() == design, qPrintable(w->objectName() + u' ' + f.family()));
         QVERIFY2(f.pixelSize() == pixels, qPrintable(w->objectName()));
         QVERIFY2(f.bold() == bold, qPrintable(w->objectName()));
+        // Widths that do not depend on the machine's hinting settings.
+        QVERIFY2(f.hintingPreference() == QFont::PreferVerticalHinting, qPrintable(w->objectName()));
         // The face really drawn has the Cyrillic letters of the captions.
         QVERIFY2(QFontMetrics(f).inFontUcs4(U'Ї'), qPrintable(QFontInfo(f).family()));
     };
