@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fontconfig fonts-dejavu-core fonts-liberation2 locales
   xvfb xauth xdotool x11-utils imagemagick
+  dbus-daemon at-spi2-core
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
 )

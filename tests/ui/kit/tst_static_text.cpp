@@ -259,9 +259,11 @@ void StaticTextTest::accessibleValueFollowsText()
 
 void StaticTextTest::changeEventPerNewValue()
 {
-    // Qt passes events on only while an assistive technology listens (run
-    // under an AT-SPI bus with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1).
-    if (!QAccessible::isActive()) {
+    // Qt passes events on only while an assistive technology listens:
+    // with_accessibility_bus.sh provides one.
+    if (qEnvironmentVariableIsSet("VELTRA_EXPECT_ACCESSIBILITY")) {
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
+    } else if (!QAccessible::isActive()) {
         QSKIP("no assistive technology is listening");
     }
     QAccessible::installUpdateHandler(RecordEvent);
