@@ -1,11 +1,11 @@
 #include "ui/kit/static_text.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -126,8 +126,8 @@ QFont TStaticText::DrawnFont() const
 
 void TStaticText::paintEvent(QPaintEvent*)
 {
-    // Drawn here, not by QLabel: a QLabel that can take the focus lays its text
-    // out as a document, two pixels higher than a plain label draws it.
+    // Drawn here, not by QLabel: a QLabel that can take the focus draws its
+    // text two pixels higher than one that cannot, as the fields were drawn.
     const QFont drawn = DrawnFont();
     QPainter painter(this);
     drawFrame(&painter);
