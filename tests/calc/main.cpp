@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     testing::InitGoogleTest(&argc, argv);
     const char* word = std::getenv("VELTRA_CALLER_X87_CONTROL");
-    if (word == nullptr) return RUN_ALL_TESTS();
+    if (word == nullptr || *word == '\0') return RUN_ALL_TESTS();
     const auto caller = new CallerControlWord(static_cast<std::uint16_t>(std::stoul(word, nullptr, 16)));
     testing::UnitTest::GetInstance()->listeners().Append(caller);  // owned by the list
     const int failed = RUN_ALL_TESTS();
