@@ -21,7 +21,10 @@ export WINELOADER=/usr/lib/wine/wine64      # Debian's wine64; plain "wine" need
 unset DISPLAY                               # console programs only
 rm -rf "$WINEPREFIX"
 trap 'wineserver -k || true' EXIT
-"$WINELOADER" wineboot --init
+# Wine puts the user locale of each process's LC_ALL into the registry that GetLocaleInfoA reads,
+# so no process of another locale may still be running when a test starts: wait until all are gone.
+LC_ALL=C.UTF-8 "$WINELOADER" wineboot --init
+wineserver -w
 
 status=0
 # locale, separator the user locale gives
@@ -35,5 +38,6 @@ for run in "uk_UA.UTF-8 ," "C.UTF-8 ."; do
       ${comma:+VELTRA_EXPECT_DECIMAL_COMMA=1} \
       "$WINELOADER" "$tests" --gtest_brief=1 || status=1
   done
+  wineserver -w
 done
 exit $status
