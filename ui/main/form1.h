@@ -44,5 +44,15 @@ private:
     void ConnectHandlers();
     void ComplexOperation(calc::TComplexOp op, const QString& caption);
 
+    // Each tool's arrows, and the results with the arrows of their rows.
+    void ShowConversion1Arrows();
+    void ClearConversion1();
+    void ShowConversion2Arrows();
+    void ClearConversion2();
+    void ShowComplexArrows();
+    void ClearZ1Results();
+    void ClearZ2Results();
+    void ClearResultRow();
+
     QPointer<QWidget> helpForm_;
 };
