@@ -11,6 +11,7 @@
 #include "resources/init_resources.h"
 #include "ui/kit/floating_point_environment.h"
 #include "ui/kit/platform_fonts.h"
+#include "ui/kit/qt_translations.h"
 #include "ui/kit/settings_notice.h"
 #include "ui/kit/window_system.h"
 
@@ -24,6 +25,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(PrepareWindowS
     }
     InitVeltraResources();
     MapPlatformFonts();
+    LoadQtTranslations(*this);
     EstablishFloatingPointEnvironment();
     calc::LoadRegionalNumberSettings();
     InstallSettingsNotice(*this);
