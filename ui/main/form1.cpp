@@ -1,6 +1,7 @@
 #include "ui/main/form1.h"
 
 #include <QLineEdit>
+#include <QShortcut>
 #include <string>
 
 #include "calc/conversions.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     setupUi(this);
     SetFixedClientSize(size());
     ConnectHandlers();
+    ConnectKeys();
     // The first tab stop takes the focus at the first activation, its text selected
     // so that typing replaces it.
     Edit1->setFocus(Qt::TabFocusReason);
@@ -79,6 +81,39 @@ void TForm1::ConnectHandlers()
     onChange(Edit8, &TForm1::Edit8Change);
     onChange(Edit9, &TForm1::Edit9Change);
     onChange(Edit10, &TForm1::Edit10Change);
+}
+
+void TForm1::ConnectKeys()
+{
+    const auto onReturn = [this](QLineEdit* edit, TSpeedButton* button, void (TForm1::*handler)(QObject*)) {
+        connect(edit, &QLineEdit::returnPressed, this, Guarded([this, button, handler] { (this->*handler)(button); }));
+    };
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {
+        onReturn(edit, SpeedButton5, &TForm1::SpeedButton5Click);
+    }
+    for (QLineEdit* edit : {Edit4, Edit5, Edit6}) {
+        onReturn(edit, SpeedButton6, &TForm1::SpeedButton6Click);
+    }
+    for (QLineEdit* edit : {Edit7, Edit10, Edit8, Edit9}) {
+        connect(edit, &QLineEdit::returnPressed, this, Guarded([this] { RepeatShownOperation(); }));
+    }
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, Guarded([this] { SpeedButton11Click(SpeedButton11); }));
+}
+
+void TForm1::RepeatShownOperation()
+{
+    const QString caption = Label3->text();
+    if (caption == kDifferenceCaption) {
+        SpeedButton2Click(SpeedButton2);
+    } else if (caption == kProductCaption) {
+        SpeedButton4Click(SpeedButton4);
+    } else if (caption == kQuotientCaption) {
+        SpeedButton1Click(SpeedButton1);
+    } else {
+        SpeedButton3Click(SpeedButton3);
+    }
 }
 
 void TForm1::ShowConversion1Arrows()

@@ -42,6 +42,10 @@ public:
 
 private:
     void ConnectHandlers();
+    // Return in an input field, F1: the same handlers as the buttons.
+    void ConnectKeys();
+    // The complex operation whose caption Label3 shows, run as its button's click.
+    void RepeatShownOperation();
     void ComplexOperation(calc::TComplexOp op, const QString& caption);
 
     // Each tool's arrows, and the results with the arrows of their rows.
