@@ -13,7 +13,7 @@ export LC_ALL=C.UTF-8
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# expect ARGS, EXIT CODE, STDOUT PATTERN (grep -E on the whole output, '' = empty), STDERR LINES
+# expect ARGS, EXIT CODE, STDOUT PATTERN (bash regex on the whole output, '' = empty), STDERR LINES
 expect() {
   local args=$1 code=$2 out_pattern=$3 err_lines=$4
   local out err rc
@@ -24,14 +24,13 @@ expect() {
   if [ -z "$out_pattern" ]; then
     [ ! -s "$out" ] || fail "'$args': unexpected output: $(head -c 200 "$out")"
   else
-    grep -qzE "$out_pattern" "$out" || fail "'$args': output does not match '$out_pattern': $(head -c 300 "$out")"
+    [[ "$(cat "$out")" =~ $out_pattern ]] || fail "'$args': output does not match '$out_pattern': $(head -c 300 "$out")"
   fi
   [ "$(wc -l <"$err")" = "$err_lines" ] || fail "'$args': $(wc -l <"$err") lines on standard error, expected $err_lines: $(head -c 300 "$err")"
   rm -f "$out" "$err"
 }
 
-expect "--version" 0 "^VELTRA-3 ${version//./\\.}
-$" 0
+expect "--version" 0 "^VELTRA-3 ${version//./\\.}\$" 0
 expect "--help" 0 "^Usage: veltra3 .*--version" 0
 expect "-h" 0 "^Usage: veltra3 " 0
 expect "--bogus" 2 "" 1
