@@ -90,11 +90,14 @@ void TestFailureBox::cleanup()
 void TestFailureBox::wholeMessageReadable_data()
 {
     QTest::addColumn<QString>("input");
+    // Taller than any screen the tests run on (at least 600 pixels high).
     QTest::addColumn<bool>("scrolls");
     QTest::newRow("short") << "abc" << false;
     QTest::newRow("one word wider than the box") << QString(300, u'7') + u'x' << false;
     QTest::newRow("many short words") << QStringLiteral("1 ").repeated(400) + u'x' << false;
     QTest::newRow("a paste of thousands of characters") << QString(5000, u'9') + u'x' << true;
+    QTest::newRow("a letter among three thousand digits") << QString(1500, u'7') + u'x' + QString(1500, u'7')
+                                                          << false;
     QTest::newRow("thousands of short words") << QStringLiteral("12 ").repeated(2000) + u'x' << true;
 }
 
@@ -119,7 +122,13 @@ void TestFailureBox::wholeMessageReadable()
                             .arg(look.frame.width())
                             .arg(look.frame.height())));
     QVERIFY(look.linesFit);
-    QCOMPARE(look.scrolls, scrolls);
+    if (scrolls) {
+        QVERIFY(look.scrolls);
+    }
+    // A scroll bar only when the box already has the screen's height.
+    if (look.scrolls) {
+        QVERIFY(look.frame.height() > look.screen.height() - 40);
+    }
     QVERIFY(look.allReachable);
 }
 
