@@ -10,6 +10,7 @@
 #include "calc/number_text.h"
 #include "resources/init_resources.h"
 #include "ui/kit/platform_fonts.h"
+#include "ui/kit/qt_translations.h"
 #include "ui/kit/settings_notice.h"
 #include "ui/kit/window_system.h"
 
@@ -23,6 +24,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(PrepareWindowS
     }
     InitVeltraResources();
     MapPlatformFonts();
+    LoadQtTranslations(*this);
     calc::LoadRegionalNumberSettings();
     InstallSettingsNotice(*this);
 }
