@@ -29,7 +29,7 @@ int Precision(int field)
 // The widest text the core formats at this precision: a negative value with
 // all digits significant and a negative three-digit exponent, in the digits
 // that are widest in the field's font.
-QString WidestText(int precision, const QFont& font)
+QString WidestText(int precision, char separator, const QFont& font)
 {
     const QFontMetricsF metrics(font);
     QString widest;
@@ -37,7 +37,7 @@ QString WidestText(int precision, const QFont& font)
         for (int exponent = 100; exponent <= 307; ++exponent) {
             const QString mantissa = QString(precision, QLatin1Char(digit)).insert(1, u'.');
             const double value = QLocale::c().toDouble(QStringLiteral("-%1E-%2").arg(mantissa).arg(exponent));
-            const QString text = QString::fromStdString(calc::FormatNumberText(value, precision));
+            const QString text = QString::fromStdString(calc::FormatNumberText(value, precision, separator));
             if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) {
                 widest = text;
             }
@@ -95,7 +95,6 @@ void TestResultFields::init()
 void TestResultFields::cleanup()
 {
     delete form_;
-    calc::NumberDecimalSeparator = ',';
 }
 
 void TestResultFields::widestTextInsideField_data()
@@ -133,8 +132,7 @@ void TestResultFields::widestTextInsideField()
         shown->setStyleSheet(QStringLiteral("font-family: \"%1\";").arg(face));
         QCOMPARE(QFontInfo(shown->font()).family(), face);
     }
-    calc::NumberDecimalSeparator = separator;
-    const QString text = WidestText(Precision(field), shown->font());
+    const QString text = WidestText(Precision(field), separator, shown->font());
     QCOMPARE(text.size(), Precision(field) + 7);
 
     // The ink is what the text adds to the empty field.

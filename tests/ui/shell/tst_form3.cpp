@@ -19,6 +19,7 @@ private slots:
     void helpTextLineByLine_data();
     void helpTextLineByLine();
     void closingHidesAndShowingRestores();
+    void escapeHidesAsClosingDoes();
     void focusGoesToTheTextWithCaretAtStart();
     void keyboardMovesSelectsAndCopiesButNeverEdits();
     void leftPressShowsNoDropAndLeavesTheCaret();
@@ -136,6 +137,28 @@ void TestForm3::closingHidesAndShowingRestores()
     QVERIFY(!help->isVisible());
     QCOMPARE(help->Memo1->document()->blockCount(), 11);
     delete help;
+}
+
+void TestForm3::escapeHidesAsClosingDoes()
+{
+    TForm3 help;
+    help.show();
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    help.move(40, 30);
+    const QPoint movedTo = help.pos();
+    QTest::keyClick(help.Memo1, Qt::Key_Down, Qt::ShiftModifier);
+    const QString selected = help.Memo1->textCursor().selectedText();
+    QVERIFY(!selected.isEmpty());
+
+    QTest::keyClick(help.Memo1, Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QCOMPARE(help.pos(), movedTo);
+    QCOMPARE(help.Memo1->textCursor().selectedText(), selected);
+    QCOMPARE(help.Memo1->document()->blockCount(), 11);
 }
 
 void TestForm3::focusGoesToTheTextWithCaretAtStart()
