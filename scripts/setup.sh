@@ -6,15 +6,17 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   fontconfig fonts-dejavu-core fonts-liberation2
 )
 test_packages=(
   libgtest-dev libbenchmark-dev python3 git
   locales
   xvfb xauth xdotool x11-utils imagemagick
+  dbus-daemon at-spi2-core
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 packages=("${run_packages[@]}")

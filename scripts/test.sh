@@ -2,8 +2,9 @@
 # Sets up a fresh Debian 12 machine, builds VELTRA-3 (warnings as errors) and runs every test three
 # ways: the normal build; everything but the packaging tests again with AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails); and the core's fuzz targets for a bounded time each.
-# Between them it makes the committed generated files again and compares. Exits non-zero when any
-# stage fails.
+# Between them it makes the committed generated files again and compares. For Windows, the core and
+# its tests are cross-built with MinGW-w64 and run under Wine, and the rest is compiled syntax-only.
+# Exits non-zero when any stage fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -60,6 +61,8 @@ stage "build" scripts/build.sh build "${strict[@]}" &&
 stage "generated files match the commit" scripts/check_generated.sh build-tools "${strict[@]}"
 stage "build with sanitizers" scripts/build.sh build-asan -DVELTRA_SANITIZE=ON "${strict[@]}" &&
   stage "tests with sanitizers" sanitizer_tests
+stage "Windows: core tests under Wine" scripts/windows_tests.sh build-windows
+stage "Windows: syntax check of the windows" scripts/windows_syntax_check.sh build-windows-syntax
 stage "build fuzz targets (clang)" env CXX=clang++ scripts/build.sh build-fuzz \
     -DVELTRA_FUZZ=ON -DVELTRA_BUILD_UI=OFF -DBUILD_TESTING=OFF "${strict[@]}" &&
   stage "fuzz, ${fuzz_seconds}s each" fuzz/run.sh build-fuzz "$fuzz_seconds"

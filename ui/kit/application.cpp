@@ -9,8 +9,8 @@
 
 #include "calc/number_text.h"
 #include "resources/init_resources.h"
-#include "ui/kit/floating_point_environment.h"
-#include "ui/kit/platform_fonts.h"
+#include "ui/kit/bundled_fonts.h"
+#include "ui/kit/qt_translations.h"
 #include "ui/kit/settings_notice.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -22,8 +22,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
         setStyle(classic);
     }
     InitVeltraResources();
-    MapPlatformFonts();
-    EstablishFloatingPointEnvironment();
+    RegisterBundledFonts();
+    LoadQtTranslations(*this);
     calc::LoadRegionalNumberSettings();
     InstallSettingsNotice(*this);
 }
@@ -42,8 +42,6 @@ void TApplication::SetFailureReport(FailureReport report)
 
 void TApplication::HandleFailure(const std::exception& failure) noexcept
 {
-    // A fault may have left flags or a changed control word behind.
-    EstablishFloatingPointEnvironment();
     try {
         // A copy, so that replacing the report while a box is open is harmless.
         const FailureReport report = report_;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "ui/kit/bundled_fonts.h"
 #include "ui/kit/clock_label.h"
 #include "ui/kit/label.h"
 #include "ui/kit/panel.h"
@@ -14,7 +15,7 @@ namespace {
 
 QFont DesignFont(int pixels, bool bold = false)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QString::fromLatin1(kFontFamily));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

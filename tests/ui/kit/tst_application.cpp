@@ -6,22 +6,15 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTest>
-#include <cfenv>
 #include <memory>
 #include <stdexcept>
 
 #include "calc/failures.h"
 #include "calc/number_text.h"
-#include "tests/support/test_main.h"
-#include "ui/kit/floating_point_environment.h"
 #include "ui/kit/form.h"
 #include "ui/kit/guard.h"
-#include "ui/kit/platform_fonts.h"
-
-#if defined(__linux__) && (defined(__i386__) || defined(__x86_64__))
-#include <fpu_control.h>
-#define HAS_X87 1
-#endif
+#include "tests/support/test_main.h"
+#include "ui/kit/bundled_fonts.h"
 
 namespace {
 
@@ -82,9 +75,8 @@ private slots:
     void notifyCatchesEventHandlerFailure();
     void failureDuringReportIsReportedToo();
     void failingReportDoesNotEscape();
-    void failureRestoresFloatingPointEnvironment();
     void localeChangeRereadsNumberSettings();
-    void designFontMapsToCyrillicFace();
+    void bundledFontsAreRegistered();
     void closingWindowsWithoutMainFormDoesNotQuit();
     void refusedCloseOfMainFormDoesNotQuit();
     void closingMainFormQuitsAndHidesOthers();
@@ -194,31 +186,6 @@ void ApplicationTest::failingReportDoesNotEscape()
     QCOMPARE(calls, 1);
 }
 
-void ApplicationTest::failureRestoresFloatingPointEnvironment()
-{
-    auto* app = TApplication::Instance();
-    app->SetFailureReport([](const std::exception&) {});
-    std::fesetround(FE_UPWARD);
-    std::feraiseexcept(FE_DIVBYZERO);
-#ifdef HAS_X87
-    fpu_control_t word = 0;
-    _FPU_GETCW(word);
-    word = (word & ~fpu_control_t(0x300)) | _FPU_DOUBLE;
-    _FPU_SETCW(word);
-#endif
-    app->HandleFailure(calc::EZeroDivide());
-    QCOMPARE(std::fegetround(), FE_TONEAREST);
-    QVERIFY(!std::fetestexcept(FE_ALL_EXCEPT));
-#ifdef HAS_X87
-    _FPU_GETCW(word);
-    QCOMPARE(word & 0x300, fpu_control_t(_FPU_EXTENDED));
-    QCOMPARE(word & 0xC00, fpu_control_t(_FPU_RC_NEAREST));
-#endif
-    // Extended intermediates: 1 + 2^-60 survives in long double.
-    volatile long double tiny = 0x1p-60L;
-    QVERIFY(1.0L + tiny != 1.0L);
-}
-
 void ApplicationTest::localeChangeRereadsNumberSettings()
 {
     auto* app = TApplication::Instance();
@@ -231,13 +198,19 @@ void ApplicationTest::localeChangeRereadsNumberSettings()
     QCOMPARE(calc::NumberDecimalSeparator, before);
 }
 
-void ApplicationTest::designFontMapsToCyrillicFace()
+void ApplicationTest::bundledFontsAreRegistered()
 {
-    const QString face = QFontInfo(QFont(QString::fromLatin1(kDesignFontFamily))).family();
-    QCOMPARE(face, MapPlatformFonts());
-    QVERIFY(QFontDatabase::writingSystems(face).contains(QFontDatabase::Cyrillic));
-    if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) {
-        QCOMPARE(face, QStringLiteral("Liberation Sans"));
+    QVERIFY(RegisterBundledFonts());
+    const QString family = QString::fromLatin1(kFontFamily);
+    QVERIFY(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic));
+    for (const bool bold : {false, true}) {
+        QFont font(family);
+        font.setPixelSize(16);
+        font.setBold(bold);
+        const QFontInfo drawn(font);
+        QCOMPARE(drawn.family(), family);
+        QCOMPARE(drawn.bold(), bold);
+        QVERIFY(QFontMetrics(font).inFontUcs4(U'Ї'));
     }
 }
 
