@@ -9,7 +9,7 @@ dir=${1:-build-windows}
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DVELTRA_BUILD_UI=OFF -DVELTRA_GTEST_SOURCE_DIR=/usr/src/googletest/googletest
+  -DVELTRA_BUILD_UI=OFF -DBUILD_TESTING=ON -DVELTRA_GTEST_SOURCE_DIR=/usr/src/googletest/googletest
 cmake --build "$dir" --target calc_tests -j "$(nproc)"
 tests=$(realpath "$dir/tests/calc/calc_tests.exe")
 
