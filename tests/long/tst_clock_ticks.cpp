@@ -49,9 +49,6 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
 {
     const int ticks = qEnvironmentVariableIsSet("VELTRA_CLOCK_TICKS") ? qEnvironmentVariableIntValue("VELTRA_CLOCK_TICKS")
                                                                       : 10000;
-    // Growth allowed after warming up: a leak of a few dozen bytes a tick exceeds it.
-    constexpr long kGrowthLimitKb = 512;
-
     FailureBoxWatcher boxes;
 
     QDateTime now(QDate(2001, 12, 14), QTime(23, 59, 0));
@@ -77,6 +74,8 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
     // The sanitizer holds freed memory back on purpose; its leak check stands in here.
     qInfo("resident memory %ld kB -> %ld kB (not bounded under the sanitizer)", *warm, *after);
 #else
+    // Growth allowed after warming up: a leak of a few dozen bytes a tick exceeds it.
+    constexpr long kGrowthLimitKb = 512;
     qInfo("resident memory %ld kB -> %ld kB over %d ticks", *warm, *after, ticks);
     QVERIFY2(*after - *warm <= kGrowthLimitKb, qPrintable(QStringLiteral("memory grew by %1 kB").arg(*after - *warm)));
 #endif
