@@ -97,7 +97,8 @@ void TFailureBox::PutViewInPlaceOfLabel()
         return;
     }
     view_->SetMessage(text(), label->palette());
-    layout()->replaceWidget(label, view_);
+    // The layout hands back the label's item, which is then ours to delete.
+    delete layout()->replaceWidget(label, view_);
     label->hide();
     view_->show();
 }
