@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/conversions.h"
+#include "calc/input_value.h"
 #include "ui/kit/guard.h"
 
 namespace {
@@ -16,6 +17,12 @@ const QString kQuotientCaption = QStringLiteral("Z  = Z1 :  Z2 =");
 std::string TextOf(const QLineEdit* edit)
 {
     return edit->text().toStdString();
+}
+
+// Read as the calculation read it; only called after it succeeded, so it cannot fail.
+double InputNumber(const QLineEdit* edit)
+{
+    return calc::detail::InputValue(TextOf(edit));
 }
 
 QString ScreenText(const std::string& text)
@@ -90,6 +97,7 @@ void TForm1::SpeedButton5Click(QObject*)
     StaticText1->setText(ScreenText(r.OmegaText));
     StaticText2->setText(ScreenText(r.XLText));
     StaticText3->setText(ScreenText(r.XCText));
+    emit Conversion1ResultShown(InputNumber(Edit1), InputNumber(Edit2), InputNumber(Edit3), r);
 }
 
 void TForm1::SpeedButton7Click(QObject*)
@@ -103,6 +111,7 @@ void TForm1::SpeedButton7Click(QObject*)
     StaticText1->clear();
     StaticText2->clear();
     StaticText3->clear();
+    emit Conversion1ResultsCleared();
 }
 
 void TForm1::SpeedButton6Click(QObject*)
@@ -146,6 +155,7 @@ void TForm1::ComplexOperation(calc::TComplexOp op, const QString& caption)
     StaticText8->setText(ScreenText(r.Angle1Text));
     StaticText10->setText(ScreenText(r.Angle2Text));
     StaticText12->setText(ScreenText(r.AngleText));
+    emit ComplexResultShown(op, InputNumber(Edit7), InputNumber(Edit10), InputNumber(Edit8), InputNumber(Edit9), r);
 }
 
 void TForm1::SpeedButton3Click(QObject*)
@@ -186,6 +196,7 @@ void TForm1::SpeedButton10Click(QObject*)
     StaticText12->clear();
     StaticText13->clear();
     StaticText14->clear();
+    emit ComplexResultsCleared();
 }
 
 void TForm1::SpeedButton11Click(QObject*)
@@ -212,18 +223,21 @@ void TForm1::Edit1Change(QObject*)
     StaticText1->clear();
     StaticText2->clear();
     StaticText3->clear();
+    emit Conversion1ResultsCleared();
 }
 
 void TForm1::Edit2Change(QObject*)
 {
     Image2->hide();
     StaticText2->clear();
+    emit Conversion1ResultsCleared();
 }
 
 void TForm1::Edit3Change(QObject*)
 {
     Image3->hide();
     StaticText3->clear();
+    emit Conversion1ResultsCleared();
 }
 
 void TForm1::Edit4Change(QObject*)
@@ -259,6 +273,7 @@ void TForm1::Edit7Change(QObject*)
     StaticText14->clear();
     StaticText11->clear();
     StaticText12->clear();
+    emit ComplexResultsCleared();
 }
 
 void TForm1::Edit10Change(QObject*)
@@ -271,6 +286,7 @@ void TForm1::Edit10Change(QObject*)
     StaticText14->clear();
     StaticText11->clear();
     StaticText12->clear();
+    emit ComplexResultsCleared();
 }
 
 // A part of Z2 changed: Z2's modulus and angle and the whole result row are stale.
@@ -284,6 +300,7 @@ void TForm1::Edit8Change(QObject*)
     StaticText14->clear();
     StaticText11->clear();
     StaticText12->clear();
+    emit ComplexResultsCleared();
 }
 
 void TForm1::Edit9Change(QObject*)
@@ -296,4 +313,5 @@ void TForm1::Edit9Change(QObject*)
     StaticText14->clear();
     StaticText11->clear();
     StaticText12->clear();
+    emit ComplexResultsCleared();
 }

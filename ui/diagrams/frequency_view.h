@@ -1,0 +1,26 @@
+#pragma once
+// The frequency characteristic: XL(f) and XC(f) on log-log axes, the entered F and
+// the resonance frequency f0 marked.
+
+#include "ui/diagrams/diagram_view.h"
+#include "ui/diagrams/frequency_model.h"
+
+class TFrequencyView : public TDiagramView {
+    Q_OBJECT
+public:
+    explicit TFrequencyView(QWidget* parent = nullptr);
+
+    void SetCharacteristic(TFrequencyCharacteristic characteristic);
+    const TFrequencyCharacteristic& Characteristic() const { return model_; }
+
+    void Render(QPainter& painter, const QRectF& area) const override;
+    bool IsEmpty() const override { return model_.empty; }
+    QString FileStem() const override;
+
+    // The axes' box when drawn into this area, and where a point of it lands.
+    QRectF PlotIn(const QRectF& area) const;
+    QPointF PointIn(const QRectF& plot, double f, double x) const;
+
+private:
+    TFrequencyCharacteristic model_;
+};

@@ -1,0 +1,194 @@
+#include "ui/diagrams/phasor_view.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ui/diagrams/diagram_painting.h"
+
+namespace {
+
+constexpr double kTitleBand = 34;
+constexpr double kLabelRoom = 150;  // beside the circle, for the labels of horizontal arrows
+constexpr double kAxisOverhang = 22;
+
+const QColor& ColourOf(int phasor)
+{
+    static const QColor* const colours[] = {&paint::kBlue, &paint::kGreen, &paint::kRed};
+    return *colours[phasor];
+}
+
+void Arrow(QPainter& painter, const QPointF& from, const QPointF& to, double headLength)
+{
+    const QLineF line(from, to);
+    const double length = line.length();
+    if (length <= 0)
+        return;
+    const QPointF unit = (to - from) / length;
+    const QPointF normal(-unit.y(), unit.x());
+    const QPointF base = to - unit * headLength;
+    painter.drawLine(from, base);
+    QPainterPath head;
+    head.moveTo(to);
+    head.lineTo(base + normal * headLength * 0.38);
+    head.lineTo(base - normal * headLength * 0.38);
+    head.closeSubpath();
+    painter.fillPath(head, painter.pen().color());
+}
+
+// Beside the tip, away from the origin, moved down past labels already placed and
+// kept inside the area.
+QRectF LabelBox(const QPointF& tip, const QPointF& direction, const QSizeF& size, const QRectF& area,
+                const std::vector<QRectF>& taken)
+{
+    const double gap = 7;
+    const double left = direction.x() >= 0 ? tip.x() + gap : tip.x() - gap - size.width();
+    const double top = direction.y() <= 0 ? tip.y() - gap - size.height() : tip.y() + gap;
+    QRectF box(QPointF(left, top), size);
+    for (int tries = 0; tries < 6; ++tries) {
+        const auto clash = std::find_if(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(box); });
+        if (clash == taken.end())
+            break;
+        box.moveTop(clash->bottom() + 2);
+    }
+    box.moveLeft(std::clamp(box.left(), area.left(), std::max(area.left(), area.right() - box.width())));
+    box.moveTop(std::clamp(box.top(), area.top(), std::max(area.top(), area.bottom() - box.height())));
+    return box;
+}
+
+QString Caption(const TPhasor& p)
+{
+    return paint::Text(p.name + " = " + p.valueText);
+}
+
+QString Detail(const TPhasor& p)
+{
+    std::string detail = "|" + p.name + "| = " + p.modulusText;
+    if (!p.argumentText.empty())
+        detail += ", φ = " + p.argumentText + "°";
+    return paint::Text(detail);
+}
+
+} // namespace
+
+TPhasorView::TPhasorView(QWidget* parent) : TDiagramView(parent)
+{
+    SetDiagram(EmptyPhasorDiagram(TEmptyCause::NoResultYet));
+}
+
+void TPhasorView::SetDiagram(TPhasorDiagram diagram)
+{
+    diagram_ = std::move(diagram);
+    Refresh(diagram_.description);
+}
+
+QString TPhasorView::FileStem() const
+{
+    return QStringLiteral("vektorna-diahrama");
+}
+
+QStringList TPhasorView::FootLines() const
+{
+    QStringList lines{paint::Text("Радіус кола — модуль " + diagram_.scaleText + " (найбільший із трьох)")};
+    if (!diagram_.angleNote.empty())
+        lines << paint::Text(diagram_.angleNote);
+    return lines;
+}
+
+TPhasorView::TPlane TPhasorView::PlaneIn(const QRectF& area) const
+{
+    QFont foot = paint::Font(font(), 13);
+    const QFontMetricsF metrics(foot);
+    double footHeight = 0;
+    for (const QString& line : FootLines())
+        footHeight += metrics.boundingRect(QRectF(0, 0, area.width() - 16, 1e6), Qt::TextWordWrap, line).height();
+    const QRectF band = area.adjusted(8, kTitleBand, -8, -(footHeight + 12));
+    const double fitted = std::min(band.width() / 2 - kLabelRoom, band.height() / 2 - 40);
+    const double radius = std::max(fitted, std::min(band.width(), band.height()) / 4);
+    return {band.center(), std::max(radius, 1.0)};
+}
+
+QPointF TPhasorView::TipIn(const QRectF& area, int phasor) const
+{
+    const TPlane plane = PlaneIn(area);
+    const TPhasor& p = diagram_.phasors.at(phasor);
+    return plane.origin + QPointF(p.x, -p.y) * plane.radius;
+}
+
+void TPhasorView::Render(QPainter& painter, const QRectF& area) const
+{
+    painter.save();
+    painter.setFont(font());
+    paint::Paper(painter, area);
+    if (diagram_.empty) {
+        paint::EmptyMessage(painter, area, QStringLiteral("Векторна діаграма"), paint::Text(diagram_.emptyReason));
+        painter.restore();
+        return;
+    }
+    const QFont base = font();
+    painter.setPen(paint::kInk);
+    painter.setFont(paint::Font(base, 17, true));
+    painter.drawText(QRectF(area.left(), area.top() + 6, area.width(), kTitleBand - 6), Qt::AlignHCenter | Qt::AlignTop,
+                     paint::Text(diagram_.title));
+
+    painter.setFont(paint::Font(base, 13));
+    paint::FootLines(painter, area.adjusted(8, 0, -8, -6), FootLines());
+
+    const TPlane plane = PlaneIn(area);
+    const QPointF o = plane.origin;
+    const double r = plane.radius;
+
+    painter.setPen(QPen(paint::kGrid, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(o, r, r);
+
+    painter.setPen(QPen(paint::kFaint, 1));
+    Arrow(painter, o - QPointF(r + kAxisOverhang, 0), o + QPointF(r + kAxisOverhang, 0), 8);
+    Arrow(painter, o + QPointF(0, r + kAxisOverhang), o - QPointF(0, r + kAxisOverhang), 8);
+    painter.setFont(paint::Font(base, 13, true));
+    painter.setPen(paint::kFaint);
+    painter.drawText(o + QPointF(r + kAxisOverhang - 14, 18), QStringLiteral("+1"));
+    painter.drawText(o + QPointF(8, -r - kAxisOverhang + 10), QStringLiteral("+j"));
+
+    for (int i = 0; i < 3; ++i) {
+        const TPhasor& p = diagram_.phasors[i];
+        const QPointF tip = TipIn(area, i);
+        const QColor& colour = ColourOf(i);
+        if (p.dot) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawEllipse(tip, 4.0, 4.0);
+            painter.setBrush(Qt::NoBrush);
+        } else {
+            painter.setPen(QPen(colour, i == 2 ? 2.6 : 2.0, Qt::SolidLine, Qt::RoundCap));
+            Arrow(painter, o, tip, std::min(14.0, QLineF(o, tip).length() * 0.4));
+        }
+    }
+
+    const QFont captionFont = paint::Font(base, 14, true);
+    const QFont detailFont = paint::Font(base, 13);
+    const QFontMetricsF captionMetrics(captionFont);
+    const QFontMetricsF detailMetrics(detailFont);
+    std::vector<QRectF> taken;
+    for (int i = 0; i < 3; ++i) {
+        const TPhasor& p = diagram_.phasors[i];
+        const QString caption = Caption(p);
+        const QString detail = Detail(p);
+        const QSizeF size(std::max(captionMetrics.horizontalAdvance(caption), detailMetrics.horizontalAdvance(detail)) + 6,
+                          captionMetrics.height() + detailMetrics.height() + 2);
+        const QPointF direction = p.dot ? QPointF(1, -1) : QPointF(p.x, -p.y);
+        const QRectF box = LabelBox(TipIn(area, i), direction, size, area.adjusted(4, kTitleBand, -4, 0), taken);
+        taken.push_back(box);
+        painter.fillRect(box, QColor(255, 255, 255, 215));
+        painter.setPen(ColourOf(i));
+        painter.setFont(captionFont);
+        painter.drawText(QRectF(box.left() + 3, box.top(), box.width(), captionMetrics.height()), Qt::AlignLeft, caption);
+        painter.setFont(detailFont);
+        painter.drawText(QRectF(box.left() + 3, box.top() + captionMetrics.height() + 1, box.width(), detailMetrics.height()),
+                         Qt::AlignLeft, detail);
+    }
+    painter.restore();
+}
