@@ -149,7 +149,7 @@ TFrequencyCharacteristic MakeFrequencyCharacteristic(double f, double l, double 
         d.description = d.emptyReason;
         return d;
     }
-    d.title = "Частотна характеристика: XL = 2πfL, XC = 1/(2πfC)";
+    d.title = "Частотна характеристика реактивних опорів";
 
     const double f0 = ResonanceFrequency(l, c);
     std::vector<double> anchors;

@@ -39,24 +39,55 @@ void Arrow(QPainter& painter, const QPointF& from, const QPointF& to, double hea
     painter.fillPath(head, painter.pen().color());
 }
 
-// Beside the tip, away from the origin, moved down past labels already placed and
-// kept inside the area.
+double Area(const QRectF& r)
+{
+    return r.isValid() ? r.width() * r.height() : 0;
+}
+
+// How much of a line runs through the box, in samples.
+int Crossings(const QLineF& line, const QRectF& box)
+{
+    int count = 0;
+    for (int i = 0; i <= 24; ++i)
+        count += box.contains(line.pointAt(i / 24.0)) ? 1 : 0;
+    return count;
+}
+
+struct TObstacles {
+    std::vector<QRectF> labels;
+    std::vector<QLineF> arrows;
+    std::vector<QLineF> axes;
+};
+
+// In one of the four corners beside the tip, the one that covers least of the
+// other labels, the arrows and the axes; the corner away from the origin first.
 QRectF LabelBox(const QPointF& tip, const QPointF& direction, const QSizeF& size, const QRectF& area,
-                const std::vector<QRectF>& taken)
+                const TObstacles& obstacles)
 {
     const double gap = 7;
-    const double left = direction.x() >= 0 ? tip.x() + gap : tip.x() - gap - size.width();
-    const double top = direction.y() <= 0 ? tip.y() - gap - size.height() : tip.y() + gap;
-    QRectF box(QPointF(left, top), size);
-    for (int tries = 0; tries < 6; ++tries) {
-        const auto clash = std::find_if(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(box); });
-        if (clash == taken.end())
-            break;
-        box.moveTop(clash->bottom() + 2);
+    const double outX = direction.x() >= 0 ? 1 : -1;
+    const double outY = direction.y() <= 0 ? -1 : 1;
+    QRectF best;
+    double bestCost = 0;
+    for (const auto& [sx, sy] : {std::pair{outX, outY}, {-outX, outY}, {outX, -outY}, {-outX, -outY}}) {
+        const double left = sx > 0 ? tip.x() + gap : tip.x() - gap - size.width();
+        const double top = sy < 0 ? tip.y() - gap - size.height() : tip.y() + gap;
+        const QRectF box(QPointF(left, top), size);
+        double cost = 10 * (Area(box) - Area(box.intersected(area)));
+        for (const QRectF& label : obstacles.labels)
+            cost += 10 * Area(label.intersected(box));
+        for (const QLineF& arrow : obstacles.arrows)
+            cost += 400 * Crossings(arrow, box);
+        for (const QLineF& axis : obstacles.axes)
+            cost += 20 * Crossings(axis, box);
+        if (best.isNull() || cost < bestCost) {
+            best = box;
+            bestCost = cost;
+        }
     }
-    box.moveLeft(std::clamp(box.left(), area.left(), std::max(area.left(), area.right() - box.width())));
-    box.moveTop(std::clamp(box.top(), area.top(), std::max(area.top(), area.bottom() - box.height())));
-    return box;
+    best.moveLeft(std::clamp(best.left(), area.left(), std::max(area.left(), area.right() - best.width())));
+    best.moveTop(std::clamp(best.top(), area.top(), std::max(area.top(), area.bottom() - best.height())));
+    return best;
 }
 
 QString Caption(const TPhasor& p)
@@ -153,18 +184,20 @@ void TPhasorView::Render(QPainter& painter, const QRectF& area) const
     painter.drawText(o + QPointF(r + kAxisOverhang - 14, 18), QStringLiteral("+1"));
     painter.drawText(o + QPointF(8, -r - kAxisOverhang + 10), QStringLiteral("+j"));
 
-    for (int i = 0; i < 3; ++i) {
+    // Z first and widest, Z1 last and narrowest: arrows that coincide stay visible as stripes.
+    for (int i = 2; i >= 0; --i) {
         const TPhasor& p = diagram_.phasors[i];
         const QPointF tip = TipIn(area, i);
         const QColor& colour = ColourOf(i);
         if (p.dot) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(colour);
-            painter.drawEllipse(tip, 4.0, 4.0);
+            painter.drawEllipse(tip, 3.0 + i, 3.0 + i);
             painter.setBrush(Qt::NoBrush);
         } else {
-            painter.setPen(QPen(colour, i == 2 ? 2.6 : 2.0, Qt::SolidLine, Qt::RoundCap));
-            Arrow(painter, o, tip, std::min(14.0, QLineF(o, tip).length() * 0.4));
+            const double width = 1.8 + 1.3 * i;
+            painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+            Arrow(painter, o, tip, std::min(12.0 + 2 * width, QLineF(o, tip).length() * 0.4));
         }
     }
 
@@ -172,7 +205,12 @@ void TPhasorView::Render(QPainter& painter, const QRectF& area) const
     const QFont detailFont = paint::Font(base, 13);
     const QFontMetricsF captionMetrics(captionFont);
     const QFontMetricsF detailMetrics(detailFont);
-    std::vector<QRectF> taken;
+    TObstacles obstacles;
+    obstacles.axes = {QLineF(o - QPointF(r + kAxisOverhang, 0), o + QPointF(r + kAxisOverhang, 0)),
+                      QLineF(o - QPointF(0, r + kAxisOverhang), o + QPointF(0, r + kAxisOverhang))};
+    for (int i = 0; i < 3; ++i)
+        if (!diagram_.phasors[i].dot)
+            obstacles.arrows.emplace_back(o, TipIn(area, i));
     for (int i = 0; i < 3; ++i) {
         const TPhasor& p = diagram_.phasors[i];
         const QString caption = Caption(p);
@@ -180,8 +218,8 @@ void TPhasorView::Render(QPainter& painter, const QRectF& area) const
         const QSizeF size(std::max(captionMetrics.horizontalAdvance(caption), detailMetrics.horizontalAdvance(detail)) + 6,
                           captionMetrics.height() + detailMetrics.height() + 2);
         const QPointF direction = p.dot ? QPointF(1, -1) : QPointF(p.x, -p.y);
-        const QRectF box = LabelBox(TipIn(area, i), direction, size, area.adjusted(4, kTitleBand, -4, 0), taken);
-        taken.push_back(box);
+        const QRectF box = LabelBox(TipIn(area, i), direction, size, area.adjusted(4, kTitleBand, -4, 0), obstacles);
+        obstacles.labels.push_back(box);
         painter.fillRect(box, QColor(255, 255, 255, 215));
         painter.setPen(ColourOf(i));
         painter.setFont(captionFont);
