@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libgtest-dev libbenchmark-dev
   fontconfig fonts-dejavu-core fonts-liberation2 locales
   xvfb xauth xdotool x11-utils imagemagick
