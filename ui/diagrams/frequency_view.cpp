@@ -45,13 +45,17 @@ void Swatch(QPainter& painter, const QPointF& at, const QColor& colour, const QS
     painter.drawText(at + QPointF(28, 0), text);
 }
 
-void Mark(QPainter& painter, const QRectF& plot, double x, int row, const QColor& colour, const QString& label)
+// The label on the side away from the other mark, where it fits.
+void Mark(QPainter& painter, const QRectF& plot, double x, int row, bool leftward, const QColor& colour,
+          const QString& label)
 {
     painter.setPen(QPen(colour, 1.3, Qt::DashLine));
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     const QFontMetricsF metrics(painter.font());
     const double width = metrics.horizontalAdvance(label) + 6;
-    const double left = x + width + 4 <= plot.right() ? x + 4 : x - 4 - width;
+    const bool fitsLeft = x - 4 - width >= plot.left();
+    const bool fitsRight = x + 4 + width <= plot.right();
+    const double left = (leftward && fitsLeft) || !fitsRight ? x - 4 - width : x + 4;
     const QRectF box(left, plot.top() + 4 + row * (metrics.height() + 4), width, metrics.height());
     painter.fillRect(box, QColor(255, 255, 255, 225));
     painter.setPen(colour);
@@ -186,14 +190,17 @@ void TFrequencyView::Render(QPainter& painter, const QRectF& area) const
     painter.drawPolyline(Polyline(model_.xc, *this, plot));
 
     if (model_.entered.shown) {
-        Mark(painter, plot, column(std::log10(model_.entered.f)), 0, kFColour, paint::Text(model_.entered.label));
+        Mark(painter, plot, column(std::log10(model_.entered.f)), 0, model_.entered.f < model_.resonance.f, kFColour,
+             paint::Text(model_.entered.label));
         painter.setPen(Qt::NoPen);
         painter.setBrush(kFColour);
         for (const TPlotPoint& p : model_.enteredPoints)
             painter.drawEllipse(PointIn(plot, p.f, p.x), 4.0, 4.0);
     }
     if (model_.resonance.shown) {
-        Mark(painter, plot, column(std::log10(model_.resonance.f)), 1, kF0Colour, paint::Text(model_.resonance.label));
+        Mark(painter, plot, column(std::log10(model_.resonance.f)), 1,
+             model_.entered.shown && model_.resonance.f < model_.entered.f, kF0Colour,
+             paint::Text(model_.resonance.label));
         if (model_.resonanceReactance > 0) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(kF0Colour);
