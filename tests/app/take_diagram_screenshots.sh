@@ -11,13 +11,10 @@ program=${1:?usage: take_diagram_screenshots.sh PATH-TO-veltra3 [OUTPUT-DIR]}
 out=${2:-$(dirname "$0")/../../docs/screenshots}
 mkdir -p "$out"
 
-display_file=$(mktemp)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1280x24 3>"$display_file" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -f "$display_file"' EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$display_file")" LC_ALL=${SCREENSHOT_LOCALE:-uk_UA.UTF-8}
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/../../bench/xvfb_session.sh"
+start_xvfb
+trap stop_xvfb EXIT
+export LC_ALL=${SCREENSHOT_LOCALE:-uk_UA.UTF-8}
 
 shoot() {
   local scale=$1 suffix=$2

@@ -30,6 +30,15 @@ void Paper(QPainter& painter, const QRectF& area)
     painter.fillRect(area, kPaper);
 }
 
+void Title(QPainter& painter, const QRectF& area, const QString& text)
+{
+    const QFont base = painter.font();
+    painter.setPen(kInk);
+    painter.setFont(Font(base, 17, true));
+    painter.drawText(QRectF(area.left(), area.top() + 6, area.width(), 26), Qt::AlignHCenter | Qt::AlignTop, text);
+    painter.setFont(base);
+}
+
 void EmptyMessage(QPainter& painter, const QRectF& area, const QString& name, const QString& reason)
 {
     const QFont base = painter.font();

@@ -30,6 +30,9 @@ QFont Font(const QFont& base, int pixelSize, bool bold = false);
 
 void Paper(QPainter& painter, const QRectF& area);
 
+// A bold line centred along the top of the area.
+void Title(QPainter& painter, const QRectF& area, const QString& text);
+
 // The view's name and why it is empty, centred and wrapped.
 void EmptyMessage(QPainter& painter, const QRectF& area, const QString& name, const QString& reason);
 

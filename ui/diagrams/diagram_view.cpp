@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
-TDiagramView::TDiagramView(QWidget* parent) : QWidget(parent)
+#include "ui/diagrams/diagram_painting.h"
+
+TDiagramView::TDiagramView(const QString& name, QWidget* parent) : QWidget(parent), name_(name)
 {
     setMinimumSize(320, 240);
 }
@@ -12,6 +14,18 @@ void TDiagramView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     Render(painter, QRectF(rect()));
+}
+
+void TDiagramView::Render(QPainter& painter, const QRectF& area) const
+{
+    painter.save();
+    painter.setFont(font());
+    paint::Paper(painter, area);
+    if (IsEmpty())
+        paint::EmptyMessage(painter, area, name_, paint::Text(EmptyReason()));
+    else
+        Draw(painter, area);
+    painter.restore();
 }
 
 void TDiagramView::Refresh(const std::string& description)

@@ -10,9 +10,10 @@ class QPainter;
 class TDiagramView : public QWidget {
     Q_OBJECT
 public:
-    explicit TDiagramView(QWidget* parent = nullptr);
+    TDiagramView(const QString& name, QWidget* parent);
 
-    virtual void Render(QPainter& painter, const QRectF& area) const = 0;
+    // Paper, then the drawing or, when empty, the view's name and why it is empty.
+    void Render(QPainter& painter, const QRectF& area) const;
     virtual bool IsEmpty() const = 0;
     // A file name without suffix to offer when saving.
     virtual QString FileStem() const = 0;
@@ -21,7 +22,12 @@ signals:
     void Changed();
 
 protected:
+    virtual void Draw(QPainter& painter, const QRectF& area) const = 0;
+    virtual std::string EmptyReason() const = 0;
     void paintEvent(QPaintEvent* event) override;
     // After the model changed: new words for screen readers, a repaint, Changed.
     void Refresh(const std::string& description);
+
+private:
+    QString name_;
 };

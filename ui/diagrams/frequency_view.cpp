@@ -64,7 +64,7 @@ void Mark(QPainter& painter, const QRectF& plot, double x, int row, bool leftwar
 
 } // namespace
 
-TFrequencyView::TFrequencyView(QWidget* parent) : TDiagramView(parent)
+TFrequencyView::TFrequencyView(QWidget* parent) : TDiagramView(QStringLiteral("Частотна характеристика"), parent)
 {
     SetCharacteristic(EmptyFrequencyCharacteristic(TEmptyCause::NoResultYet));
 }
@@ -101,24 +101,14 @@ QPointF TFrequencyView::PointIn(const QRectF& plot, double f, double x) const
     return {plot.left() + u * plot.width(), plot.bottom() - v * plot.height()};
 }
 
-void TFrequencyView::Render(QPainter& painter, const QRectF& area) const
+void TFrequencyView::Draw(QPainter& painter, const QRectF& area) const
 {
-    painter.save();
-    painter.setFont(font());
-    paint::Paper(painter, area);
-    if (model_.empty) {
-        paint::EmptyMessage(painter, area, QStringLiteral("Частотна характеристика"), paint::Text(model_.emptyReason));
-        painter.restore();
-        return;
-    }
     const QFont base = font();
     const QFont small = paint::Font(base, 13);
     const QFontMetricsF metrics(small);
 
+    paint::Title(painter, area, paint::Text(model_.title));
     painter.setPen(paint::kInk);
-    painter.setFont(paint::Font(base, 17, true));
-    painter.drawText(QRectF(area.left(), area.top() + 6, area.width(), 24), Qt::AlignHCenter | Qt::AlignTop,
-                     paint::Text(model_.title));
     painter.setFont(small);
     const QString subtitle = paint::Text(model_.subtitle);
     const QString xlText = QStringLiteral("XL = 2πfL");
@@ -207,6 +197,5 @@ void TFrequencyView::Render(QPainter& painter, const QRectF& area) const
             painter.drawEllipse(PointIn(plot, model_.resonance.f, model_.resonanceReactance), 4.5, 4.5);
         }
     }
-    painter.restore();
     painter.restore();
 }

@@ -13,13 +13,16 @@ public:
     void SetCharacteristic(TFrequencyCharacteristic characteristic);
     const TFrequencyCharacteristic& Characteristic() const { return model_; }
 
-    void Render(QPainter& painter, const QRectF& area) const override;
     bool IsEmpty() const override { return model_.empty; }
     QString FileStem() const override;
 
     // The axes' box when drawn into this area, and where a point of it lands.
     QRectF PlotIn(const QRectF& area) const;
     QPointF PointIn(const QRectF& plot, double f, double x) const;
+
+protected:
+    void Draw(QPainter& painter, const QRectF& area) const override;
+    std::string EmptyReason() const override { return model_.emptyReason; }
 
 private:
     TFrequencyCharacteristic model_;

@@ -105,7 +105,7 @@ QString Detail(const TPhasor& p)
 
 } // namespace
 
-TPhasorView::TPhasorView(QWidget* parent) : TDiagramView(parent)
+TPhasorView::TPhasorView(QWidget* parent) : TDiagramView(QStringLiteral("Векторна діаграма"), parent)
 {
     SetDiagram(EmptyPhasorDiagram(TEmptyCause::NoResultYet));
 }
@@ -149,21 +149,10 @@ QPointF TPhasorView::TipIn(const QRectF& area, int phasor) const
     return plane.origin + QPointF(p.x, -p.y) * plane.radius;
 }
 
-void TPhasorView::Render(QPainter& painter, const QRectF& area) const
+void TPhasorView::Draw(QPainter& painter, const QRectF& area) const
 {
-    painter.save();
-    painter.setFont(font());
-    paint::Paper(painter, area);
-    if (diagram_.empty) {
-        paint::EmptyMessage(painter, area, QStringLiteral("Векторна діаграма"), paint::Text(diagram_.emptyReason));
-        painter.restore();
-        return;
-    }
     const QFont base = font();
-    painter.setPen(paint::kInk);
-    painter.setFont(paint::Font(base, 17, true));
-    painter.drawText(QRectF(area.left(), area.top() + 6, area.width(), kTitleBand - 6), Qt::AlignHCenter | Qt::AlignTop,
-                     paint::Text(diagram_.title));
+    paint::Title(painter, area, paint::Text(diagram_.title));
 
     painter.setFont(paint::Font(base, 13));
     paint::FootLines(painter, area.adjusted(8, 0, -8, -6), FootLines());
@@ -228,5 +217,4 @@ void TPhasorView::Render(QPainter& painter, const QRectF& area) const
         painter.drawText(QRectF(box.left() + 3, box.top() + captionMetrics.height() + 1, box.width(), detailMetrics.height()),
                          Qt::AlignLeft, detail);
     }
-    painter.restore();
 }

@@ -13,7 +13,6 @@ public:
     void SetDiagram(TPhasorDiagram diagram);
     const TPhasorDiagram& Diagram() const { return diagram_; }
 
-    void Render(QPainter& painter, const QRectF& area) const override;
     bool IsEmpty() const override { return diagram_.empty; }
     QString FileStem() const override;
 
@@ -24,6 +23,10 @@ public:
     };
     TPlane PlaneIn(const QRectF& area) const;
     QPointF TipIn(const QRectF& area, int phasor) const;
+
+protected:
+    void Draw(QPainter& painter, const QRectF& area) const override;
+    std::string EmptyReason() const override { return diagram_.emptyReason; }
 
 private:
     QStringList FootLines() const;

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "calculated.h"
-#include "diagrams_test_main.h"
+#include "tests/ui/kit/kit_test_main.h"
 #include "ink.h"
 #include "ui/diagrams/diagram_painting.h"
 #include "ui/diagrams/diagrams_form.h"
@@ -58,6 +58,8 @@ QAction* SaveEntry(const TDiagramsForm& form)
 class TestDiagramExport : public QObject {
     Q_OBJECT
 private slots:
+    // Texts as under Ukrainian regional settings.
+    void initTestCase() { calc::NumberDecimalSeparator = ','; }
     void contextMenuSavesOnlyWhatIsThere();
     void savesAsAskedAndReplacesOnlyWhenAllowed_data();
     void savesAsAskedAndReplacesOnlyWhenAllowed();
@@ -165,5 +167,5 @@ void TestDiagramExport::offersTheViewsNameInTheLastFolder()
     QCOMPARE(d.suggested[1], QDir(folder.path()).filePath(QStringLiteral("chastotna-kharakterystyka.png")));
 }
 
-VELTRA_DIAGRAMS_TEST_MAIN(TestDiagramExport)
+VELTRA_KIT_TEST_MAIN(TestDiagramExport)
 #include "tst_diagram_export.moc"

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "calculated.h"
-#include "diagrams_test_main.h"
+#include "tests/ui/kit/kit_test_main.h"
 #include "ink.h"
 #include "ui/diagrams/diagram_painting.h"
 #include "ui/diagrams/diagrams_form.h"
@@ -43,6 +43,8 @@ QString Accessible(QWidget* widget, QAccessible::Text text)
 class TestDiagramViews : public QObject {
     Q_OBJECT
 private slots:
+    // Texts as under Ukrainian regional settings.
+    void initTestCase() { calc::NumberDecimalSeparator = ','; }
     void phasorInkOnEveryArrow_data();
     void phasorInkOnEveryArrow();
     void frequencyInkOnCurvesAndMarks();
@@ -156,5 +158,5 @@ void TestDiagramViews::screenReaderHearsWhatIsDrawn()
     QCOMPARE(Accessible(form.PhasorView, QAccessible::Description), phasors);
 }
 
-VELTRA_DIAGRAMS_TEST_MAIN(TestDiagramViews)
+VELTRA_KIT_TEST_MAIN(TestDiagramViews)
 #include "tst_diagram_views.moc"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "calculated.h"
-#include "diagrams_test_main.h"
+#include "tests/ui/kit/kit_test_main.h"
 #include "ui/diagrams/shown_number.h"
 
 namespace {
@@ -64,6 +64,8 @@ void VerifyCurves(const TFrequencyCharacteristic& d, double f, const calc::TConv
 class TestFrequencyModel : public QObject {
     Q_OBJECT
 private slots:
+    // Texts as under Ukrainian regional settings.
+    void initTestCase() { calc::NumberDecimalSeparator = ','; }
     void rangeMarksAndClipping_data();
     void rangeMarksAndClipping();
     void ticksOfTheFirstExample();
@@ -185,5 +187,5 @@ void TestFrequencyModel::emptyCharacteristicSaysWhy()
     QVERIFY(never.xl.empty() && never.xc.empty() && cleared.xl.empty());
 }
 
-VELTRA_DIAGRAMS_TEST_MAIN(TestFrequencyModel)
+VELTRA_KIT_TEST_MAIN(TestFrequencyModel)
 #include "tst_frequency_model.moc"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "calculated.h"
-#include "diagrams_test_main.h"
+#include "tests/ui/kit/kit_test_main.h"
 
 Q_DECLARE_METATYPE(calc::TComplexOp)
 
@@ -32,6 +32,8 @@ const QString kNote = QStringLiteral("Кут у полі — арктанген�
 class TestPhasorModel : public QObject {
     Q_OBJECT
 private slots:
+    // Texts as under Ukrainian regional settings.
+    void initTestCase() { calc::NumberDecimalSeparator = ','; }
     void endPointsScaleAndTexts_data();
     void endPointsScaleAndTexts();
     void titleNamesTheOperation_data();
@@ -201,5 +203,5 @@ void TestPhasorModel::emptyDiagramSaysWhy()
     QCOMPARE(cleared.description, cleared.emptyReason);
 }
 
-VELTRA_DIAGRAMS_TEST_MAIN(TestPhasorModel)
+VELTRA_KIT_TEST_MAIN(TestPhasorModel)
 #include "tst_phasor_model.moc"
