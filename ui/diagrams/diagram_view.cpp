@@ -1,19 +1,29 @@
 #include "ui/diagrams/diagram_view.h"
 
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "ui/diagrams/diagram_painting.h"
 
 TDiagramView::TDiagramView(const QString& name, QWidget* parent) : QWidget(parent), name_(name)
 {
     setMinimumSize(320, 240);
+    // Tab reaches the drawing, so that a screen reader reads its description.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TDiagramView::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
+    QStylePainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     Render(painter, QRectF(rect()));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 void TDiagramView::Render(QPainter& painter, const QRectF& area) const

@@ -2,6 +2,7 @@
 // drawing's colours in an empty view, and the words a screen reader gets.
 
 #include <QAccessible>
+#include <QTabBar>
 #include <QtTest>
 
 #include "calculated.h"
@@ -156,6 +157,14 @@ void TestDiagramViews::screenReaderHearsWhatIsDrawn()
     form.ClearConversion1Result();
     QVERIFY(Accessible(form.FrequencyView, QAccessible::Description).contains(QStringLiteral("очищено")));
     QCOMPARE(Accessible(form.PhasorView, QAccessible::Description), phasors);
+
+    // Tab from the tabs reaches the drawing, where a screen reader reads it.
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Tabs->tabBar()->setFocus();
+    QTest::keyClick(form.Tabs->tabBar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.PhasorView);
 }
 
 VELTRA_KIT_TEST_MAIN(TestDiagramViews)
