@@ -139,6 +139,7 @@ void TestDiagramViews::screenReaderHearsWhatIsDrawn()
     TDiagramsForm form;
     QCOMPARE(Accessible(form.PhasorView, QAccessible::Name), QStringLiteral("Векторна діаграма"));
     QCOMPARE(Accessible(form.FrequencyView, QAccessible::Name), QStringLiteral("Частотна характеристика"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.PhasorView)->role(), QAccessible::Graphic);
     QVERIFY(Accessible(form.PhasorView, QAccessible::Description).startsWith(QStringLiteral("Ще немає результату")));
 
     ShowComplex(form, calc::coSum, "3;4;1;2");
