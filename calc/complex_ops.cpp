@@ -6,11 +6,13 @@
 #include "calc/constants.h"
 #include "calc/fault_checks.h"
 #include "calc/input_value.h"
-#include "calc/number_text.h"
+#include "calc/number_text_inner.h"
+#include "calc/x87_scope.h"
 
 namespace calc {
 
 using detail::Divide;
+using detail::FormatNumber;
 using detail::InputValue;
 using detail::RoundToDouble;
 
@@ -46,46 +48,57 @@ Parts Combine(TComplexOp op, Extended a1, Extended b1, Extended a2, Extended b2)
     return z;
 }
 
-} // namespace
-
-double ComplexModulus(double re, double im) {
+double Modulus(double re, double im) {
     const Extended x = re;
     const Extended y = im;
     return RoundToDouble(std::sqrt(x * x + y * y));
 }
 
-double ComplexAngle(double re, double im) {
+double Angle(double re, double im) {
     if (re == 0) return 90;
     return static_cast<double>(detail::ArcTangent(Extended{im} / re) * detail::kDegreesPerRadian);
 }
 
+} // namespace
+
+double ComplexModulus(double re, double im) {
+    const detail::X87Scope x87;
+    return Modulus(re, im);
+}
+
+double ComplexAngle(double re, double im) {
+    const detail::X87Scope x87;
+    return Angle(re, im);
+}
+
 TComplexResult CalcComplex(TComplexOp op, std::string_view a1Text, std::string_view b1Text,
-                           std::string_view a2Text, std::string_view b2Text) {
-    const double a1 = InputValue(a1Text);
-    const double b1 = InputValue(b1Text);
-    const double a2 = InputValue(a2Text);
-    const double b2 = InputValue(b2Text);
+                           std::string_view a2Text, std::string_view b2Text, char separator) {
+    const detail::X87Scope x87;
+    const double a1 = InputValue(a1Text, separator);
+    const double b1 = InputValue(b1Text, separator);
+    const double a2 = InputValue(a2Text, separator);
+    const double b2 = InputValue(b2Text, separator);
 
     const Parts z = Combine(op, a1, b1, a2, b2);
 
     TComplexResult r;
     r.A = z.a;
     r.B = z.b;
-    r.M1 = ComplexModulus(a1, b1);
-    r.M2 = ComplexModulus(a2, b2);
-    r.M = ComplexModulus(r.A, r.B);
-    r.Angle1 = ComplexAngle(a1, b1);
-    r.Angle2 = ComplexAngle(a2, b2);
-    r.Angle = ComplexAngle(r.A, r.B);
+    r.M1 = Modulus(a1, b1);
+    r.M2 = Modulus(a2, b2);
+    r.M = Modulus(r.A, r.B);
+    r.Angle1 = Angle(a1, b1);
+    r.Angle2 = Angle(a2, b2);
+    r.Angle = Angle(r.A, r.B);
 
-    r.M1Text = FormatNumberText(r.M1, 4);
-    r.Angle1Text = FormatNumberText(r.Angle1, 3);
-    r.M2Text = FormatNumberText(r.M2, 4);
-    r.Angle2Text = FormatNumberText(r.Angle2, 3);
-    r.AText = FormatNumberText(r.A, 4);
-    r.BText = FormatNumberText(r.B, 4);
-    r.MText = FormatNumberText(r.M, 4);
-    r.AngleText = FormatNumberText(r.Angle, 3);
+    r.M1Text = FormatNumber(r.M1, 4, separator);
+    r.Angle1Text = FormatNumber(r.Angle1, 3, separator);
+    r.M2Text = FormatNumber(r.M2, 4, separator);
+    r.Angle2Text = FormatNumber(r.Angle2, 3, separator);
+    r.AText = FormatNumber(r.A, 4, separator);
+    r.BText = FormatNumber(r.B, 4, separator);
+    r.MText = FormatNumber(r.M, 4, separator);
+    r.AngleText = FormatNumber(r.Angle, 3, separator);
     return r;
 }
 

@@ -3,45 +3,49 @@
 #include "calc/constants.h"
 #include "calc/fault_checks.h"
 #include "calc/input_value.h"
-#include "calc/number_text.h"
+#include "calc/number_text_inner.h"
+#include "calc/x87_scope.h"
 
 namespace calc {
 
 using detail::Divide;
+using detail::FormatNumber;
 using detail::InputValue;
 using detail::RoundToDouble;
 
 // Each quantity is one extended expression from doubles, rounded to double once.
 
-TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::string_view c) {
-    const double F = InputValue(f);
-    const double L = InputValue(l);
-    const double C = InputValue(c);
+TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::string_view c, char separator) {
+    const detail::X87Scope x87;
+    const double F = InputValue(f, separator);
+    const double L = InputValue(l, separator);
+    const double C = InputValue(c, separator);
 
     TConversion1Result r;
     r.Omega = RoundToDouble(detail::kAngularFrequencyFactor * F);
     r.XL = RoundToDouble(Extended{r.Omega} * L * detail::kMilli);
     r.XC = RoundToDouble(Divide(1, Extended{r.Omega} * C * detail::kMicro));
 
-    r.OmegaText = FormatNumberText(r.Omega, 4);
-    r.XLText = FormatNumberText(r.XL, 4);
-    r.XCText = FormatNumberText(r.XC, 4);
+    r.OmegaText = FormatNumber(r.Omega, 4, separator);
+    r.XLText = FormatNumber(r.XL, 4, separator);
+    r.XCText = FormatNumber(r.XC, 4, separator);
     return r;
 }
 
-TConversion2Result CalcConversion2(std::string_view f, std::string_view xl, std::string_view xc) {
-    const double F = InputValue(f);
-    const double XL = InputValue(xl);
-    const double XC = InputValue(xc);
+TConversion2Result CalcConversion2(std::string_view f, std::string_view xl, std::string_view xc, char separator) {
+    const detail::X87Scope x87;
+    const double F = InputValue(f, separator);
+    const double XL = InputValue(xl, separator);
+    const double XC = InputValue(xc, separator);
 
     TConversion2Result r;
     r.Omega = RoundToDouble(detail::kAngularFrequencyFactor * F);
     r.L = RoundToDouble(Divide(XL, r.Omega) * detail::kThousand);
     r.C = RoundToDouble(Divide(1, Extended{r.Omega} * XC) * detail::kMillion);
 
-    r.OmegaText = FormatNumberText(r.Omega, 4);
-    r.LText = FormatNumberText(r.L, 5);
-    r.CText = FormatNumberText(r.C, 4);
+    r.OmegaText = FormatNumber(r.Omega, 4, separator);
+    r.LText = FormatNumber(r.L, 5, separator);
+    r.CText = FormatNumber(r.C, 4, separator);
     return r;
 }
 

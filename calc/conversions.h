@@ -16,10 +16,11 @@ struct TConversion2Result {
     std::string OmegaText, LText, CText;
 };
 
-// F in Hz, L in mH, C in uF. Throws EConvertError, EZeroDivide, EInvalidOp or EOverflow.
-TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::string_view c);
+// F in Hz, L in mH, C in uF; `separator` is the decimal separator of inputs and result texts.
+// Throws EConvertError, EZeroDivide, EInvalidOp or EOverflow.
+TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::string_view c, char separator);
 
 // F in Hz, XL and XC in ohms. Throws as CalcConversion1.
-TConversion2Result CalcConversion2(std::string_view f, std::string_view xl, std::string_view xc);
+TConversion2Result CalcConversion2(std::string_view f, std::string_view xl, std::string_view xc, char separator);
 
 } // namespace calc

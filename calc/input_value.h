@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "calc/fault_checks.h"
-#include "calc/number_text.h"
+#include "calc/number_text_inner.h"
 
 namespace calc::detail {
 
-inline double InputValue(std::string_view text) { return RoundToDouble(ParseNumberText(text)); }
+inline double InputValue(std::string_view text, char separator) {
+    return RoundToDouble(ParseNumber(text, separator));
+}
 
 } // namespace calc::detail

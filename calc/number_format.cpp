@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "calc/number_text.h"
+#include "calc/number_text_inner.h"
+#include "calc/x87_scope.h"
 
 namespace calc {
 
@@ -50,7 +52,7 @@ DecimalFigure RoundedFigure(double magnitude, int precision) {
 
 } // namespace
 
-std::string FormatNumberText(double value, int precision) {
+std::string detail::FormatNumber(double value, int precision, char separator) {
     if (value == 0) return "0";
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
@@ -67,19 +69,19 @@ std::string FormatNumberText(double value, int precision) {
         if (e >= 1) {
             for (int i = 0; i < e; ++i) *o++ = i < k ? figure.digits[i] : '0';
             if (k > e) {
-                *o++ = NumberDecimalSeparator;
+                *o++ = separator;
                 for (int i = e; i < k; ++i) *o++ = figure.digits[i];
             }
         } else {
             *o++ = '0';
-            *o++ = NumberDecimalSeparator;
+            *o++ = separator;
             for (int i = 0; i < -e; ++i) *o++ = '0';
             for (int i = 0; i < k; ++i) *o++ = figure.digits[i];
         }
     } else {
         *o++ = figure.digits[0];
         if (k > 1) {
-            *o++ = NumberDecimalSeparator;
+            *o++ = separator;
             for (int i = 1; i < k; ++i) *o++ = figure.digits[i];
         }
         *o++ = 'E';
@@ -88,6 +90,11 @@ std::string FormatNumberText(double value, int precision) {
         o = std::to_chars(o, out + sizeof out, shown < 0 ? -shown : shown).ptr;
     }
     return std::string(out, o);
+}
+
+std::string FormatNumberText(double value, int precision, char separator) {
+    const detail::X87Scope x87;
+    return detail::FormatNumber(value, precision, separator);
 }
 
 } // namespace calc

@@ -4,7 +4,9 @@
 
 #include "calc/failures.h"
 #include "calc/number_text.h"
+#include "calc/number_text_inner.h"
 #include "calc/powers_of_ten.h"
+#include "calc/x87_scope.h"
 
 namespace calc {
 
@@ -50,7 +52,7 @@ bool ScaleByPowerOfTen(Extended& value, std::int64_t n) {
 
 } // namespace
 
-Extended ParseNumberText(std::string_view text) {
+Extended detail::ParseNumber(std::string_view text, char separator) {
     const char* p = text.data();
     const char* const end = p + text.size();
     const auto invalid = [text] { return EConvertError(std::string(text)); };
@@ -89,7 +91,7 @@ Extended ParseNumberText(std::string_view text) {
     const char* const digitsStart = p;
     for (; p != end && IsDigit(*p); ++p) accumulate(static_cast<unsigned>(*p - '0'));
     std::int64_t fractionDigits = 0;
-    if (p != end && *p == NumberDecimalSeparator) {
+    if (p != end && *p == separator) {
         ++p;
         for (; p != end && IsDigit(*p); ++p, ++fractionDigits) accumulate(static_cast<unsigned>(*p - '0'));
     }
@@ -119,6 +121,11 @@ Extended ParseNumberText(std::string_view text) {
         if (!ScaleByPowerOfTen(value, n)) throw invalid();
     }
     return negative ? -value : value;
+}
+
+Extended ParseNumberText(std::string_view text, char separator) {
+    const detail::X87Scope x87;
+    return detail::ParseNumber(text, separator);
 }
 
 } // namespace calc

@@ -8,7 +8,8 @@
 
 namespace calc {
 
-// The one decimal separator of the process; tests may set it.
+// The program's decimal separator from the user's regional settings. The core never reads it:
+// the windows pass it to each call, so the calculations depend on their arguments alone.
 extern char NumberDecimalSeparator;
 
 // Reads the separator from the user's regional settings; "." when it cannot be
@@ -16,9 +17,9 @@ extern char NumberDecimalSeparator;
 void LoadRegionalNumberSettings();
 
 // Throws EConvertError naming the text as passed. Never raises a floating-point fault.
-Extended ParseNumberText(std::string_view text);
+Extended ParseNumberText(std::string_view text, char separator);
 
 // General format with `precision` significant digits (clamped to 2..18).
-std::string FormatNumberText(double value, int precision);
+std::string FormatNumberText(double value, int precision, char separator);
 
 } // namespace calc

@@ -21,12 +21,12 @@ struct ExpectedInputs {
 };
 
 // Reads the inputs as a calculation does, in order; a value beyond the double range overflows.
-inline ExpectedInputs ReadInputs(const std::vector<std::string>& texts) {
+inline ExpectedInputs ReadInputs(const std::vector<std::string>& texts, char separator) {
     ExpectedInputs expected;
     for (const std::string& text : texts) {
         long double value;
         try {
-            value = calc::ParseNumberText(text);
+            value = calc::ParseNumberText(text, separator);
         } catch (const calc::EConvertError&) {
             expected.failure = "EConvertError: " + ConvertErrorMessage(text);
             return expected;
@@ -52,11 +52,11 @@ inline std::string Describe(const Input& input) {
     return out;
 }
 
-inline void RequireResult(double value, const std::string& text, int precision, const char* name,
+inline void RequireResult(double value, const std::string& text, int precision, char separator, const char* name,
                           const std::string& details) {
     Require(std::isfinite(value), "a returned record holds no infinity or not-a-number",
             details + ", " + name + " = " + std::to_string(value));
-    Require(text == calc::FormatNumberText(value, precision), "each result text is its value formatted",
+    Require(text == calc::FormatNumberText(value, precision, separator), "each result text is its value formatted",
             details + ", " + name + " text " + Quoted(text));
 }
 
@@ -65,7 +65,7 @@ inline void RequireResult(double value, const std::string& text, int precision, 
 template <typename Calculation, typename Check>
 std::optional<std::string> RunCalculation(const Input& input, Calculation calculation, Check check) {
     const std::string details = Describe(input);
-    const ExpectedInputs expected = ReadInputs(input.texts);
+    const ExpectedInputs expected = ReadInputs(input.texts, input.separator);
     std::optional<std::string> failure;
     std::feclearexcept(FE_ALL_EXCEPT);
     try {

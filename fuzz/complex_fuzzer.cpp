@@ -28,21 +28,20 @@ void RequireAngle(double angle, double re, double im, const char* name, const st
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input = fuzz::SplitInput(data, size, 4);
-    calc::NumberDecimalSeparator = input.separator;
     const auto op = static_cast<calc::TComplexOp>(input.selector % 4);
     const auto& t = input.texts;
-    const fuzz::ExpectedInputs readable = fuzz::ReadInputs(t);
+    const fuzz::ExpectedInputs readable = fuzz::ReadInputs(t, input.separator);
     const auto failure = fuzz::RunCalculation(
-        input, [&] { return calc::CalcComplex(op, t[0], t[1], t[2], t[3]); },
+        input, [&] { return calc::CalcComplex(op, t[0], t[1], t[2], t[3], input.separator); },
         [&](const calc::TComplexResult& r, const std::vector<double>& in, const std::string& details) {
-            fuzz::RequireResult(r.M1, r.M1Text, 4, "M1", details);
-            fuzz::RequireResult(r.Angle1, r.Angle1Text, 3, "Angle1", details);
-            fuzz::RequireResult(r.M2, r.M2Text, 4, "M2", details);
-            fuzz::RequireResult(r.Angle2, r.Angle2Text, 3, "Angle2", details);
-            fuzz::RequireResult(r.A, r.AText, 4, "A", details);
-            fuzz::RequireResult(r.B, r.BText, 4, "B", details);
-            fuzz::RequireResult(r.M, r.MText, 4, "M", details);
-            fuzz::RequireResult(r.Angle, r.AngleText, 3, "Angle", details);
+            fuzz::RequireResult(r.M1, r.M1Text, 4, input.separator, "M1", details);
+            fuzz::RequireResult(r.Angle1, r.Angle1Text, 3, input.separator, "Angle1", details);
+            fuzz::RequireResult(r.M2, r.M2Text, 4, input.separator, "M2", details);
+            fuzz::RequireResult(r.Angle2, r.Angle2Text, 3, input.separator, "Angle2", details);
+            fuzz::RequireResult(r.A, r.AText, 4, input.separator, "A", details);
+            fuzz::RequireResult(r.B, r.BText, 4, input.separator, "B", details);
+            fuzz::RequireResult(r.M, r.MText, 4, input.separator, "M", details);
+            fuzz::RequireResult(r.Angle, r.AngleText, 3, input.separator, "Angle", details);
             RequireModulus(r.M1, in[0], in[1], "M1", details);
             RequireModulus(r.M2, in[2], in[3], "M2", details);
             RequireModulus(r.M, r.A, r.B, "M", details);

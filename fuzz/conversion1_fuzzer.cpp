@@ -7,15 +7,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input = fuzz::SplitInput(data, size, 3);
-    calc::NumberDecimalSeparator = input.separator;
     const auto& t = input.texts;
-    const fuzz::ExpectedInputs readable = fuzz::ReadInputs(t);
+    const fuzz::ExpectedInputs readable = fuzz::ReadInputs(t, input.separator);
     const auto failure = fuzz::RunCalculation(
-        input, [&] { return calc::CalcConversion1(t[0], t[1], t[2]); },
+        input, [&] { return calc::CalcConversion1(t[0], t[1], t[2], input.separator); },
         [&](const calc::TConversion1Result& r, const std::vector<double>& in, const std::string& details) {
-            fuzz::RequireResult(r.Omega, r.OmegaText, 4, "omega", details);
-            fuzz::RequireResult(r.XL, r.XLText, 4, "XL", details);
-            fuzz::RequireResult(r.XC, r.XCText, 4, "XC", details);
+            fuzz::RequireResult(r.Omega, r.OmegaText, 4, input.separator, "omega", details);
+            fuzz::RequireResult(r.XL, r.XLText, 4, input.separator, "XL", details);
+            fuzz::RequireResult(r.XC, r.XCText, 4, input.separator, "XC", details);
             fuzz::Require(in.size() == 3 && in[0] != 0 && in[2] != 0, "a record only when neither F nor C is zero",
                           details);
         });

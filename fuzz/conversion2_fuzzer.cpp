@@ -7,15 +7,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input = fuzz::SplitInput(data, size, 3);
-    calc::NumberDecimalSeparator = input.separator;
     const auto& t = input.texts;
-    const fuzz::ExpectedInputs readable = fuzz::ReadInputs(t);
+    const fuzz::ExpectedInputs readable = fuzz::ReadInputs(t, input.separator);
     const auto failure = fuzz::RunCalculation(
-        input, [&] { return calc::CalcConversion2(t[0], t[1], t[2]); },
+        input, [&] { return calc::CalcConversion2(t[0], t[1], t[2], input.separator); },
         [&](const calc::TConversion2Result& r, const std::vector<double>& in, const std::string& details) {
-            fuzz::RequireResult(r.Omega, r.OmegaText, 4, "omega", details);
-            fuzz::RequireResult(r.L, r.LText, 5, "L", details);
-            fuzz::RequireResult(r.C, r.CText, 4, "C", details);
+            fuzz::RequireResult(r.Omega, r.OmegaText, 4, input.separator, "omega", details);
+            fuzz::RequireResult(r.L, r.LText, 5, input.separator, "L", details);
+            fuzz::RequireResult(r.C, r.CText, 4, input.separator, "C", details);
             fuzz::Require(in.size() == 3 && in[0] != 0 && in[2] != 0, "a record only when neither F nor XC is zero",
                           details);
         });

@@ -84,16 +84,16 @@ ShownFigure ReadShape(const std::string& text, char separator, int precision, co
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1 + sizeof(double)) return -1;
-    calc::NumberDecimalSeparator = (data[0] & 1) ? ',' : '.';
+    const char separator = (data[0] & 1) ? ',' : '.';
     const int asked = static_cast<int>(data[0] >> 1) % 24 - 2;  // -2..21: clamping is checked too
     double x;
     std::memcpy(&x, data + 1, sizeof x);
 
-    const std::string text = calc::FormatNumberText(x, asked);
+    const std::string text = calc::FormatNumberText(x, asked, separator);
     char shownX[40];
     std::snprintf(shownX, sizeof shownX, "%.17g (%a)", x, x);
     const std::string details = "value " + std::string(shownX) + ", precision " + std::to_string(asked) +
-                                ", separator '" + calc::NumberDecimalSeparator + "', text " + fuzz::Quoted(text);
+                                ", separator '" + separator + "', text " + fuzz::Quoted(text);
 
     if (std::isnan(x)) {
         fuzz::Require(text == "NAN", "not-a-number gives NAN", details);
@@ -110,9 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int precision = asked < 2 ? 2 : asked > kFigureDigits ? kFigureDigits : asked;
     if (precision != asked)
-        fuzz::Require(text == calc::FormatNumberText(x, precision), "precision is clamped to 2..18", details);
+        fuzz::Require(text == calc::FormatNumberText(x, precision, separator), "precision is clamped to 2..18", details);
 
-    const ShownFigure shown = ReadShape(text, calc::NumberDecimalSeparator, precision, details);
+    const ShownFigure shown = ReadShape(text, separator, precision, details);
     fuzz::Require(shown.negative == (x < 0), "a minus exactly for negative values", details);
 
     // The exact bound: half a unit in the P-th place of |x|, plus half a unit in the 18th
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Read back: the same distance, plus the few extended roundings of parsing.
     long double back = 0;
     try {
-        back = calc::ParseNumberText(text);
+        back = calc::ParseNumberText(text, separator);
     } catch (const calc::Exception& failure) {
         fuzz::Broken("a formatted text parses back", details + ": " + failure.what());
     }

@@ -33,7 +33,6 @@ bool MayFit(const fuzz::NumberSyntax& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input = fuzz::SplitInput(data, size, 1);
     const std::string& text = input.texts[0];
-    calc::NumberDecimalSeparator = input.separator;
     const fuzz::NumberSyntax syntax = fuzz::ReadNumberSyntax(text, input.separator);
     const std::string details = "text " + fuzz::Quoted(text) + ", separator '" + input.separator + "'";
 
@@ -42,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool parsed = false;
     calc::Extended value = 0;
     try {
-        value = calc::ParseNumberText(text);
+        value = calc::ParseNumberText(text, input.separator);
         parsed = true;
     } catch (const calc::Exception& failure) {
         fuzz::Require(typeid(failure) == typeid(calc::EConvertError), "parsing fails only with EConvertError",

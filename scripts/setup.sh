@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 as_root() {

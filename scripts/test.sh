@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds VELTRA-3 and runs every test three ways: the normal
 # build; everything again with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails);
-# and the core's fuzz targets for a bounded time each. Exits non-zero when any stage fails.
+# and the core's fuzz targets for a bounded time each. For Windows, the core and its tests are
+# cross-built with MinGW-w64 and run under Wine, and the rest is compiled syntax-only. Exits
+# non-zero when any stage fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -53,6 +55,8 @@ stage "build" scripts/build.sh build &&
   stage "tests" run_ctest build
 stage "build with sanitizers" scripts/build.sh build-asan -DVELTRA_SANITIZE=ON &&
   stage "tests with sanitizers" sanitizer_tests
+stage "Windows: core tests under Wine" scripts/windows_tests.sh build-windows
+stage "Windows: syntax check of the windows" scripts/windows_syntax_check.sh build-windows-syntax
 stage "build fuzz targets (clang)" env CXX=clang++ scripts/build.sh build-fuzz \
     -DVELTRA_FUZZ=ON -DVELTRA_BUILD_UI=OFF -DVELTRA_BUILD_TESTS=OFF &&
   stage "fuzz, ${fuzz_seconds}s each" fuzz/run.sh build-fuzz "$fuzz_seconds"

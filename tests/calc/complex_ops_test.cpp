@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/complex_ops.h"
+#include "calc/number_text.h"
 #include "tests/calc/test_support.h"
 
 namespace calc::test {
@@ -34,10 +35,9 @@ const OperationRow kOperationRows[] = {
 };
 
 TEST(CalcComplex, OperationsOnThreePlusJFourAndOnePlusJTwo) {
-    SeparatorScope comma(',');
     for (const OperationRow& row : kOperationRows) {
         SCOPED_TRACE("operation " + std::to_string(row.op));
-        const TComplexResult r = CalcComplex(row.op, "3", "4", "1", "2");
+        const TComplexResult r = CalcComplex(row.op, "3", "4", "1", "2", ',');
         ExpectQuantity(r.M1, r.M1Text, {"5", "5"});
         ExpectQuantity(r.Angle1, r.Angle1Text, {"53.13010326045784", "53,1"});
         ExpectQuantity(r.M2, r.M2Text, {"2.23606797749979", "2,236"});
@@ -50,8 +50,7 @@ TEST(CalcComplex, OperationsOnThreePlusJFourAndOnePlusJTwo) {
 }
 
 TEST(CalcComplex, FullStopSeparator) {
-    SeparatorScope fullStop('.');
-    const TComplexResult r = CalcComplex(coQuotient, "3", "4.0", "1", "2");
+    const TComplexResult r = CalcComplex(coQuotient, "3", "4.0", "1", "2", '.');
     EXPECT_EQ(r.AText, "2.2");
     EXPECT_EQ(r.M2Text, "2.236");
 }
@@ -59,7 +58,7 @@ TEST(CalcComplex, FullStopSeparator) {
 TEST(CalcComplex, ZeroSecondOperandIsAcceptedExceptByTheQuotient) {
     for (const TComplexOp op : {coSum, coDifference, coProduct}) {
         SCOPED_TRACE("operation " + std::to_string(op));
-        const TComplexResult r = CalcComplex(op, "0", "0", "0", "0");
+        const TComplexResult r = CalcComplex(op, "0", "0", "0", "0", ',');
         EXPECT_TRUE(SameBits(r.M2, 0));
         EXPECT_TRUE(SameBits(r.Angle2, 90));
         EXPECT_EQ(r.Angle2Text, "90");
@@ -89,12 +88,11 @@ const AngleRow kAngleRows[] = {
 };
 
 TEST(ComplexAngle, PlainArctangentInDegrees) {
-    SeparatorScope comma(',');
     for (const AngleRow& row : kAngleRows) {
         SCOPED_TRACE(std::string(row.re) + " + j" + row.im);
         const double angle = ComplexAngle(Dbl(row.re), Dbl(row.im));
         EXPECT_TRUE(SameBits(angle, Dbl(row.degrees)));
-        EXPECT_EQ(FormatNumberText(angle, 3), row.text);
+        EXPECT_EQ(FormatNumberText(angle, 3, ','), row.text);
     }
 }
 
@@ -123,11 +121,10 @@ const FailureRow kFailureRows[] = {
 };
 
 TEST(CalcComplex, FaultsStopAtTheEarliestProblem) {
-    SeparatorScope comma(',');
     for (const FailureRow& row : kFailureRows) {
         SCOPED_TRACE("operation " + std::to_string(row.op) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", " +
                      row.b2);
-        EXPECT_TRUE(FailsWith([&] { CalcComplex(row.op, row.a1, row.b1, row.a2, row.b2); }, row.kind, row.message));
+        EXPECT_TRUE(FailsWith([&] { CalcComplex(row.op, row.a1, row.b1, row.a2, row.b2, ','); }, row.kind, row.message));
     }
 }
 

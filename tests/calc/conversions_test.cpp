@@ -51,31 +51,28 @@ const ConversionRow kConversion2Rows[] = {
 };
 
 TEST(CalcConversion1, Results) {
-    SeparatorScope comma(',');
     for (const ConversionRow& row : kConversion1Rows) {
         SCOPED_TRACE("F=" + row.in1 + " L=" + row.in2 + " C=" + row.in3);
-        const TConversion1Result r = CalcConversion1(row.in1, row.in2, row.in3);
+        const TConversion1Result r = CalcConversion1(row.in1, row.in2, row.in3, ',');
         ExpectQuantities(row, r, &TConversion1Result::Omega, &TConversion1Result::OmegaText, &TConversion1Result::XL,
                          &TConversion1Result::XLText, &TConversion1Result::XC, &TConversion1Result::XCText);
     }
 }
 
 TEST(CalcConversion2, Results) {
-    SeparatorScope comma(',');
     for (const ConversionRow& row : kConversion2Rows) {
         SCOPED_TRACE("F=" + row.in1 + " XL=" + row.in2 + " XC=" + row.in3);
-        const TConversion2Result r = CalcConversion2(row.in1, row.in2, row.in3);
+        const TConversion2Result r = CalcConversion2(row.in1, row.in2, row.in3, ',');
         ExpectQuantities(row, r, &TConversion2Result::Omega, &TConversion2Result::OmegaText, &TConversion2Result::L,
                          &TConversion2Result::LText, &TConversion2Result::C, &TConversion2Result::CText);
     }
 }
 
 TEST(CalcConversion1, FullStopSeparator) {
-    SeparatorScope fullStop('.');
-    const TConversion1Result r = CalcConversion1("100000", "0.5", "2200");
+    const TConversion1Result r = CalcConversion1("100000", "0.5", "2200", '.');
     EXPECT_EQ(r.OmegaText, "6.283E5");
     EXPECT_EQ(r.XLText, "314.2");
-    EXPECT_TRUE(FailsWith([] { CalcConversion1("50", "0,5", "1"); }, typeid(EConvertError),
+    EXPECT_TRUE(FailsWith([] { CalcConversion1("50", "0,5", "1", '.'); }, typeid(EConvertError),
                           "'0,5' is not a valid floating point value"));
 }
 
@@ -118,18 +115,16 @@ const FailureRow kConversion2Failures[] = {
 };
 
 TEST(CalcConversion1, FaultsStopAtTheEarliestProblem) {
-    SeparatorScope comma(',');
     for (const FailureRow& row : kConversion1Failures) {
         SCOPED_TRACE("F=" + row.in1 + " L=" + row.in2 + " C=" + row.in3);
-        EXPECT_TRUE(FailsWith([&] { CalcConversion1(row.in1, row.in2, row.in3); }, row.kind, row.message));
+        EXPECT_TRUE(FailsWith([&] { CalcConversion1(row.in1, row.in2, row.in3, ','); }, row.kind, row.message));
     }
 }
 
 TEST(CalcConversion2, FaultsStopAtTheEarliestProblem) {
-    SeparatorScope comma(',');
     for (const FailureRow& row : kConversion2Failures) {
         SCOPED_TRACE("F=" + row.in1 + " XL=" + row.in2 + " XC=" + row.in3);
-        EXPECT_TRUE(FailsWith([&] { CalcConversion2(row.in1, row.in2, row.in3); }, row.kind, row.message));
+        EXPECT_TRUE(FailsWith([&] { CalcConversion2(row.in1, row.in2, row.in3, ','); }, row.kind, row.message));
     }
 }
 

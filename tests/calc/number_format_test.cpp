@@ -82,20 +82,19 @@ const FormatRow kFormatRows[] = {
 
 TEST(FormatNumberText, GeneralFormatWithBothSeparators) {
     for (const char separator : {',', '.'}) {
-        SeparatorScope scope(separator);
         for (const FormatRow& row : kFormatRows) {
             SCOPED_TRACE(std::string(row.value) + " with precision " + std::to_string(row.precision) +
                          " and separator '" + separator + "'");
-            EXPECT_EQ(FormatNumberText(Dbl(row.value), row.precision), WithSeparator(row.text, separator));
+            EXPECT_EQ(FormatNumberText(Dbl(row.value), row.precision, separator), WithSeparator(row.text, separator));
         }
     }
 }
 
 TEST(FormatNumberText, NonFiniteValues) {
-    EXPECT_EQ(FormatNumberText(std::numeric_limits<double>::infinity(), 4), "INF");
-    EXPECT_EQ(FormatNumberText(-std::numeric_limits<double>::infinity(), 4), "-INF");
-    EXPECT_EQ(FormatNumberText(std::numeric_limits<double>::quiet_NaN(), 4), "NAN");
-    EXPECT_EQ(FormatNumberText(-std::numeric_limits<double>::quiet_NaN(), 4), "NAN");
+    EXPECT_EQ(FormatNumberText(std::numeric_limits<double>::infinity(), 4, ','), "INF");
+    EXPECT_EQ(FormatNumberText(-std::numeric_limits<double>::infinity(), 4, ','), "-INF");
+    EXPECT_EQ(FormatNumberText(std::numeric_limits<double>::quiet_NaN(), 4, ','), "NAN");
+    EXPECT_EQ(FormatNumberText(-std::numeric_limits<double>::quiet_NaN(), 4, ','), "NAN");
 }
 
 } // namespace

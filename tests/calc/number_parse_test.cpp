@@ -5,10 +5,17 @@
 
 #include "calc/input_value.h"
 #include "calc/number_text.h"
+#include "calc/x87_scope.h"
 #include "tests/calc/test_support.h"
 
 namespace calc::test {
 namespace {
+
+// Reading and rounding as the calculations do it, inside the x87 state they hold.
+double InputValue(std::string_view text, char separator) {
+    const detail::X87Scope x87;
+    return detail::InputValue(text, separator);
+}
 
 struct ValidText {
     std::string text;  // with a comma separator
@@ -49,25 +56,23 @@ const ValidText kValidTexts[] = {
 };
 
 TEST(ParseNumberText, ValidTextsGiveTheirValues) {
-    SeparatorScope comma(',');
     for (const ValidText& row : kValidTexts) {
         SCOPED_TRACE("text \"" + row.text + "\"");
         if (std::string_view(row.value) == "overflow") {
-            EXPECT_TRUE(FailsWith([&] { detail::InputValue(row.text); }, typeid(EOverflow), "Floating point overflow"));
+            EXPECT_TRUE(FailsWith([&] { InputValue(row.text, ','); }, typeid(EOverflow), "Floating point overflow"));
             continue;
         }
-        EXPECT_TRUE(SameBits(detail::InputValue(row.text), Dbl(row.value)));
+        EXPECT_TRUE(SameBits(InputValue(row.text, ','), Dbl(row.value)));
     }
 }
 
 TEST(ParseNumberText, ExactTextsGiveExactExtendedValues) {
-    SeparatorScope comma(',');
-    EXPECT_EQ(ParseNumberText("12,5"), 12.5L);
-    EXPECT_EQ(ParseNumberText("1E4932"), 1e4932L);
-    EXPECT_EQ(ParseNumberText("18446744073709551615"), 18446744073709551615.0L);
-    EXPECT_EQ(ParseNumberText("0,000000000000000000000000001"), 1 / 1e27L);
-    EXPECT_TRUE(std::signbit(ParseNumberText("-0")));
-    EXPECT_FALSE(std::signbit(ParseNumberText("0")));
+    EXPECT_EQ(ParseNumberText("12,5", ','), 12.5L);
+    EXPECT_EQ(ParseNumberText("1E4932", ','), 1e4932L);
+    EXPECT_EQ(ParseNumberText("18446744073709551615", ','), 18446744073709551615.0L);
+    EXPECT_EQ(ParseNumberText("0,000000000000000000000000001", ','), 1 / 1e27L);
+    EXPECT_TRUE(std::signbit(ParseNumberText("-0", ',')));
+    EXPECT_FALSE(std::signbit(ParseNumberText("0", ',')));
 }
 
 const std::string kInvalidTexts[] = {
@@ -77,24 +82,22 @@ const std::string kInvalidTexts[] = {
 };
 
 TEST(ParseNumberText, InvalidTextsAreConversionErrorsNamingTheText) {
-    SeparatorScope comma(',');
     for (const std::string& text : kInvalidTexts) {
         SCOPED_TRACE("text \"" + text + "\"");
-        EXPECT_TRUE(FailsWith([&] { ParseNumberText(text); }, typeid(EConvertError),
+        EXPECT_TRUE(FailsWith([&] { ParseNumberText(text, ','); }, typeid(EConvertError),
                               "'" + text + "' is not a valid floating point value"));
     }
 }
 
 TEST(ParseNumberText, FullStopSeparatorAcceptsOnlyTheFullStop) {
-    SeparatorScope fullStop('.');
-    EXPECT_TRUE(SameBits(detail::InputValue("12.5"), 12.5));
-    EXPECT_TRUE(SameBits(detail::InputValue(" -.5E1 "), -5));
-    EXPECT_TRUE(FailsWith([] { ParseNumberText("12,5"); }, typeid(EConvertError),
+    EXPECT_TRUE(SameBits(InputValue("12.5", '.'), 12.5));
+    EXPECT_TRUE(SameBits(InputValue(" -.5E1 ", '.'), -5));
+    EXPECT_TRUE(FailsWith([] { ParseNumberText("12,5", '.'); }, typeid(EConvertError),
                           "'12,5' is not a valid floating point value"));
 }
 
 TEST(ParseNumberText, EmptyTextMessageHasTwoApostrophes) {
-    EXPECT_TRUE(FailsWith([] { ParseNumberText(""); }, typeid(EConvertError), "'' is not a valid floating point value"));
+    EXPECT_TRUE(FailsWith([] { ParseNumberText("", ','); }, typeid(EConvertError), "'' is not a valid floating point value"));
 }
 
 } // namespace

@@ -24,45 +24,42 @@ namespace {
 bool SameExtended(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
 TEST(ReferenceCases, ParseNumberText) {
-    SeparatorScope comma(',');
     for (const ParseCase& c : kParseCases) {
         SCOPED_TRACE(c.text);
         if (!c.valid) {
-            EXPECT_THROW(ParseNumberText(c.text), EConvertError);
+            EXPECT_THROW(ParseNumberText(c.text, ','), EConvertError);
             continue;
         }
-        const Extended value = ParseNumberText(c.text);
+        const Extended value = ParseNumberText(c.text, ',');
         EXPECT_TRUE(SameExtended(value, c.value)) << std::hexfloat << value << " instead of " << c.value;
     }
 }
 
 TEST(ReferenceCases, FormatNumberText) {
-    SeparatorScope comma(',');
     for (const FormatCase& c : kFormatCases) {
         const double value = std::bit_cast<double>(static_cast<std::uint64_t>(c.bits));
         SCOPED_TRACE(Hex(value) + " with precision " + std::to_string(c.precision));
-        EXPECT_EQ(FormatNumberText(value, c.precision), c.text);
+        EXPECT_EQ(FormatNumberText(value, c.precision, ','), c.text);
     }
 }
 
 std::vector<double> Calculate(const CalcCase& c) {
     const std::string op = c.op;
     if (op == "CalcConversion1") {
-        const auto r = CalcConversion1(c.in[0], c.in[1], c.in[2]);
+        const auto r = CalcConversion1(c.in[0], c.in[1], c.in[2], ',');
         return {r.Omega, r.XL, r.XC};
     }
     if (op == "CalcConversion2") {
-        const auto r = CalcConversion2(c.in[0], c.in[1], c.in[2]);
+        const auto r = CalcConversion2(c.in[0], c.in[1], c.in[2], ',');
         return {r.Omega, r.L, r.C};
     }
     const TComplexOp kind = op == "coSum" ? coSum : op == "coDifference" ? coDifference
                           : op == "coProduct" ? coProduct : coQuotient;
-    const auto r = CalcComplex(kind, c.in[0], c.in[1], c.in[2], c.in[3]);
+    const auto r = CalcComplex(kind, c.in[0], c.in[1], c.in[2], c.in[3], ',');
     return {r.A, r.B, r.M1, r.M2, r.M};
 }
 
 TEST(ReferenceCases, Calculations) {
-    SeparatorScope comma(',');
     for (const CalcCase& c : kCalcCases) {
         SCOPED_TRACE(std::string(c.op) + "(" + c.in[0] + "; " + c.in[1] + "; " + c.in[2] + "; " + c.in[3] + ")");
         std::vector<double> values;

@@ -11,6 +11,32 @@
 namespace calc::test {
 namespace {
 
+// Sets NumberDecimalSeparator for one scope.
+class SeparatorScope {
+public:
+    explicit SeparatorScope(char separator) : saved_(NumberDecimalSeparator) { NumberDecimalSeparator = separator; }
+    ~SeparatorScope() { NumberDecimalSeparator = saved_; }
+    SeparatorScope(const SeparatorScope&) = delete;
+    SeparatorScope& operator=(const SeparatorScope&) = delete;
+
+private:
+    char saved_;
+};
+
+#ifdef _WIN32
+
+// The user locale is fixed for the process, so the runs under Wine say which separator it
+// gives (LC_ALL=uk_UA.UTF-8 makes the user locale uk-UA).
+TEST(LoadRegionalNumberSettings, ReadsTheSeparatorOfTheUserLocale) {
+    const char* expected = std::getenv("VELTRA_EXPECT_SEPARATOR");
+    if (expected == nullptr) GTEST_SKIP() << "VELTRA_EXPECT_SEPARATOR names the user locale's separator";
+    SeparatorScope restore('?');
+    LoadRegionalNumberSettings();
+    EXPECT_EQ(NumberDecimalSeparator, expected[0]);
+}
+
+#else
+
 // Sets one environment variable for one scope.
 class EnvironmentScope {
 public:
@@ -53,6 +79,8 @@ TEST(LoadRegionalNumberSettings, ReadsTheUsersSeparatorAndLeavesTheCLocaleAlone)
     }
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), cLocaleBefore);
 }
+
+#endif
 
 // The second ctest run sets VELTRA_EXPECT_DECIMAL_COMMA, so that it really runs the core
 // under a C locale with a decimal comma and cannot silently fall back to "C".

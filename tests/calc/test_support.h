@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "calc/failures.h"
-#include "calc/number_text.h"
 
 namespace calc::test {
 
@@ -50,18 +49,6 @@ testing::AssertionResult FailsWith(Call call, const std::type_info& expected, st
     }
     return testing::AssertionFailure() << "did not fail";
 }
-
-// Sets NumberDecimalSeparator for one scope.
-class SeparatorScope {
-public:
-    explicit SeparatorScope(char separator) : saved_(NumberDecimalSeparator) { NumberDecimalSeparator = separator; }
-    ~SeparatorScope() { NumberDecimalSeparator = saved_; }
-    SeparatorScope(const SeparatorScope&) = delete;
-    SeparatorScope& operator=(const SeparatorScope&) = delete;
-
-private:
-    char saved_;
-};
 
 inline std::string WithSeparator(std::string text, char separator) {
     for (char& c : text)

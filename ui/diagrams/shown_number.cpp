@@ -4,7 +4,8 @@
 
 std::string ShownNumber(double value, int precision)
 {
-    return calc::FormatNumberText(value, precision);
+    // The separator the handlers passed to the calculation a moment ago.
+    return calc::FormatNumberText(value, precision, calc::NumberDecimalSeparator);
 }
 
 std::string ComplexText(const std::string& aText, const std::string& bText)

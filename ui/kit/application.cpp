@@ -9,7 +9,6 @@
 
 #include "calc/number_text.h"
 #include "resources/init_resources.h"
-#include "ui/kit/floating_point_environment.h"
 #include "ui/kit/platform_fonts.h"
 #include "ui/kit/settings_notice.h"
 #include "ui/kit/window_system.h"
@@ -24,7 +23,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(PrepareWindowS
     }
     InitVeltraResources();
     MapPlatformFonts();
-    EstablishFloatingPointEnvironment();
     calc::LoadRegionalNumberSettings();
     InstallSettingsNotice(*this);
 }
@@ -43,8 +41,6 @@ void TApplication::SetFailureReport(FailureReport report)
 
 void TApplication::HandleFailure(const std::exception& failure) noexcept
 {
-    // A fault may have left flags or a changed control word behind.
-    EstablishFloatingPointEnvironment();
     try {
         // A copy, so that replacing the report while a box is open is harmless.
         const FailureReport report = report_;

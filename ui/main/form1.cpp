@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/conversions.h"
-#include "calc/input_value.h"
+#include "calc/number_text.h"
 #include "ui/kit/guard.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::string TextOf(const QLineEdit* edit)
 // Read as the calculation read it; only called after it succeeded, so it cannot fail.
 double InputNumber(const QLineEdit* edit)
 {
-    return calc::detail::InputValue(TextOf(edit));
+    return static_cast<double>(calc::ParseNumberText(TextOf(edit), calc::NumberDecimalSeparator));
 }
 
 QString ScreenText(const std::string& text)
@@ -93,7 +93,7 @@ void TForm1::SpeedButton5Click(QObject*)
     Image1->show();
     Image2->show();
     Image3->show();
-    const calc::TConversion1Result r = calc::CalcConversion1(TextOf(Edit1), TextOf(Edit2), TextOf(Edit3));
+    const calc::TConversion1Result r = calc::CalcConversion1(TextOf(Edit1), TextOf(Edit2), TextOf(Edit3), calc::NumberDecimalSeparator);
     StaticText1->setText(ScreenText(r.OmegaText));
     StaticText2->setText(ScreenText(r.XLText));
     StaticText3->setText(ScreenText(r.XCText));
@@ -119,7 +119,7 @@ void TForm1::SpeedButton6Click(QObject*)
     Image4->show();
     Image5->show();
     Image6->show();
-    const calc::TConversion2Result r = calc::CalcConversion2(TextOf(Edit4), TextOf(Edit5), TextOf(Edit6));
+    const calc::TConversion2Result r = calc::CalcConversion2(TextOf(Edit4), TextOf(Edit5), TextOf(Edit6), calc::NumberDecimalSeparator);
     StaticText4->setText(ScreenText(r.OmegaText));
     StaticText5->setText(ScreenText(r.LText));
     StaticText6->setText(ScreenText(r.CText));
@@ -144,7 +144,7 @@ void TForm1::ComplexOperation(calc::TComplexOp op, const QString& caption)
     Image8->show();
     Image9->show();
     const calc::TComplexResult r =
-        calc::CalcComplex(op, TextOf(Edit7), TextOf(Edit10), TextOf(Edit8), TextOf(Edit9));
+        calc::CalcComplex(op, TextOf(Edit7), TextOf(Edit10), TextOf(Edit8), TextOf(Edit9), calc::NumberDecimalSeparator);
     // Only after the whole calculation: a failed click leaves the caption alone.
     Label3->setText(caption);
     StaticText7->setText(ScreenText(r.M1Text));

@@ -6,13 +6,13 @@
 
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
-#include "calc/input_value.h"
+#include "calc/number_text.h"
 #include "ui/diagrams/frequency_model.h"
 #include "ui/diagrams/phasor_model.h"
 
 inline double Read(const QString& text)
 {
-    return calc::detail::InputValue(text.toStdString());
+    return static_cast<double>(calc::ParseNumberText(text.toStdString(), calc::NumberDecimalSeparator));
 }
 
 // "a1;b1;a2;b2" as typed.
@@ -20,7 +20,7 @@ inline TPhasorDiagram PhasorsFor(calc::TComplexOp op, const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
     const calc::TComplexResult r = calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
-                                                     t[3].toStdString());
+                                                     t[3].toStdString(), calc::NumberDecimalSeparator);
     return MakePhasorDiagram(op, Read(t[0]), Read(t[1]), Read(t[2]), Read(t[3]), r);
 }
 
@@ -29,6 +29,6 @@ inline TFrequencyCharacteristic CharacteristicFor(const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
     const calc::TConversion1Result r =
-        calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString());
+        calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString(), calc::NumberDecimalSeparator);
     return MakeFrequencyCharacteristic(Read(t[0]), Read(t[1]), Read(t[2]), r);
 }

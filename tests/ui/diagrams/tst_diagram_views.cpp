@@ -23,14 +23,15 @@ void ShowComplex(TDiagramsForm& form, calc::TComplexOp op, const QString& inputs
     const QStringList t = inputs.split(u';');
     form.ShowComplexResult(op, Read(t[0]), Read(t[1]), Read(t[2]), Read(t[3]),
                            calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
-                                             t[3].toStdString()));
+                                             t[3].toStdString(), calc::NumberDecimalSeparator));
 }
 
 void ShowConversion(TDiagramsForm& form, const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
     form.ShowConversion1Result(Read(t[0]), Read(t[1]), Read(t[2]),
-                               calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString()));
+                               calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
+                                                     calc::NumberDecimalSeparator));
 }
 
 QString Accessible(QWidget* widget, QAccessible::Text text)

@@ -134,7 +134,8 @@ void TestFrequencyModel::rangeMarksAndClipping()
 
     const QStringList t = inputs.split(u';');
     const double f = Read(t[0]);
-    const calc::TConversion1Result r = calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString());
+    const calc::TConversion1Result r = calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
+                                                             calc::NumberDecimalSeparator);
     VerifyCurves(d, f, r);
 
     QCOMPARE(d.resonance.shown, !f0.isEmpty());

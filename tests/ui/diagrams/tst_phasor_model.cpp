@@ -134,7 +134,7 @@ void TestPhasorModel::endPointsScaleAndTexts()
     // The moduli and the field angles are the result fields' own texts.
     const QStringList t = inputs.split(u';');
     const calc::TComplexResult r = calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
-                                                     t[3].toStdString());
+                                                     t[3].toStdString(), calc::NumberDecimalSeparator);
     QCOMPARE(Field(d, &TPhasor::modulusText),
              (QStringList{r.M1Text.c_str(), r.M2Text.c_str(), r.MText.c_str()}));
     QCOMPARE(Field(d, &TPhasor::fieldAngleText),

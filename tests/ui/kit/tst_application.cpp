@@ -6,23 +6,16 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTest>
-#include <cfenv>
 #include <memory>
 #include <stdexcept>
 
 #include "calc/failures.h"
 #include "calc/number_text.h"
 #include "tests/ui/kit/kit_test_main.h"
-#include "ui/kit/floating_point_environment.h"
 #include "ui/kit/form.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/platform_fonts.h"
 #include "ui/kit/window_system.h"
-
-#if defined(__linux__) && (defined(__i386__) || defined(__x86_64__))
-#include <fpu_control.h>
-#define HAS_X87 1
-#endif
 
 namespace {
 
@@ -83,7 +76,6 @@ private slots:
     void notifyCatchesEventHandlerFailure();
     void failureDuringReportIsReportedToo();
     void failingReportDoesNotEscape();
-    void failureRestoresFloatingPointEnvironment();
     void localeChangeRereadsNumberSettings();
     void designFontMapsToCyrillicFace();
     void closingWindowsWithoutMainFormDoesNotQuit();
@@ -195,31 +187,6 @@ void ApplicationTest::failingReportDoesNotEscape()
     });
     app->HandleFailure(calc::EZeroDivide());
     QCOMPARE(calls, 1);
-}
-
-void ApplicationTest::failureRestoresFloatingPointEnvironment()
-{
-    auto* app = TApplication::Instance();
-    app->SetFailureReport([](const std::exception&) {});
-    std::fesetround(FE_UPWARD);
-    std::feraiseexcept(FE_DIVBYZERO);
-#ifdef HAS_X87
-    fpu_control_t word = 0;
-    _FPU_GETCW(word);
-    word = (word & ~fpu_control_t(0x300)) | _FPU_DOUBLE;
-    _FPU_SETCW(word);
-#endif
-    app->HandleFailure(calc::EZeroDivide());
-    QCOMPARE(std::fegetround(), FE_TONEAREST);
-    QVERIFY(!std::fetestexcept(FE_ALL_EXCEPT));
-#ifdef HAS_X87
-    _FPU_GETCW(word);
-    QCOMPARE(word & 0x300, fpu_control_t(_FPU_EXTENDED));
-    QCOMPARE(word & 0xC00, fpu_control_t(_FPU_RC_NEAREST));
-#endif
-    // Extended intermediates: 1 + 2^-60 survives in long double.
-    volatile long double tiny = 0x1p-60L;
-    QVERIFY(1.0L + tiny != 1.0L);
 }
 
 void ApplicationTest::localeChangeRereadsNumberSettings()

@@ -13,6 +13,7 @@
 
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
+#include "calc/number_text.h"
 #include "failure_box_watcher.h"
 #include "form_driver.h"
 #include "test_main.h"
@@ -100,16 +101,18 @@ QString TestScreenPromise::ClickAndCheckBox(const Button& button)
     }
     try {
         if (button.number == 5) {
-            const auto r = calc::CalcConversion1(Std(inputs["Edit1"]), Std(inputs["Edit2"]), Std(inputs["Edit3"]));
+            const auto r = calc::CalcConversion1(Std(inputs["Edit1"]), Std(inputs["Edit2"]), Std(inputs["Edit3"]),
+                                                 calc::NumberDecimalSeparator);
             texts = {{1, QString::fromStdString(r.OmegaText)}, {2, QString::fromStdString(r.XLText)},
                      {3, QString::fromStdString(r.XCText)}};
         } else if (button.number == 6) {
-            const auto r = calc::CalcConversion2(Std(inputs["Edit4"]), Std(inputs["Edit5"]), Std(inputs["Edit6"]));
+            const auto r = calc::CalcConversion2(Std(inputs["Edit4"]), Std(inputs["Edit5"]), Std(inputs["Edit6"]),
+                                                 calc::NumberDecimalSeparator);
             texts = {{4, QString::fromStdString(r.OmegaText)}, {5, QString::fromStdString(r.LText)},
                      {6, QString::fromStdString(r.CText)}};
         } else if (button.op >= 0) {
             const auto r = calc::CalcComplex(calc::TComplexOp(button.op), Std(inputs["Edit7"]), Std(inputs["Edit10"]),
-                                             Std(inputs["Edit8"]), Std(inputs["Edit9"]));
+                                             Std(inputs["Edit8"]), Std(inputs["Edit9"]), calc::NumberDecimalSeparator);
             texts = {{7, QString::fromStdString(r.M1Text)},  {8, QString::fromStdString(r.Angle1Text)},
                      {9, QString::fromStdString(r.M2Text)},  {10, QString::fromStdString(r.Angle2Text)},
                      {11, QString::fromStdString(r.MText)},  {12, QString::fromStdString(r.AngleText)},
