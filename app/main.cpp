@@ -1,8 +1,15 @@
+#include <cstdio>
+
+#include "app/command_line.h"
 #include "ui/kit/application.h"
 #include "ui/shell/startup.h"
 
 int main(int argc, char** argv)
 {
+    // Before the application object: --version and --help need no display.
+    if (const std::optional<int> exitCode = HandleCommandLine(argc, argv, stdout, stderr)) {
+        return *exitCode;
+    }
     TApplication app(argc, argv);
     return RunStartup(app);
 }

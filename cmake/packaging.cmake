@@ -44,13 +44,15 @@ if(UNIX AND NOT APPLE)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/veltra3)
   # The architecture comes from dpkg --print-architecture.
+  # Qt's own texts (context menus, standard buttons) in the user's language.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
   find_program(VELTRA_DPKG_SHLIBDEPS dpkg-shlibdeps)
   if(VELTRA_DPKG_SHLIBDEPS)
-    # Exact library versions from the Qt the program was linked against.
+    # Exact library versions from the Qt the program was linked against, added to the above.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6svg6 (>= 6.4), libstdc++6, libc6")
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+           ", libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6svg6 (>= 6.4), libstdc++6, libc6")
   endif()
 else()
   set(CPACK_GENERATOR ZIP)

@@ -4,10 +4,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   fontconfig fonts-dejavu-core fonts-liberation2 locales
   xvfb xauth xdotool x11-utils imagemagick
+  dbus-daemon at-spi2-core
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix wine wine64 googletest

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# cpack makes a .deb that depends on Debian's Qt 6 libraries, holds the
+# cpack makes a .deb that depends on Debian's Qt 6 libraries and its translations, holds the
 # installed tree, and whose program starts to its main window when unpacked.
 # Usage: check_package.sh BUILD_DIR SCRATCH_DIR
 set -euo pipefail
@@ -22,7 +22,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 [ -n "$(field Section)" ] || fail "no section"
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 qt6-translations-l10n; do
   grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 # Every dependency is installed here, so the package would install cleanly.

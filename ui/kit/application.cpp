@@ -9,7 +9,8 @@
 
 #include "calc/number_text.h"
 #include "resources/init_resources.h"
-#include "ui/kit/platform_fonts.h"
+#include "ui/kit/bundled_fonts.h"
+#include "ui/kit/qt_translations.h"
 #include "ui/kit/settings_notice.h"
 #include "ui/kit/window_system.h"
 
@@ -22,7 +23,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(PrepareWindowS
         setStyle(classic);
     }
     InitVeltraResources();
-    MapPlatformFonts();
+    RegisterBundledFonts();
+    LoadQtTranslations(*this);
     calc::LoadRegionalNumberSettings();
     InstallSettingsNotice(*this);
 }

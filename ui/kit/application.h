@@ -13,8 +13,9 @@ class TApplication : public QApplication {
 public:
     using FailureReport = std::function<void(const std::exception&)>;
 
-    // Loads the pictures, maps "MS Sans Serif" to an installed face, establishes
-    // the floating-point settings and reads the regional number settings.
+    // Loads the pictures and Qt's own translations, registers the bundled
+    // fonts, establishes the floating-point settings and reads the regional
+    // number settings.
     // Closing a window does not end the program until a main form exists.
     TApplication(int& argc, char** argv);
     ~TApplication() override;

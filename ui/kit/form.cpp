@@ -2,7 +2,17 @@
 
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
+
+namespace {
+
+// How long a window manager may take to frame a new window, and how often to look.
+constexpr int kFramingTime = 2000;
+constexpr int kFramingPoll = 20;
+
+} // namespace
 
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags | Qt::Window) {}
 
@@ -18,13 +28,50 @@ QPoint TForm::CentredPosition(const QSize& screen, const QSize& frame)
     return {std::max(0, (screen.width() - frame.width()) / 2), std::max(0, (screen.height() - frame.height()) / 2)};
 }
 
+void TForm::PlaceCentred()
+{
+    const QScreen* where = screen();
+    if (!where) {
+        return;
+    }
+    const QRect area = where->availableGeometry();
+    QWindow* window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    const QPoint at = area.topLeft() + CentredPosition(area.size(), size().grownBy(frame));
+    // Placing the frame, not the client area, also tells the window manager to
+    // keep the title bar where it is put.
+    if (window) {
+        window->setFramePosition(at);
+    } else {
+        move(at);
+    }
+}
+
+bool TForm::FrameKnown() const
+{
+    return windowHandle() && !windowHandle()->frameMargins().isNull();
+}
+
 void TForm::showEvent(QShowEvent* event)
 {
     if (!shownOnce_ && !event->spontaneous()) {
         shownOnce_ = true;
-        if (const QScreen* where = screen()) {
-            const QRect area = where->geometry();
-            move(area.topLeft() + CentredPosition(area.size(), frameGeometry().size()));
+        PlaceCentred();
+        // A window manager frames a new window only after it is mapped: place
+        // it again once its frame is known.
+        if (!FrameKnown()) {
+            auto* framing = new QTimer(this);
+            framing->setInterval(kFramingPoll);
+            connect(framing, &QTimer::timeout, this, [this, framing, polls = 0]() mutable {
+                if (FrameKnown()) {
+                    PlaceCentred();
+                }
+                if (FrameKnown() || ++polls * kFramingPoll >= kFramingTime) {
+                    framing->deleteLater();
+                    framing->stop();
+                }
+            });
+            framing->start();
         }
     }
     QWidget::showEvent(event);

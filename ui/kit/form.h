@@ -1,6 +1,7 @@
 #pragma once
-// A top-level window: centred on the screen at its first showing (never at a
-// negative position), then left where the user puts it.
+// A top-level window: centred at its first showing by its whole frame, title
+// bar included, within the screen's available area (top-left corner first when
+// it does not fit), then left where the user puts it.
 
 #include <QWidget>
 
@@ -13,12 +14,15 @@ public:
     // (system menu, minimise and close stay). Call before the first show.
     void SetFixedClientSize(const QSize& size);
 
-    // Where a window of this outer size goes on a screen of this size.
+    // Where a window of this outer size goes in an area of this size.
     static QPoint CentredPosition(const QSize& screen, const QSize& frame);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void PlaceCentred();
+    bool FrameKnown() const;
+
     bool shownOnce_ = false;
 };

@@ -1,10 +1,31 @@
 #include "ui/kit/image.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "ui/kit/transparent_colour.h"
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// A picture is a graphic to assistive technology; its accessible name says what it means.
+QAccessibleInterface* MakeImageInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TImage") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(MakeImageInterface);
+        return true;
+    }();
+    (void)installed;
+}
 
 QPixmap TImage::picture() const
 {

@@ -1,6 +1,7 @@
 #include "ui/main/form1.h"
 
 #include <QLineEdit>
+#include <QShortcut>
 #include <string>
 
 #include "calc/conversions.h"
@@ -45,6 +46,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     setupUi(this);
     SetFixedClientSize(size());
     ConnectHandlers();
+    ConnectKeys();
     // The first tab stop takes the focus at the first activation, its text selected
     // so that typing replaces it.
     Edit1->setFocus(Qt::TabFocusReason);
@@ -88,11 +90,108 @@ void TForm1::ConnectHandlers()
     onChange(Edit10, &TForm1::Edit10Change);
 }
 
-void TForm1::SpeedButton5Click(QObject*)
+void TForm1::ConnectKeys()
+{
+    const auto onReturn = [this](QLineEdit* edit, TSpeedButton* button, void (TForm1::*handler)(QObject*)) {
+        connect(edit, &QLineEdit::returnPressed, this, Guarded([this, button, handler] { (this->*handler)(button); }));
+    };
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {
+        onReturn(edit, SpeedButton5, &TForm1::SpeedButton5Click);
+    }
+    for (QLineEdit* edit : {Edit4, Edit5, Edit6}) {
+        onReturn(edit, SpeedButton6, &TForm1::SpeedButton6Click);
+    }
+    for (QLineEdit* edit : {Edit7, Edit10, Edit8, Edit9}) {
+        connect(edit, &QLineEdit::returnPressed, this, Guarded([this] { RepeatShownOperation(); }));
+    }
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, Guarded([this] { SpeedButton11Click(SpeedButton11); }));
+}
+
+void TForm1::RepeatShownOperation()
+{
+    const QString caption = Label3->text();
+    if (caption == kDifferenceCaption) {
+        SpeedButton2Click(SpeedButton2);
+    } else if (caption == kProductCaption) {
+        SpeedButton4Click(SpeedButton4);
+    } else if (caption == kQuotientCaption) {
+        SpeedButton1Click(SpeedButton1);
+    } else {
+        SpeedButton3Click(SpeedButton3);
+    }
+}
+
+void TForm1::ShowConversion1Arrows()
 {
     Image1->show();
     Image2->show();
     Image3->show();
+}
+
+void TForm1::ClearConversion1()
+{
+    Image1->hide();
+    Image2->hide();
+    Image3->hide();
+    StaticText1->clear();
+    StaticText2->clear();
+    StaticText3->clear();
+    emit Conversion1ResultsCleared();
+}
+
+void TForm1::ShowConversion2Arrows()
+{
+    Image4->show();
+    Image5->show();
+    Image6->show();
+}
+
+void TForm1::ClearConversion2()
+{
+    Image4->hide();
+    Image5->hide();
+    Image6->hide();
+    StaticText4->clear();
+    StaticText5->clear();
+    StaticText6->clear();
+}
+
+void TForm1::ShowComplexArrows()
+{
+    Image7->show();
+    Image8->show();
+    Image9->show();
+}
+
+void TForm1::ClearZ1Results()
+{
+    Image7->hide();
+    StaticText7->clear();
+    StaticText8->clear();
+}
+
+void TForm1::ClearZ2Results()
+{
+    Image8->hide();
+    StaticText9->clear();
+    StaticText10->clear();
+}
+
+void TForm1::ClearResultRow()
+{
+    Image9->hide();
+    StaticText13->clear();
+    StaticText14->clear();
+    StaticText11->clear();
+    StaticText12->clear();
+    emit ComplexResultsCleared();
+}
+
+void TForm1::SpeedButton5Click(QObject*)
+{
+    ShowConversion1Arrows();
     const calc::TConversion1Result r = calc::CalcConversion1(TextOf(Edit1), TextOf(Edit2), TextOf(Edit3), calc::NumberDecimalSeparator);
     StaticText1->setText(ScreenText(r.OmegaText));
     StaticText2->setText(ScreenText(r.XLText));
@@ -105,20 +204,12 @@ void TForm1::SpeedButton7Click(QObject*)
     SetInputText(Edit1, QStringLiteral("0"));
     SetInputText(Edit2, QStringLiteral("0"));
     SetInputText(Edit3, QStringLiteral("0"));
-    Image1->hide();
-    Image2->hide();
-    Image3->hide();
-    StaticText1->clear();
-    StaticText2->clear();
-    StaticText3->clear();
-    emit Conversion1ResultsCleared();
+    ClearConversion1();
 }
 
 void TForm1::SpeedButton6Click(QObject*)
 {
-    Image4->show();
-    Image5->show();
-    Image6->show();
+    ShowConversion2Arrows();
     const calc::TConversion2Result r = calc::CalcConversion2(TextOf(Edit4), TextOf(Edit5), TextOf(Edit6), calc::NumberDecimalSeparator);
     StaticText4->setText(ScreenText(r.OmegaText));
     StaticText5->setText(ScreenText(r.LText));
@@ -130,19 +221,12 @@ void TForm1::SpeedButton8Click(QObject*)
     SetInputText(Edit4, QStringLiteral("0"));
     SetInputText(Edit5, QStringLiteral("0"));
     SetInputText(Edit6, QStringLiteral("0"));
-    Image4->hide();
-    Image5->hide();
-    Image6->hide();
-    StaticText4->clear();
-    StaticText5->clear();
-    StaticText6->clear();
+    ClearConversion2();
 }
 
 void TForm1::ComplexOperation(calc::TComplexOp op, const QString& caption)
 {
-    Image7->show();
-    Image8->show();
-    Image9->show();
+    ShowComplexArrows();
     const calc::TComplexResult r =
         calc::CalcComplex(op, TextOf(Edit7), TextOf(Edit10), TextOf(Edit8), TextOf(Edit9), calc::NumberDecimalSeparator);
     // Only after the whole calculation: a failed click leaves the caption alone.
@@ -181,6 +265,7 @@ void TForm1::SpeedButton1Click(QObject*)
 void TForm1::SpeedButton10Click(QObject*)
 {
     Label3->setText(kSumCaption);
+    // Hidden before the inputs change: their change handlers run inside this one.
     Image7->hide();
     Image8->hide();
     Image9->hide();
@@ -188,15 +273,9 @@ void TForm1::SpeedButton10Click(QObject*)
     SetInputText(Edit8, QStringLiteral("0"));
     SetInputText(Edit9, QStringLiteral("0"));
     SetInputText(Edit10, QStringLiteral("0"));
-    StaticText7->clear();
-    StaticText8->clear();
-    StaticText9->clear();
-    StaticText10->clear();
-    StaticText11->clear();
-    StaticText12->clear();
-    StaticText13->clear();
-    StaticText14->clear();
-    emit ComplexResultsCleared();
+    ClearZ1Results();
+    ClearZ2Results();
+    ClearResultRow();
 }
 
 void TForm1::SpeedButton11Click(QObject*)
@@ -217,13 +296,7 @@ void TForm1::SpeedButton9Click(QObject*)
 
 void TForm1::Edit1Change(QObject*)
 {
-    Image1->hide();
-    Image2->hide();
-    Image3->hide();
-    StaticText1->clear();
-    StaticText2->clear();
-    StaticText3->clear();
-    emit Conversion1ResultsCleared();
+    ClearConversion1();
 }
 
 void TForm1::Edit2Change(QObject*)
@@ -242,12 +315,7 @@ void TForm1::Edit3Change(QObject*)
 
 void TForm1::Edit4Change(QObject*)
 {
-    Image4->hide();
-    Image5->hide();
-    Image6->hide();
-    StaticText4->clear();
-    StaticText5->clear();
-    StaticText6->clear();
+    ClearConversion2();
 }
 
 void TForm1::Edit5Change(QObject*)
@@ -265,53 +333,25 @@ void TForm1::Edit6Change(QObject*)
 // A part of Z1 changed: Z1's modulus and angle and the whole result row are stale.
 void TForm1::Edit7Change(QObject*)
 {
-    Image7->hide();
-    Image9->hide();
-    StaticText7->clear();
-    StaticText8->clear();
-    StaticText13->clear();
-    StaticText14->clear();
-    StaticText11->clear();
-    StaticText12->clear();
-    emit ComplexResultsCleared();
+    ClearZ1Results();
+    ClearResultRow();
 }
 
 void TForm1::Edit10Change(QObject*)
 {
-    Image7->hide();
-    Image9->hide();
-    StaticText7->clear();
-    StaticText8->clear();
-    StaticText13->clear();
-    StaticText14->clear();
-    StaticText11->clear();
-    StaticText12->clear();
-    emit ComplexResultsCleared();
+    ClearZ1Results();
+    ClearResultRow();
 }
 
 // A part of Z2 changed: Z2's modulus and angle and the whole result row are stale.
 void TForm1::Edit8Change(QObject*)
 {
-    Image8->hide();
-    Image9->hide();
-    StaticText9->clear();
-    StaticText10->clear();
-    StaticText13->clear();
-    StaticText14->clear();
-    StaticText11->clear();
-    StaticText12->clear();
-    emit ComplexResultsCleared();
+    ClearZ2Results();
+    ClearResultRow();
 }
 
 void TForm1::Edit9Change(QObject*)
 {
-    Image8->hide();
-    Image9->hide();
-    StaticText9->clear();
-    StaticText10->clear();
-    StaticText13->clear();
-    StaticText14->clear();
-    StaticText11->clear();
-    StaticText12->clear();
-    emit ComplexResultsCleared();
+    ClearZ2Results();
+    ClearResultRow();
 }

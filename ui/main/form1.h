@@ -51,7 +51,21 @@ signals:
 
 private:
     void ConnectHandlers();
+    // Return in an input field, F1: the same handlers as the buttons.
+    void ConnectKeys();
+    // The complex operation whose caption Label3 shows, run as its button's click.
+    void RepeatShownOperation();
     void ComplexOperation(calc::TComplexOp op, const QString& caption);
+
+    // Each tool's arrows, and the results with the arrows of their rows.
+    void ShowConversion1Arrows();
+    void ClearConversion1();
+    void ShowConversion2Arrows();
+    void ClearConversion2();
+    void ShowComplexArrows();
+    void ClearZ1Results();
+    void ClearZ2Results();
+    void ClearResultRow();
 
     QPointer<QWidget> helpForm_;
 };

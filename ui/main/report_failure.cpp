@@ -1,11 +1,11 @@
 #include "ui/main/report_failure.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
 #include "ui/main/application_title.h"
+#include "ui/main/failure_box.h"
 
 QString FailureBoxText(const QString& message)
 {
@@ -27,12 +27,10 @@ void ReportFailure(const std::exception& failure)
 
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
 
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    FailureBoxText(QString::fromUtf8(failure.what())), QMessageBox::Ok);
+    TFailureBox box(ApplicationTitle(), FailureBoxText(QString::fromUtf8(failure.what())));
     // Application-modal: every other window of the program takes no input until
     // the box is closed, while timers and painting go on in the box's own loop.
     box.setWindowModality(Qt::ApplicationModal);
-    box.setTextFormat(Qt::PlainText);
     box.exec();
 
     if (previouslyActive && previouslyActive->isVisible()) {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QShortcut>
 
 #include "ui/kit/guard.h"
 
@@ -16,6 +17,8 @@ TForm3::TForm3(QWidget* parent)
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->setFocus();
     connect(SpeedButton9, &QAbstractButton::clicked, this, Guarded([this] { SpeedButton9Click(SpeedButton9); }));
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, Guarded([this] { SpeedButton9Click(SpeedButton9); }));
 }
 
 TForm3::~TForm3()

@@ -14,7 +14,7 @@
 #include "tests/ui/kit/kit_test_main.h"
 #include "ui/kit/form.h"
 #include "ui/kit/guard.h"
-#include "ui/kit/platform_fonts.h"
+#include "ui/kit/bundled_fonts.h"
 #include "ui/kit/window_system.h"
 
 namespace {
@@ -77,7 +77,7 @@ private slots:
     void failureDuringReportIsReportedToo();
     void failingReportDoesNotEscape();
     void localeChangeRereadsNumberSettings();
-    void designFontMapsToCyrillicFace();
+    void bundledFontsAreRegistered();
     void closingWindowsWithoutMainFormDoesNotQuit();
     void refusedCloseOfMainFormDoesNotQuit();
     void closingMainFormQuitsAndHidesOthers();
@@ -201,13 +201,19 @@ void ApplicationTest::localeChangeRereadsNumberSettings()
     QCOMPARE(calc::NumberDecimalSeparator, before);
 }
 
-void ApplicationTest::designFontMapsToCyrillicFace()
+void ApplicationTest::bundledFontsAreRegistered()
 {
-    const QString face = QFontInfo(QFont(QString::fromLatin1(kDesignFontFamily))).family();
-    QCOMPARE(face, MapPlatformFonts());
-    QVERIFY(QFontDatabase::writingSystems(face).contains(QFontDatabase::Cyrillic));
-    if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) {
-        QCOMPARE(face, QStringLiteral("Liberation Sans"));
+    QVERIFY(RegisterBundledFonts());
+    const QString family = QString::fromLatin1(kFontFamily);
+    QVERIFY(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic));
+    for (const bool bold : {false, true}) {
+        QFont font(family);
+        font.setPixelSize(16);
+        font.setBold(bold);
+        const QFontInfo drawn(font);
+        QCOMPARE(drawn.family(), family);
+        QCOMPARE(drawn.bold(), bold);
+        QVERIFY(QFontMetrics(font).inFontUcs4(U'Ї'));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "tests/ui/kit/kit_test_main.h"
+#include "ui/kit/bundled_fonts.h"
 #include "ui/kit/form.h"
 #include "ui/kit/image.h"
 #include "ui/kit/label.h"
@@ -47,7 +48,7 @@ QRect TextBox(const QImage& image, int bevels)
 
 QFont PixelFont(int pixels)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QString::fromLatin1(kFontFamily));
     font.setPixelSize(pixels);
     return font;
 }
@@ -207,7 +208,7 @@ void KitWidgetsTest::formCentresAtFirstShowOnly()
     form.SetFixedClientSize(QSize(600, 400));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QRect screen = form.screen()->geometry();
+    const QRect screen = form.screen()->availableGeometry();
     QCOMPARE(form.frameGeometry().topLeft(),
              screen.topLeft() + TForm::CentredPosition(screen.size(), form.frameGeometry().size()));
     QCOMPARE(form.size(), QSize(600, 400));

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "test_main.h"
+#include "ui/kit/bundled_fonts.h"
 #include "ui/kit/clock_label.h"
 #include "ui/kit/image.h"
 #include "ui/kit/label.h"
@@ -276,12 +277,14 @@ void TestForm1Layout::captionsAndTexts()
 
 void TestForm1Layout::fonts()
 {
-    const QString design = QStringLiteral("MS Sans Serif");
+    const QString design = QString::fromLatin1(kFontFamily);
     const auto check = [&](const QWidget* w, int pixels, bool bold) {
         const QFont f = w->font();
         QVERIFY2(f.family() == design, qPrintable(w->objectName() + u' ' + f.family()));
         QVERIFY2(f.pixelSize() == pixels, qPrintable(w->objectName()));
         QVERIFY2(f.bold() == bold, qPrintable(w->objectName()));
+        // Widths that do not depend on the machine's hinting settings.
+        QVERIFY2(f.hintingPreference() == QFont::PreferVerticalHinting, qPrintable(w->objectName()));
         // The face really drawn has the Cyrillic letters of the captions.
         QVERIFY2(QFontMetrics(f).inFontUcs4(U'Ї'), qPrintable(QFontInfo(f).family()));
     };
@@ -312,7 +315,8 @@ void TestForm1Layout::framesAndColours()
         QCOMPARE(field->frameShadow(), QFrame::Sunken);
         QVERIFY(field->text().isEmpty());
         QVERIFY(field->alignment() & Qt::AlignLeft);
-        QCOMPARE(field->focusPolicy(), Qt::NoFocus);
+        // A click gives it the focus, for Ctrl+C; Tab never does.
+        QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
     }
     for (const QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
         QVERIFY(edit->hasFrame());

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "tests/ui/kit/kit_test_main.h"
+#include "ui/kit/bundled_fonts.h"
 #include "ui/shell/form2.h"
 
 namespace {
@@ -97,7 +98,7 @@ void TestForm2::labelsCarryTheirTextsAndFont()
     QCOMPARE(label->text(), text);
     QVERIFY(label->wordWrap());
     QVERIFY(!label->autoFillBackground());
-    QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(label->font().family(), QString::fromLatin1(kFontFamily));
     QCOMPARE(label->font().pixelSize(), 13);
     QVERIFY(!label->font().bold());
     // Wrapping happens at the given width; only the height follows the text.

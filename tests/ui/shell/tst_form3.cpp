@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "tests/ui/kit/kit_test_main.h"
+#include "ui/kit/bundled_fonts.h"
 #include "ui/shell/form3.h"
 
 class TestForm3 : public QObject {
@@ -18,6 +19,7 @@ private slots:
     void helpTextLineByLine_data();
     void helpTextLineByLine();
     void closingHidesAndShowingRestores();
+    void escapeHidesAsClosingDoes();
     void focusGoesToTheTextWithCaretAtStart();
     void keyboardMovesSelectsAndCopiesButNeverEdits();
     void leftPressShowsNoDropAndLeavesTheCaret();
@@ -74,7 +76,7 @@ void TestForm3::textBoxLooksAsDescribed()
     QCOMPARE(help.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(help.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(help.Memo1->wordWrapMode(), QTextOption::WordWrap);
-    QCOMPARE(help.Memo1->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(help.Memo1->font().family(), QString::fromLatin1(kFontFamily));
     QCOMPARE(help.Memo1->font().pixelSize(), 19);
     QCOMPARE(help.Memo1->palette().color(QPalette::Text), QColor(128, 0, 0));
     QCOMPARE(help.Memo1->palette().color(QPalette::Base), QColor(192, 192, 192));
@@ -135,6 +137,28 @@ void TestForm3::closingHidesAndShowingRestores()
     QVERIFY(!help->isVisible());
     QCOMPARE(help->Memo1->document()->blockCount(), 11);
     delete help;
+}
+
+void TestForm3::escapeHidesAsClosingDoes()
+{
+    TForm3 help;
+    help.show();
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    help.move(40, 30);
+    const QPoint movedTo = help.pos();
+    QTest::keyClick(help.Memo1, Qt::Key_Down, Qt::ShiftModifier);
+    const QString selected = help.Memo1->textCursor().selectedText();
+    QVERIFY(!selected.isEmpty());
+
+    QTest::keyClick(help.Memo1, Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QCOMPARE(help.pos(), movedTo);
+    QCOMPARE(help.Memo1->textCursor().selectedText(), selected);
+    QCOMPARE(help.Memo1->document()->blockCount(), 11);
 }
 
 void TestForm3::focusGoesToTheTextWithCaretAtStart()

@@ -1,0 +1,85 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Options QGuiApplication, QApplication and the platform plugins take, written
+// with one dash (Qt also accepts two). The first group takes the next argument.
+constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-geometry",
+    "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-display", "-name", "-session", "-style",
+    "-stylesheet", "-visual"};
+constexpr std::array<std::string_view, 6> kQtFlags = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync",
+                                                      "-testability"};
+// Taken as -name=value.
+constexpr std::array<std::string_view, 3> kQtOptionsWithEquals = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+
+template <std::size_t N>
+bool IsOneOf(std::string_view option, const std::array<std::string_view, N>& names)
+{
+    return std::find(names.begin(), names.end(), option) != names.end();
+}
+
+bool IsQtOption(std::string_view option)
+{
+    if (option.starts_with("--")) {
+        option.remove_prefix(1);
+    }
+    if (IsOneOf(option, kQtOptionsWithValue) || IsOneOf(option, kQtFlags)) {
+        return true;
+    }
+    return std::any_of(kQtOptionsWithEquals.begin(), kQtOptionsWithEquals.end(),
+                       [option](std::string_view prefix) { return option.starts_with(prefix); });
+}
+
+bool TakesValue(std::string_view option)
+{
+    if (option.starts_with("--")) {
+        option.remove_prefix(1);
+    }
+    return IsOneOf(option, kQtOptionsWithValue);
+}
+
+void PrintUsage(std::FILE* out)
+{
+    std::fputs("Usage: veltra3 [--help] [--version] [Qt options such as -platform NAME or -style NAME]\n"
+               "VELTRA-3: a calculator for alternating-current circuits (reactances, complex numbers).\n"
+               "Numbers are read and shown with the decimal separator of the user's locale.\n"
+               "  --help     show this help and exit\n"
+               "  --version  show the program's name and version and exit\n",
+               out);
+}
+
+} // namespace
+
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") {
+            break;
+        }
+        if (arg == "--version") {
+            std::fputs("VELTRA-3 " VELTRA_VERSION "\n", out);
+            return 0;
+        }
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage(out);
+            return 0;
+        }
+        if (arg.size() < 2 || arg[0] != '-') {
+            continue;
+        }
+        if (!IsQtOption(arg)) {
+            std::fprintf(err, "veltra3: unknown option '%s' (see veltra3 --help)\n", argv[i]);
+            return 2;
+        }
+        if (TakesValue(arg)) {
+            ++i;
+        }
+    }
+    return std::nullopt;
+}

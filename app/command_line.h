@@ -1,0 +1,10 @@
+#pragma once
+// The program's own command-line options, answered before any window system is
+// touched: --version and --help print and end the program; an option that
+// neither we nor Qt take is refused. Everything else is left to Qt.
+
+#include <cstdio>
+#include <optional>
+
+// The exit code when the program ends here, or nothing when it goes on.
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err);

@@ -1,0 +1,175 @@
+// The failure box: the whole message readable at any length, within the screen,
+// and its own text, caption and "OK" under Qt's Ukrainian translations.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QTranslator>
+
+#include "failure_box_watcher.h"
+#include "form_driver.h"
+#include "test_main.h"
+#include "ui/kit/qt_translations.h"
+#include "ui/main/application_title.h"
+#include "ui/main/failure_box.h"
+#include "ui/main/form1.h"
+#include "ui/main/report_failure.h"
+
+namespace {
+
+struct BoxLook {
+    QString text;
+    QString shownText;
+    QString caption;
+    QString okText;
+    QRect frame;
+    QRect screen;
+    bool labelHidden = false;
+    bool linesFit = false;
+    bool allReachable = false;
+    bool scrolls = false;
+};
+
+BoxLook LookAt(QMessageBox* box)
+{
+    BoxLook look;
+    look.text = box->text();
+    look.caption = box->windowTitle();
+    look.okText = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->text() : QString();
+    look.frame = box->frameGeometry();
+    look.screen = box->screen()->availableGeometry();
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    look.labelHidden = label && !label->isVisible();
+    if (const auto* view = box->findChild<QTextEdit*>(QStringLiteral("veltra_failure_text"))) {
+        look.shownText = view->isVisible() ? view->toPlainText() : QString();
+        const QTextDocument* document = view->document();
+        look.linesFit = document->idealWidth() <= view->viewport()->width();
+        const int hidden = qCeil(document->size().height()) - view->viewport()->height();
+        look.scrolls = hidden > 0;
+        look.allReachable = hidden <= 0 || view->verticalScrollBar()->maximum() >= hidden;
+    }
+    return look;
+}
+
+} // namespace
+
+class TestFailureBox : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void wholeMessageReadable_data();
+    void wholeMessageReadable();
+    void shortMessageLooksAsAPlainBox();
+    void ownTextsUnderUkrainianTranslations();
+
+private:
+    TForm1* form_ = nullptr;
+    FailureBoxWatcher* boxes_ = nullptr;
+};
+
+void TestFailureBox::init()
+{
+    form_ = new TForm1;
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    boxes_ = new FailureBoxWatcher(form_);
+}
+
+void TestFailureBox::cleanup()
+{
+    delete form_;
+    form_ = nullptr;
+}
+
+void TestFailureBox::wholeMessageReadable_data()
+{
+    QTest::addColumn<QString>("input");
+    // Taller than any screen the tests run on (at least 600 pixels high).
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("short") << "abc" << false;
+    QTest::newRow("one word wider than the box") << QString(300, u'7') + u'x' << false;
+    QTest::newRow("many short words") << QStringLiteral("1 ").repeated(400) + u'x' << false;
+    QTest::newRow("a paste of thousands of characters") << QString(5000, u'9') + u'x' << true;
+    QTest::newRow("a letter among three thousand digits") << QString(1500, u'7') + u'x' + QString(1500, u'7')
+                                                          << false;
+    QTest::newRow("thousands of short words") << QStringLiteral("12 ").repeated(2000) + u'x' << true;
+}
+
+void TestFailureBox::wholeMessageReadable()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, scrolls);
+    BoxLook look;
+    boxes_->SetOnOpen([&](QMessageBox* box) { look = LookAt(box); });
+    form_->Edit1->setText(input);
+    RunSteps(*form_, QStringLiteral("SB5"));
+    QCOMPARE(boxes_->TakeSeen().size(), 1);
+
+    const QString expected = u'\'' + input + QStringLiteral("' is not a valid floating point value.");
+    QCOMPARE(look.text, expected);
+    QCOMPARE(look.shownText, expected);
+    QVERIFY(look.labelHidden);
+    QVERIFY2(look.screen.contains(look.frame),
+             qPrintable(QStringLiteral("box %1,%2 %3x%4 off the screen")
+                            .arg(look.frame.x())
+                            .arg(look.frame.y())
+                            .arg(look.frame.width())
+                            .arg(look.frame.height())));
+    QVERIFY(look.linesFit);
+    if (scrolls) {
+        QVERIFY(look.scrolls);
+    }
+    // A scroll bar only when the box already has the screen's height.
+    if (look.scrolls) {
+        QVERIFY(look.frame.height() > look.screen.height() - 40);
+    }
+    QVERIFY(look.allReachable);
+}
+
+void TestFailureBox::shortMessageLooksAsAPlainBox()
+{
+    // Shown by hand here: the watcher would close them.
+    delete boxes_;
+    boxes_ = nullptr;
+    const QString text = QStringLiteral("Floating point division by zero.");
+    QMessageBox plain(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
+    plain.setTextFormat(Qt::PlainText);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    TFailureBox ours(ApplicationTitle(), text);
+    ours.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ours));
+    QCOMPARE(ours.size(), plain.size());
+    const auto* label = plain.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const auto* view = ours.findChild<QTextEdit*>(QStringLiteral("veltra_failure_text"));
+    QVERIFY(label && view);
+    QCOMPARE(view->geometry(), label->geometry());
+}
+
+void TestFailureBox::ownTextsUnderUkrainianTranslations()
+{
+    QVERIFY(LoadQtTranslations(*qApp, QLocale(QLocale::Ukrainian, QLocale::Ukraine)));
+    // Qt's own button texts are Ukrainian now.
+    const QString translatedCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    BoxLook look;
+    boxes_->SetOnOpen([&](QMessageBox* box) { look = LookAt(box); });
+    RunSteps(*form_, QStringLiteral("Edit1=abc|SB5"));
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QCOMPARE(boxes_->TakeSeen().size(), 1);
+    QCOMPARE(translatedCancel, QStringLiteral("Скасувати"));
+    QCOMPARE(look.okText, QStringLiteral("OK"));
+    QCOMPARE(look.text, QStringLiteral("'abc' is not a valid floating point value."));
+    QCOMPARE(look.caption, ApplicationTitle());
+}
+
+VELTRA_MAIN_WINDOW_TEST_MAIN(TestFailureBox)
+#include "tst_failure_box.moc"
