@@ -75,7 +75,7 @@ std::string AngleNote(const std::array<TPhasor, 3>& phasors)
             continue;
         if (!list.empty())
             list += "; ";
-        list += p.name + ": " + Degrees(p.fieldAngleText) + " → " + Degrees(p.argumentText);
+        list += p.name + ": " + Degrees(p.fieldAngleText) + " у полі, " + Degrees(p.argumentText) + " тут";
     }
     if (list.empty())
         return {};

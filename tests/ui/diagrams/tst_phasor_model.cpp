@@ -64,15 +64,15 @@ void TestPhasorModel::endPointsScaleAndTexts_data()
     QTest::newRow("second quadrant, zero Z2") << calc::coSum << "-3;4;0;0"
         << QList<QPointF>{{-0.6, 0.8}, {0, 0}, {-0.6, 0.8}} << "Z2"
         << QStringList{"-3 + j4", "0 + j0", "-3 + j4"} << "5" << QStringList{"127", "", "127"}
-        << kNote.arg("Z1: -53,1° → 127°; Z: -53,1° → 127°");
+        << kNote.arg("Z1: -53,1° у полі, 127° тут; Z: -53,1° у полі, 127° тут");
     QTest::newRow("negative real part, negative zero imaginary part") << calc::coSum << "-3;-0;0;0"
         << QList<QPointF>{{-1, 0}, {0, 0}, {-1, 0}} << "Z2"
         << QStringList{"-3 + j0", "0 + j0", "-3 + j0"} << "3" << QStringList{"180", "", "180"}
-        << kNote.arg("Z1: 0° → 180°; Z: 0° → 180°");
+        << kNote.arg("Z1: 0° у полі, 180° тут; Z: 0° у полі, 180° тут");
     QTest::newRow("straight down") << calc::coDifference << "0;-5;0;0"
         << QList<QPointF>{{0, -1}, {0, 0}, {0, -1}} << "Z2"
         << QStringList{"0 - j5", "0 + j0", "0 - j5"} << "5" << QStringList{"-90", "", "-90"}
-        << kNote.arg("Z1: 90° → -90°; Z: 90° → -90°");
+        << kNote.arg("Z1: 90° у полі, -90° тут; Z: 90° у полі, -90° тут");
     QTest::newRow("negative zero real part points up") << calc::coSum << "-0;5;-0;-0"
         << QList<QPointF>{{0, 1}, {0, 0}, {0, 1}} << "Z2"
         << QStringList{"0 + j5", "0 + j0", "0 + j5"} << "5" << QStringList{"90", "", "90"} << "";
@@ -91,7 +91,7 @@ void TestPhasorModel::endPointsScaleAndTexts_data()
     QTest::newRow("moduli near the double range") << calc::coSum << "1E308;1E308;-1E308;0"
         << QList<QPointF>{{0.707107, 0.707107}, {-0.707107, 0}, {0, 0.707107}} << ""
         << QStringList{"1E308 + j1E308", "-1E308 + j0", "0 + j1E308"} << "1,414E308"
-        << QStringList{"45", "180", "90"} << kNote.arg("Z2: 0° → 180°");
+        << QStringList{"45", "180", "90"} << kNote.arg("Z2: 0° у полі, 180° тут");
     QTest::newRow("smallest subnormal") << calc::coSum << "4,94E-324;0;0;4,94E-324"
         << QList<QPointF>{{0.707107, 0}, {0, 0.707107}, {0.707107, 0.707107}} << ""
         << QStringList{"4,941E-324 + j0", "0 + j4,941E-324", "4,941E-324 + j4,941E-324"} << "4,941E-324"
