@@ -60,7 +60,7 @@ if(UNIX AND NOT APPLE)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   else()
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
-           ", libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6, libc6")
+           ", libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6svg6 (>= 6.4), libstdc++6, libc6")
   endif()
 else()
   set(CPACK_GENERATOR ZIP)

@@ -22,7 +22,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 [ -n "$(field Section)" ] || fail "no section"
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 qt6-translations-l10n; do
   grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 # Every dependency is installed here, so the package would install cleanly.

@@ -21,6 +21,12 @@ std::string TextOf(const QLineEdit* edit)
     return edit->text().toStdString();
 }
 
+// Read as the calculation read it; only called after it succeeded, so it cannot fail.
+double InputNumber(const QLineEdit* edit)
+{
+    return static_cast<double>(calc::ParseNumberText(TextOf(edit), calc::NumberDecimalSeparator));
+}
+
 QString ScreenText(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -134,6 +140,7 @@ void TForm1::ClearConversion1()
     StaticText1->clear();
     StaticText2->clear();
     StaticText3->clear();
+    emit Conversion1ResultsCleared();
 }
 
 void TForm1::ShowConversion2Arrows()
@@ -181,6 +188,7 @@ void TForm1::ClearResultRow()
     StaticText14->clear();
     StaticText11->clear();
     StaticText12->clear();
+    emit ComplexResultsCleared();
 }
 
 void TForm1::SpeedButton5Click(QObject*)
@@ -190,6 +198,7 @@ void TForm1::SpeedButton5Click(QObject*)
     StaticText1->setText(ScreenText(r.OmegaText));
     StaticText2->setText(ScreenText(r.XLText));
     StaticText3->setText(ScreenText(r.XCText));
+    emit Conversion1ResultShown(InputNumber(Edit1), InputNumber(Edit2), InputNumber(Edit3), r);
 }
 
 void TForm1::SpeedButton7Click(QObject*)
@@ -232,6 +241,7 @@ void TForm1::ComplexOperation(calc::TComplexOp op, const QString& caption)
     StaticText8->setText(ScreenText(r.Angle1Text));
     StaticText10->setText(ScreenText(r.Angle2Text));
     StaticText12->setText(ScreenText(r.AngleText));
+    emit ComplexResultShown(op, InputNumber(Edit7), InputNumber(Edit10), InputNumber(Edit8), InputNumber(Edit9), r);
 }
 
 void TForm1::SpeedButton3Click(QObject*)
@@ -295,12 +305,14 @@ void TForm1::Edit2Change(QObject*)
 {
     Image2->hide();
     StaticText2->clear();
+    emit Conversion1ResultsCleared();
 }
 
 void TForm1::Edit3Change(QObject*)
 {
     Image3->hide();
     StaticText3->clear();
+    emit Conversion1ResultsCleared();
 }
 
 void TForm1::Edit4Change(QObject*)

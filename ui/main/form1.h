@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "calc/complex_ops.h"
+#include "calc/conversions.h"
 #include "ui/kit/form.h"
 #include "ui/main/ui_form1.h"
 
@@ -39,6 +40,14 @@ public:
     void Edit5Change(QObject* sender);
     void Edit6Change(QObject* sender);
     void Edit3Change(QObject* sender);
+
+signals:
+    // For the diagrams: a result just written with the inputs as read, and results taken off the screen.
+    void ComplexResultShown(calc::TComplexOp op, double a1, double b1, double a2, double b2,
+                            const calc::TComplexResult& result);
+    void ComplexResultsCleared();
+    void Conversion1ResultShown(double f, double l, double c, const calc::TConversion1Result& result);
+    void Conversion1ResultsCleared();
 
 private:
     void ConnectHandlers();

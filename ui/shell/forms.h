@@ -5,7 +5,9 @@
 class TForm1;
 class TForm2;
 class TForm3;
+class TDiagramsForm;
 
 extern TForm1* Form1;
 extern TForm2* Form2;
 extern TForm3* Form3;
+extern TDiagramsForm* DiagramsForm;

@@ -4,9 +4,11 @@
 #include <QEventLoop>
 #include <memory>
 
+#include "ui/diagrams/diagrams_form.h"
 #include "ui/kit/application.h"
 #include "ui/main/form1.h"
 #include "ui/main/report_failure.h"
+#include "ui/shell/diagrams_link.h"
 #include "ui/shell/form3.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/show_main_form.h"
@@ -48,14 +50,21 @@ int Run(TApplication& app, int splashInterval)
     Form3 = helpForm.get();
     Form1->SetHelpForm(Form3);
 
+    auto diagramsForm = std::make_unique<TDiagramsForm>();
+    DiagramsForm = diagramsForm.get();
+    LinkDiagrams(*Form1, *DiagramsForm);
+
     DestroySplash(splash);
 
     ShowMainForm(Form1);
     app.exec();
 
     // Every window disappears at once, then each is destroyed.
+    diagramsForm->hide();
     helpForm->hide();
     mainForm->hide();
+    diagramsForm.reset();
+    DiagramsForm = nullptr;
     helpForm.reset();
     Form3 = nullptr;
     mainForm.reset();

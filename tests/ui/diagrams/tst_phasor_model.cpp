@@ -1,0 +1,207 @@
+// What the vector diagram draws for given inputs: end points on one scale, dots for
+// arrows too short to draw, the texts of the result fields, the angle note.
+
+#include <QPointF>
+#include <QtTest>
+#include <cmath>
+
+#include "calculated.h"
+#include "tests/support/test_main.h"
+
+Q_DECLARE_METATYPE(calc::TComplexOp)
+
+namespace {
+
+bool Near(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-6;
+}
+
+QStringList Field(const TPhasorDiagram& d, std::string TPhasor::*field)
+{
+    QStringList texts;
+    for (const TPhasor& p : d.phasors)
+        texts << QString::fromStdString(p.*field);
+    return texts;
+}
+
+const QString kNote = QStringLiteral("Кут у полі — арктангенс b/a; тут — повний аргумент (%1)");
+
+} // namespace
+
+class TestPhasorModel : public QObject {
+    Q_OBJECT
+private slots:
+    // Texts as under Ukrainian regional settings.
+    void initTestCase() { calc::NumberDecimalSeparator = ','; }
+    void endPointsScaleAndTexts_data();
+    void endPointsScaleAndTexts();
+    void titleNamesTheOperation_data();
+    void titleNamesTheOperation();
+    void fullArgumentKeepsTheQuadrant_data();
+    void fullArgumentKeepsTheQuadrant();
+    void descriptionSaysWhatIsDrawn();
+    void emptyDiagramSaysWhy();
+};
+
+void TestPhasorModel::endPointsScaleAndTexts_data()
+{
+    QTest::addColumn<calc::TComplexOp>("op");
+    QTest::addColumn<QString>("inputs");  // a1;b1;a2;b2 as typed
+    QTest::addColumn<QList<QPointF>>("tips");
+    QTest::addColumn<QString>("dots");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("sum, first quadrant") << calc::coSum << "3;4;1;2"
+        << QList<QPointF>{{0.416025, 0.554700}, {0.138675, 0.277350}, {0.554700, 0.832050}} << ""
+        << QStringList{"3 + j4", "1 + j2", "4 + j6"} << "7,211" << QStringList{"53,1", "63,4", "56,3"} << "";
+    QTest::newRow("quotient into the fourth quadrant") << calc::coQuotient << "3;4;1;2"
+        << QList<QPointF>{{0.6, 0.8}, {0.2, 0.4}, {0.44, -0.08}} << ""
+        << QStringList{"3 + j4", "1 + j2", "2,2 - j0,4"} << "5" << QStringList{"53,1", "63,4", "-10,3"} << "";
+    QTest::newRow("second quadrant, zero Z2") << calc::coSum << "-3;4;0;0"
+        << QList<QPointF>{{-0.6, 0.8}, {0, 0}, {-0.6, 0.8}} << "Z2"
+        << QStringList{"-3 + j4", "0 + j0", "-3 + j4"} << "5" << QStringList{"127", "", "127"}
+        << kNote.arg("Z1: -53,1° у полі, 127° тут; Z: -53,1° у полі, 127° тут");
+    QTest::newRow("negative real part, negative zero imaginary part") << calc::coSum << "-3;-0;0;0"
+        << QList<QPointF>{{-1, 0}, {0, 0}, {-1, 0}} << "Z2"
+        << QStringList{"-3 + j0", "0 + j0", "-3 + j0"} << "3" << QStringList{"180", "", "180"}
+        << kNote.arg("Z1: 0° у полі, 180° тут; Z: 0° у полі, 180° тут");
+    QTest::newRow("straight down") << calc::coDifference << "0;-5;0;0"
+        << QList<QPointF>{{0, -1}, {0, 0}, {0, -1}} << "Z2"
+        << QStringList{"0 - j5", "0 + j0", "0 - j5"} << "5" << QStringList{"-90", "", "-90"}
+        << kNote.arg("Z1: 90° у полі, -90° тут; Z: 90° у полі, -90° тут");
+    QTest::newRow("negative zero real part points up") << calc::coSum << "-0;5;-0;-0"
+        << QList<QPointF>{{0, 1}, {0, 0}, {0, 1}} << "Z2"
+        << QStringList{"0 + j5", "0 + j0", "0 + j5"} << "5" << QStringList{"90", "", "90"} << "";
+    QTest::newRow("all zero") << calc::coProduct << "0;0;0;0"
+        << QList<QPointF>{{0, 0}, {0, 0}, {0, 0}} << "Z1 Z2 Z"
+        << QStringList{"0 + j0", "0 + j0", "0 + j0"} << "0" << QStringList{"", "", ""} << "";
+    QTest::newRow("just too short for an arrow") << calc::coSum << "100;0;3;0"
+        << QList<QPointF>{{0.970874, 0}, {0.029126, 0}, {1, 0}} << "Z2"
+        << QStringList{"100 + j0", "3 + j0", "103 + j0"} << "103" << QStringList{"0", "0", "0"} << "";
+    QTest::newRow("just long enough for an arrow") << calc::coSum << "100;0;5;0"
+        << QList<QPointF>{{0.952381, 0}, {0.047619, 0}, {1, 0}} << ""
+        << QStringList{"100 + j0", "5 + j0", "105 + j0"} << "105" << QStringList{"0", "0", "0"} << "";
+    QTest::newRow("1E308 beside 1") << calc::coSum << "1E308;0;1;1"
+        << QList<QPointF>{{1, 0}, {0, 0}, {1, 0}} << "Z2"
+        << QStringList{"1E308 + j0", "1 + j1", "1E308 + j1"} << "1E308" << QStringList{"0", "45", "5,73E-307"} << "";
+    QTest::newRow("moduli near the double range") << calc::coSum << "1E308;1E308;-1E308;0"
+        << QList<QPointF>{{0.707107, 0.707107}, {-0.707107, 0}, {0, 0.707107}} << ""
+        << QStringList{"1E308 + j1E308", "-1E308 + j0", "0 + j1E308"} << "1,414E308"
+        << QStringList{"45", "180", "90"} << kNote.arg("Z2: 0° у полі, 180° тут");
+    QTest::newRow("smallest subnormal") << calc::coSum << "4,94E-324;0;0;4,94E-324"
+        << QList<QPointF>{{0.707107, 0}, {0, 0.707107}, {0.707107, 0.707107}} << ""
+        << QStringList{"4,941E-324 + j0", "0 + j4,941E-324", "4,941E-324 + j4,941E-324"} << "4,941E-324"
+        << QStringList{"0", "90", "45"} << "";
+}
+
+void TestPhasorModel::endPointsScaleAndTexts()
+{
+    QFETCH(calc::TComplexOp, op);
+    QFETCH(QString, inputs);
+    QFETCH(QList<QPointF>, tips);
+    QFETCH(QString, dots);
+    QFETCH(QStringList, values);
+    QFETCH(QString, scale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, note);
+
+    const TPhasorDiagram d = PhasorsFor(op, inputs);
+    QVERIFY(!d.empty);
+    QStringList dotted;
+    double longest = 0;
+    for (int i = 0; i < 3; ++i) {
+        const TPhasor& p = d.phasors[i];
+        QVERIFY2(std::isfinite(p.x) && std::isfinite(p.y), p.name.c_str());
+        QVERIFY2(Near(p.x, tips[i].x()) && Near(p.y, tips[i].y()),
+                 qPrintable(QStringLiteral("%1 at %2, %3").arg(p.name.c_str()).arg(p.x).arg(p.y)));
+        longest = std::max(longest, std::hypot(p.x, p.y));
+        if (p.dot)
+            dotted << QString::fromStdString(p.name);
+    }
+    // One scale: the longest arrow reaches the circle, none goes beyond it.
+    QVERIFY(longest == 0 || Near(longest, 1));
+    QVERIFY(longest <= 1 + 1e-12);
+    QCOMPARE(dotted.join(u' '), dots);
+    QCOMPARE(Field(d, &TPhasor::valueText), values);
+    QCOMPARE(QString::fromStdString(d.scaleText), scale);
+    QCOMPARE(Field(d, &TPhasor::argumentText), arguments);
+    QCOMPARE(QString::fromStdString(d.angleNote), note);
+
+    // The moduli and the field angles are the result fields' own texts.
+    const QStringList t = inputs.split(u';');
+    const calc::TComplexResult r = calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
+                                                     t[3].toStdString(), calc::NumberDecimalSeparator);
+    QCOMPARE(Field(d, &TPhasor::modulusText),
+             (QStringList{r.M1Text.c_str(), r.M2Text.c_str(), r.MText.c_str()}));
+    QCOMPARE(Field(d, &TPhasor::fieldAngleText),
+             (QStringList{r.Angle1Text.c_str(), r.Angle2Text.c_str(), r.AngleText.c_str()}));
+}
+
+void TestPhasorModel::titleNamesTheOperation_data()
+{
+    QTest::addColumn<calc::TComplexOp>("op");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("sum") << calc::coSum << "Z = Z1 + Z2";
+    QTest::newRow("difference") << calc::coDifference << "Z = Z1 - Z2";
+    QTest::newRow("product") << calc::coProduct << "Z = Z1 * Z2";
+    QTest::newRow("quotient") << calc::coQuotient << "Z = Z1 : Z2";
+}
+
+void TestPhasorModel::titleNamesTheOperation()
+{
+    QFETCH(calc::TComplexOp, op);
+    QFETCH(QString, title);
+    QCOMPARE(QString::fromStdString(PhasorsFor(op, "3;4;1;2").title), title);
+}
+
+void TestPhasorModel::fullArgumentKeepsTheQuadrant_data()
+{
+    QTest::addColumn<double>("re");
+    QTest::addColumn<double>("im");
+    QTest::addColumn<double>("degrees");
+    QTest::newRow("positive real axis") << 2.0 << 0.0 << 0.0;
+    QTest::newRow("negative zero below the positive real axis") << 2.0 << -0.0 << 0.0;
+    QTest::newRow("negative real axis") << -2.0 << 0.0 << 180.0;
+    QTest::newRow("negative zero below the negative real axis") << -2.0 << -0.0 << 180.0;
+    QTest::newRow("up from a negative zero") << -0.0 << 5.0 << 90.0;
+    QTest::newRow("down") << 0.0 << -5.0 << -90.0;
+    QTest::newRow("second quadrant") << -3.0 << 4.0 << 126.8698976;
+    QTest::newRow("third quadrant") << -1.0 << -1.0 << -135.0;
+}
+
+void TestPhasorModel::fullArgumentKeepsTheQuadrant()
+{
+    QFETCH(double, re);
+    QFETCH(double, im);
+    QFETCH(double, degrees);
+    // The program's π (3.1415926) puts 180° at 180.0000031.
+    QVERIFY2(std::fabs(FullArgument(re, im) - degrees) < 1e-5, qPrintable(QString::number(FullArgument(re, im), 'g', 17)));
+}
+
+void TestPhasorModel::descriptionSaysWhatIsDrawn()
+{
+    const QString text = QString::fromStdString(PhasorsFor(calc::coSum, "-3;4;1E-9;0").description);
+    for (const char* part : {"Z = Z1 + Z2", "Z1 = -3 + j4, модуль 5, напрям 127°", "Z2 = 1E-9 + j0, модуль 1E-9, напрям 0°, "
+                             "надто коротка для стрілки, показана точкою", "Z = -3 + j4", "Кут у полі — арктангенс b/a"})
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    QVERIFY(QString::fromStdString(PhasorsFor(calc::coProduct, "0;0;1;1").description)
+                .contains(QStringLiteral("Z1 = 0 + j0, модуль 0, точка в початку координат")));
+}
+
+void TestPhasorModel::emptyDiagramSaysWhy()
+{
+    const TPhasorDiagram never = EmptyPhasorDiagram(TEmptyCause::NoResultYet);
+    const TPhasorDiagram cleared = EmptyPhasorDiagram(TEmptyCause::ResultCleared);
+    QVERIFY(never.empty && cleared.empty);
+    QVERIFY(QString::fromStdString(never.emptyReason).startsWith(QStringLiteral("Ще немає результату")));
+    QVERIFY(QString::fromStdString(cleared.emptyReason).contains(QStringLiteral("очищено")));
+    QCOMPARE(never.description, never.emptyReason);
+    QCOMPARE(cleared.description, cleared.emptyReason);
+}
+
+VELTRA_TEST_MAIN(TestPhasorModel)
+#include "tst_phasor_model.moc"

@@ -1,0 +1,117 @@
+#include "ui/diagrams/diagram_export.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "ui/diagrams/diagram_view.h"
+
+namespace {
+
+const QString kPngFilter = QStringLiteral("Зображення PNG (*.png)");
+const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
+
+// A view that was never laid out still saves at a readable size.
+QSize PictureSize(const TDiagramView& view)
+{
+    const QSize size = view.size();
+    return size.width() >= view.minimumWidth() && size.height() >= view.minimumHeight() ? size : QSize(800, 560);
+}
+
+QString WritePng(const TDiagramView& view, QSaveFile& file, const QSize& size)
+{
+    const qreal ratio = std::max<qreal>(1, view.devicePixelRatioF());
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        view.Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image))
+        return writer.errorString();
+    return {};
+}
+
+QString WriteSvg(const TDiagramView& view, QSaveFile& file, const QSize& size)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(view.accessibleName());
+    svg.setDescription(view.accessibleDescription());
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return file.errorString();
+    painter.setRenderHint(QPainter::Antialiasing);
+    view.Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return {};
+}
+
+} // namespace
+
+TSaveChoices TSaveChoices::Dialogs()
+{
+    TSaveChoices choices;
+    choices.chooseFile = [](QWidget* parent, const QString& suggested) {
+        QString filter = suggested.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? kSvgFilter : kPngFilter;
+        // We ask about replacing ourselves, after the suffix is settled.
+        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти діаграму як"), suggested,
+                                                    kPngFilter + QStringLiteral(";;") + kSvgFilter, &filter,
+                                                    QFileDialog::DontConfirmOverwrite);
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+        return path;
+    };
+    choices.allowReplace = [](QWidget* parent, const QString& path) {
+        return QMessageBox::question(parent, QStringLiteral("Зберегти як"),
+                                     QStringLiteral("Файл «%1» уже існує. Замінити його?")
+                                         .arg(QDir::toNativeSeparators(path)),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    };
+    choices.reportFailure = [](QWidget* parent, const QString& message) {
+        QMessageBox::warning(parent, QStringLiteral("Зберегти як"), message);
+    };
+    return choices;
+}
+
+QString WriteDiagram(const TDiagramView& view, const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QStringLiteral("png") && suffix != QStringLiteral("svg"))
+        return QStringLiteral("зберегти можна лише як PNG (.png) або SVG (.svg)");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QSize size = PictureSize(view);
+    QString error = suffix == QStringLiteral("png") ? WritePng(view, file, size) : WriteSvg(view, file, size);
+    if (error.isEmpty() && !file.commit())
+        error = file.errorString();
+    return error;
+}
+
+QString SaveDiagramAs(QWidget* parent, const TDiagramView& view, const QString& folder, const TSaveChoices& choices)
+{
+    const QString path = choices.chooseFile(parent, QDir(folder).filePath(view.FileStem() + QStringLiteral(".png")));
+    if (path.isEmpty())
+        return {};
+    if (QFileInfo::exists(path) && !choices.allowReplace(parent, path))
+        return {};
+    const QString error = WriteDiagram(view, path);
+    if (!error.isEmpty()) {
+        choices.reportFailure(parent, QStringLiteral("Не вдалося зберегти діаграму у файл «%1»: %2.")
+                                          .arg(QDir::toNativeSeparators(path), error));
+        return {};
+    }
+    return path;
+}

@@ -1,0 +1,84 @@
+#include "ui/diagrams/diagram_painting.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+
+namespace paint {
+
+namespace {
+
+constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+QRectF LinesBox(const QPainter& painter, const QRectF& area, const QString& text)
+{
+    return QFontMetricsF(painter.font()).boundingRect(QRectF(0, 0, area.width(), 1e6), kWrapFlags, text);
+}
+
+} // namespace
+
+QFont Font(const QFont& base, int pixelSize, bool bold)
+{
+    QFont font = base;
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void Paper(QPainter& painter, const QRectF& area)
+{
+    painter.fillRect(area, kPaper);
+}
+
+void Title(QPainter& painter, const QRectF& area, const QString& text)
+{
+    const QFont base = painter.font();
+    painter.setPen(kInk);
+    painter.setFont(Font(base, 17, true));
+    painter.drawText(QRectF(area.left(), area.top() + 6, area.width(), 26), Qt::AlignHCenter | Qt::AlignTop, text);
+    painter.setFont(base);
+}
+
+void EmptyMessage(QPainter& painter, const QRectF& area, const QString& name, const QString& reason)
+{
+    const QFont base = painter.font();
+    const QRectF box = area.adjusted(area.width() * 0.12, 0, -area.width() * 0.12, 0);
+    painter.setPen(kInk);
+    painter.setFont(Font(base, 17, true));
+    const QRectF nameBox = QFontMetricsF(painter.font()).boundingRect(box, Qt::AlignHCenter | Qt::TextWordWrap, name);
+    painter.setFont(Font(base, 14));
+    const QRectF reasonBox = QFontMetricsF(painter.font())
+                                 .boundingRect(box, Qt::AlignHCenter | Qt::TextWordWrap, reason);
+    const double gap = 10;
+    double top = area.center().y() - (nameBox.height() + gap + reasonBox.height()) / 2;
+    painter.setFont(Font(base, 17, true));
+    painter.drawText(QRectF(box.left(), top, box.width(), nameBox.height()), Qt::AlignHCenter | Qt::TextWordWrap, name);
+    top += nameBox.height() + gap;
+    painter.setFont(Font(base, 14));
+    painter.setPen(kFaint);
+    painter.drawText(QRectF(box.left(), top, box.width(), reasonBox.height()), Qt::AlignHCenter | Qt::TextWordWrap,
+                     reason);
+    painter.setFont(base);
+}
+
+double FootLinesHeight(const QPainter& painter, const QRectF& area, const QStringList& lines)
+{
+    double height = 0;
+    for (const QString& line : lines)
+        height += LinesBox(painter, area, line).height();
+    return height;
+}
+
+double FootLines(QPainter& painter, const QRectF& area, const QStringList& lines)
+{
+    const double height = FootLinesHeight(painter, area, lines);
+    double top = area.bottom() - height;
+    for (const QString& line : lines) {
+        const double lineHeight = LinesBox(painter, area, line).height();
+        painter.drawText(QRectF(area.left(), top, area.width(), lineHeight), kWrapFlags, line);
+        top += lineHeight;
+    }
+    return height;
+}
+
+} // namespace paint

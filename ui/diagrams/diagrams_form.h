@@ -1,0 +1,39 @@
+#pragma once
+// The diagrams window: the phasors of the last complex operation and the reactances
+// of Conversion 1 against frequency, each on its own tab. Non-modal; closing only
+// hides it, so it comes back where it was left. Escape closes it; its context menu
+// saves the shown view as PNG or SVG. Each view is empty, and says why, whenever
+// the main window's matching result fields are.
+
+#include "calc/complex_ops.h"
+#include "calc/conversions.h"
+#include "ui/diagrams/diagram_export.h"
+#include "ui/kit/form.h"
+#include "ui/diagrams/ui_diagrams_form.h"
+
+class TDiagramsForm : public TForm, private Ui::TDiagramsForm {
+    Q_OBJECT
+public:
+    explicit TDiagramsForm(QWidget* parent = nullptr);
+
+    // Shows the window, or brings it to the front when it is open.
+    void Open();
+
+    void SetSaveChoices(TSaveChoices choices);
+    // The view on the front tab, saved through the save choices.
+    void SaveShownView();
+
+    // Inputs as the calculation read them, with its complete result.
+    void ShowComplexResult(calc::TComplexOp op, double a1, double b1, double a2, double b2,
+                           const calc::TComplexResult& result);
+    void ClearComplexResult();
+    void ShowConversion1Result(double f, double l, double c, const calc::TConversion1Result& result);
+    void ClearConversion1Result();
+
+private:
+    TDiagramView* ShownView() const;
+    void UpdateSaveAction();
+
+    TSaveChoices saveChoices_;
+    QString saveFolder_;
+};

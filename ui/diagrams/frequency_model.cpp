@@ -1,0 +1,210 @@
+#include "ui/diagrams/frequency_model.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "calc/constants.h"
+#include "ui/diagrams/shown_number.h"
+
+namespace {
+
+using calc::Extended;
+using calc::detail::kAngularFrequencyFactor;
+using calc::detail::kMicro;
+using calc::detail::kMilli;
+
+// Only normal doubles have a finite logarithm that the axes can take.
+bool Plottable(Extended value)
+{
+    return value >= DBL_MIN && value <= DBL_MAX;
+}
+
+Extended InductiveReactance(Extended f, double l)
+{
+    return kAngularFrequencyFactor * f * l * kMilli;
+}
+
+Extended CapacitiveReactance(Extended f, double c)
+{
+    return 1 / (kAngularFrequencyFactor * f * c * kMicro);
+}
+
+std::string Hertz(double f)
+{
+    return ShownNumber(f) + " Гц";
+}
+
+std::string Ohms(const std::string& text)
+{
+    return text + " Ом";
+}
+
+std::string Inputs(double l, double c)
+{
+    return "L = " + ShownNumber(l) + " мГн, C = " + ShownNumber(c) + " мкФ";
+}
+
+// A labelled tick every 1, 2, 5, 10, 20, 50… decades, at most eight gaps.
+std::vector<TDecadeTick> Ticks(int low, int high)
+{
+    int step = 1;
+    for (int scale = 1; (high - low) / step > 8; scale *= 10) {
+        for (int m : {1, 2, 5}) {
+            step = m * scale;
+            if ((high - low) / step <= 8)
+                break;
+        }
+    }
+    std::vector<TDecadeTick> ticks;
+    const int first = low >= 0 ? (low + step - 1) / step * step : -((-low) / step * step);
+    for (int k = first; k <= high; k += step)
+        ticks.push_back({k, ShownNumber(std::pow(10.0, k))});
+    return ticks;
+}
+
+std::vector<TPlotPoint> Curve(int low, int high, Extended (*reactance)(Extended, double), double element)
+{
+    std::vector<TPlotPoint> points;
+    const int count = (high - low) * kPointsPerDecade;
+    for (int i = 0; i <= count; ++i) {
+        const Extended exponent = low + static_cast<Extended>(i) / kPointsPerDecade;
+        const auto f = static_cast<double>(std::pow(10.0L, exponent));
+        const Extended x = reactance(f, element);
+        if (Plottable(x))
+            points.push_back({f, static_cast<double>(x)});
+    }
+    return points;
+}
+
+void FitReactanceAxis(TFrequencyCharacteristic& d)
+{
+    double low = DBL_MAX;
+    double high = DBL_MIN;
+    const auto take = [&](double x) {
+        low = std::min(low, x);
+        high = std::max(high, x);
+    };
+    for (const auto* points : {&d.xl, &d.xc, &d.enteredPoints})
+        for (const TPlotPoint& p : *points)
+            take(p.x);
+    if (d.resonanceReactance > 0)
+        take(d.resonanceReactance);
+    d.xDecadeLow = static_cast<int>(std::floor(std::log10(low)));
+    d.xDecadeHigh = static_cast<int>(std::ceil(std::log10(high)));
+    if (d.xDecadeHigh <= d.xDecadeLow)
+        d.xDecadeHigh = d.xDecadeLow + 1;
+    d.xTicks = Ticks(d.xDecadeLow, d.xDecadeHigh);
+}
+
+std::string Description(const TFrequencyCharacteristic& d, const calc::TConversion1Result& result)
+{
+    std::string text = "Частотна характеристика: XL = 2πfL і XC = 1/(2πfC) у логарифмічному масштабі, " + d.subtitle
+        + "; частота від " + ShownNumber(std::pow(10.0, d.fDecadeLow)) + " до " + ShownNumber(std::pow(10.0, d.fDecadeHigh))
+        + " Гц, опір від " + ShownNumber(std::pow(10.0, d.xDecadeLow)) + " до "
+        + ShownNumber(std::pow(10.0, d.xDecadeHigh)) + " Ом.";
+    if (d.entered.shown)
+        text += " Введена частота " + d.entered.label + ": XL = " + Ohms(result.XLText) + ", XC = "
+            + Ohms(result.XCText) + ".";
+    if (d.resonance.shown) {
+        text += " Резонансна частота " + d.resonance.label;
+        if (d.resonanceReactance > 0)
+            text += ", де XL = XC = " + Ohms(ShownNumber(d.resonanceReactance));
+        text += ".";
+    }
+    for (const std::string& note : d.notes)
+        text += " " + note + ".";
+    return text;
+}
+
+} // namespace
+
+double ResonanceFrequency(double l, double c)
+{
+    const Extended product = (l * kMilli) * (c * kMicro);
+    if (!(product > 0))
+        return 0;
+    const Extended f0 = 1 / (kAngularFrequencyFactor * std::sqrt(product));
+    return Plottable(f0) ? static_cast<double>(f0) : 0;
+}
+
+TFrequencyCharacteristic EmptyFrequencyCharacteristic(TEmptyCause cause)
+{
+    TFrequencyCharacteristic d;
+    d.emptyReason = cause == TEmptyCause::NoResultYet
+        ? "Ще немає результату перетворення 1. Обчисліть його в головному вікні — тут з'являться XL(f) і XC(f)."
+        : "Результати перетворення 1 очищено: змінилися вхідні дані або їх скинуто. "
+          "Обчисліть перетворення 1 знову в головному вікні.";
+    d.description = d.emptyReason;
+    return d;
+}
+
+TFrequencyCharacteristic MakeFrequencyCharacteristic(double f, double l, double c,
+                                                     const calc::TConversion1Result& result)
+{
+    TFrequencyCharacteristic d;
+    d.subtitle = Inputs(l, c);
+    if (!(l > 0) || !(c > 0)) {
+        d.emptyReason = "Частотна характеристика потребує додатних L і C; введено " + d.subtitle + ".";
+        d.description = d.emptyReason;
+        return d;
+    }
+    d.title = "Частотна характеристика реактивних опорів";
+
+    const double f0 = ResonanceFrequency(l, c);
+    std::vector<double> anchors;
+    if (Plottable(f))
+        anchors.push_back(std::log10(f));
+    if (f0 > 0)
+        anchors.push_back(std::log10(f0));
+    if (anchors.empty()) {
+        d.emptyReason = "Ні F = " + Hertz(f) + ", ні резонансна частота не лежать на логарифмічній осі "
+            "чисел подвійної точності; " + d.subtitle + ".";
+        d.description = d.emptyReason;
+        return d;
+    }
+    const auto [lowest, highest] = std::minmax_element(anchors.begin(), anchors.end());
+    d.fDecadeLow = std::max(kLowestDecade, static_cast<int>(std::floor(*lowest)) - 2);
+    d.fDecadeHigh = std::min(kHighestDecade, static_cast<int>(std::ceil(*highest)) + 2);
+    d.fTicks = Ticks(d.fDecadeLow, d.fDecadeHigh);
+    const double fLow = std::pow(10.0, d.fDecadeLow);
+    const double fHigh = std::pow(10.0, d.fDecadeHigh);
+    const auto onAxis = [&](double value) { return value >= fLow && value <= fHigh; };
+
+    d.entered.label = "F = " + Hertz(f);
+    d.entered.f = f;
+    d.entered.shown = onAxis(f);
+    if (d.entered.shown) {
+        for (double x : {result.XL, result.XC})
+            if (Plottable(x))
+                d.enteredPoints.push_back({f, x});
+    } else if (f < 0) {
+        d.notes.push_back(d.entered.label + ": від'ємну частоту на логарифмічній осі не позначено");
+    } else {
+        d.notes.push_back(d.entered.label + " поза межами осі частот, тому не позначена");
+    }
+
+    if (f0 > 0 && onAxis(f0)) {
+        d.resonance.shown = true;
+        d.resonance.f = f0;
+        d.resonance.label = "f0 = " + Hertz(f0);
+        const Extended x0 = std::sqrt((l * kMilli) / (c * kMicro));
+        if (Plottable(x0))
+            d.resonanceReactance = static_cast<double>(x0);
+    } else {
+        d.notes.push_back("Резонансна частота f0 поза межами осі частот, тому не позначена");
+    }
+
+    d.xl = Curve(d.fDecadeLow, d.fDecadeHigh, InductiveReactance, l);
+    d.xc = Curve(d.fDecadeLow, d.fDecadeHigh, CapacitiveReactance, c);
+    if (d.xl.empty() && d.xc.empty() && d.enteredPoints.empty() && d.resonanceReactance == 0) {
+        d.emptyReason = "XL і XC на цих частотах виходять за межі нормальних чисел подвійної точності; "
+            + d.subtitle + ".";
+        d.description = d.emptyReason;
+        return d;
+    }
+    FitReactanceAxis(d);
+    d.empty = false;
+    d.description = Description(d, result);
+    return d;
+}

@@ -1,0 +1,201 @@
+#include "ui/diagrams/frequency_view.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/diagrams/diagram_painting.h"
+
+namespace {
+
+constexpr double kHeaderBand = 52;
+constexpr double kTickLength = 5;
+// Below this many decades every decade gets a grid line, above it only the labelled ones.
+constexpr int kGridEveryDecade = 40;
+
+const QColor& kXLColour = paint::kBlue;
+const QColor& kXCColour = paint::kRed;
+const QColor& kFColour = paint::kInk;
+const QColor& kF0Colour = paint::kGreen;
+
+QStringList Notes(const TFrequencyCharacteristic& model)
+{
+    QStringList lines;
+    for (const std::string& note : model.notes)
+        lines << paint::Text(note);
+    return lines;
+}
+
+QPolygonF Polyline(const std::vector<TPlotPoint>& points, const TFrequencyView& view, const QRectF& plot)
+{
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(points.size()));
+    for (const TPlotPoint& p : points)
+        line << view.PointIn(plot, p.f, p.x);
+    return line;
+}
+
+void Swatch(QPainter& painter, const QPointF& at, const QColor& colour, const QString& text)
+{
+    painter.setPen(QPen(colour, 2.4));
+    painter.drawLine(at + QPointF(0, -4), at + QPointF(22, -4));
+    painter.setPen(paint::kInk);
+    painter.drawText(at + QPointF(28, 0), text);
+}
+
+// The label on the side away from the other mark, where it fits.
+void Mark(QPainter& painter, const QRectF& plot, double x, int row, bool leftward, const QColor& colour,
+          const QString& label)
+{
+    painter.setPen(QPen(colour, 1.3, Qt::DashLine));
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(label) + 6;
+    const bool fitsLeft = x - 4 - width >= plot.left();
+    const bool fitsRight = x + 4 + width <= plot.right();
+    const double left = (leftward && fitsLeft) || !fitsRight ? x - 4 - width : x + 4;
+    const QRectF box(left, plot.top() + 4 + row * (metrics.height() + 4), width, metrics.height());
+    painter.fillRect(box, QColor(255, 255, 255, 225));
+    painter.setPen(colour);
+    painter.drawText(box, Qt::AlignCenter, label);
+}
+
+} // namespace
+
+TFrequencyView::TFrequencyView(QWidget* parent) : TDiagramView(QStringLiteral("Частотна характеристика"), parent)
+{
+    SetCharacteristic(EmptyFrequencyCharacteristic(TEmptyCause::NoResultYet));
+}
+
+void TFrequencyView::SetCharacteristic(TFrequencyCharacteristic characteristic)
+{
+    model_ = std::move(characteristic);
+    Refresh(model_.description);
+}
+
+QString TFrequencyView::FileStem() const
+{
+    return QStringLiteral("chastotna-kharakterystyka");
+}
+
+QRectF TFrequencyView::PlotIn(const QRectF& area) const
+{
+    const QFontMetricsF metrics(paint::Font(font(), 13));
+    double tickWidth = 0;
+    for (const TDecadeTick& tick : model_.xTicks)
+        tickWidth = std::max(tickWidth, metrics.horizontalAdvance(paint::Text(tick.text)));
+    double notesHeight = 0;
+    for (const QString& line : Notes(model_))
+        notesHeight += metrics.boundingRect(QRectF(0, 0, area.width() - 16, 1e6), Qt::TextWordWrap, line).height();
+    const double left = 8 + metrics.height() + 6 + tickWidth + kTickLength + 4;
+    const double bottom = kTickLength + 4 + metrics.height() + 6 + metrics.height() + 8 + notesHeight;
+    return area.adjusted(left, kHeaderBand, -18, -bottom);
+}
+
+QPointF TFrequencyView::PointIn(const QRectF& plot, double f, double x) const
+{
+    const double u = (std::log10(f) - model_.fDecadeLow) / (model_.fDecadeHigh - model_.fDecadeLow);
+    const double v = (std::log10(x) - model_.xDecadeLow) / (model_.xDecadeHigh - model_.xDecadeLow);
+    return {plot.left() + u * plot.width(), plot.bottom() - v * plot.height()};
+}
+
+void TFrequencyView::Draw(QPainter& painter, const QRectF& area) const
+{
+    const QFont base = font();
+    const QFont small = paint::Font(base, 13);
+    const QFontMetricsF metrics(small);
+
+    paint::Title(painter, area, paint::Text(model_.title));
+    painter.setPen(paint::kInk);
+    painter.setFont(small);
+    const QString subtitle = paint::Text(model_.subtitle);
+    const QString xlText = QStringLiteral("XL = 2πfL");
+    const QString xcText = QStringLiteral("XC = 1/(2πfC)");
+    const double legendWidth = 28 + metrics.horizontalAdvance(xlText) + 24 + 28 + metrics.horizontalAdvance(xcText) + 24
+        + metrics.horizontalAdvance(subtitle);
+    QPointF at(area.center().x() - legendWidth / 2, area.top() + 44);
+    Swatch(painter, at, kXLColour, xlText);
+    at.rx() += 28 + metrics.horizontalAdvance(xlText) + 24;
+    Swatch(painter, at, kXCColour, xcText);
+    at.rx() += 28 + metrics.horizontalAdvance(xcText) + 24;
+    painter.drawText(at, subtitle);
+
+    const QRectF plot = PlotIn(area);
+    const double fSpan = model_.fDecadeHigh - model_.fDecadeLow;
+    const double xSpan = model_.xDecadeHigh - model_.xDecadeLow;
+    const auto column = [&](double decade) { return plot.left() + (decade - model_.fDecadeLow) / fSpan * plot.width(); };
+    const auto row = [&](double decade) { return plot.bottom() - (decade - model_.xDecadeLow) / xSpan * plot.height(); };
+
+    painter.setPen(QPen(paint::kGrid, 1));
+    if (fSpan <= kGridEveryDecade)
+        for (int k = model_.fDecadeLow; k <= model_.fDecadeHigh; ++k)
+            painter.drawLine(QPointF(column(k), plot.top()), QPointF(column(k), plot.bottom()));
+    else
+        for (const TDecadeTick& tick : model_.fTicks)
+            painter.drawLine(QPointF(column(tick.decade), plot.top()), QPointF(column(tick.decade), plot.bottom()));
+    if (xSpan <= kGridEveryDecade)
+        for (int k = model_.xDecadeLow; k <= model_.xDecadeHigh; ++k)
+            painter.drawLine(QPointF(plot.left(), row(k)), QPointF(plot.right(), row(k)));
+    else
+        for (const TDecadeTick& tick : model_.xTicks)
+            painter.drawLine(QPointF(plot.left(), row(tick.decade)), QPointF(plot.right(), row(tick.decade)));
+
+    painter.setPen(QPen(paint::kFaint, 1));
+    painter.drawRect(plot);
+    for (const TDecadeTick& tick : model_.fTicks) {
+        const double x = column(tick.decade);
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + kTickLength));
+        painter.setPen(paint::kInk);
+        painter.drawText(QRectF(x - 60, plot.bottom() + kTickLength + 2, 120, metrics.height()), Qt::AlignHCenter,
+                         paint::Text(tick.text));
+        painter.setPen(QPen(paint::kFaint, 1));
+    }
+    for (const TDecadeTick& tick : model_.xTicks) {
+        const double y = row(tick.decade);
+        painter.drawLine(QPointF(plot.left() - kTickLength, y), QPointF(plot.left(), y));
+        painter.setPen(paint::kInk);
+        painter.drawText(QRectF(plot.left() - kTickLength - 4 - 200, y - metrics.height() / 2, 200, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, paint::Text(tick.text));
+        painter.setPen(QPen(paint::kFaint, 1));
+    }
+    painter.setPen(paint::kInk);
+    const double axisTitleTop = plot.bottom() + kTickLength + 4 + metrics.height() + 4;
+    painter.drawText(QRectF(plot.left(), axisTitleTop, plot.width(), metrics.height()), Qt::AlignHCenter,
+                     QStringLiteral("Частота f, Гц"));
+    painter.save();
+    painter.translate(area.left() + 8 + metrics.ascent(), plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plot.height() / 2, -metrics.ascent(), plot.height(), metrics.height()), Qt::AlignHCenter,
+                     QStringLiteral("Реактивний опір X, Ом"));
+    painter.restore();
+    paint::FootLines(painter, area.adjusted(8, 0, -8, -6), Notes(model_));
+
+    painter.save();
+    painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+    painter.setPen(QPen(kXLColour, 2.2));
+    painter.drawPolyline(Polyline(model_.xl, *this, plot));
+    painter.setPen(QPen(kXCColour, 2.2));
+    painter.drawPolyline(Polyline(model_.xc, *this, plot));
+
+    if (model_.entered.shown) {
+        Mark(painter, plot, column(std::log10(model_.entered.f)), 0, model_.entered.f < model_.resonance.f, kFColour,
+             paint::Text(model_.entered.label));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kFColour);
+        for (const TPlotPoint& p : model_.enteredPoints)
+            painter.drawEllipse(PointIn(plot, p.f, p.x), 4.0, 4.0);
+    }
+    if (model_.resonance.shown) {
+        Mark(painter, plot, column(std::log10(model_.resonance.f)), 1,
+             model_.entered.shown && model_.resonance.f < model_.entered.f, kF0Colour,
+             paint::Text(model_.resonance.label));
+        if (model_.resonanceReactance > 0) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(kF0Colour);
+            painter.drawEllipse(PointIn(plot, model_.resonance.f, model_.resonanceReactance), 4.5, 4.5);
+        }
+    }
+    painter.restore();
+}

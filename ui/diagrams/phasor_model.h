@@ -1,0 +1,45 @@
+#pragma once
+// What the vector diagram draws: Z1, Z2 and Z of the last complex operation as
+// arrows from the origin, on one linear scale whose unit is the largest modulus.
+// Plain C++, so that tables can check it.
+
+#include <array>
+#include <string>
+
+#include "calc/complex_ops.h"
+#include "ui/diagrams/empty_cause.h"
+
+// An arrow shorter than this share of the largest one is drawn as a dot.
+inline constexpr double kShortestArrow = 0.04;
+
+struct TPhasor {
+    std::string name;  // "Z1", "Z2", "Z"
+    double re = 0, im = 0;
+    // End point with the largest modulus at length 1; y grows upwards.
+    double x = 0, y = 0;
+    bool dot = false;
+    std::string valueText;        // "3 + j4"
+    std::string modulusText;      // as in the modulus field
+    std::string fieldAngleText;   // as in the angle field: arctangent of b/a
+    std::string argumentText;     // the direction drawn; empty for zero, which has none
+    bool angleDiffers = false;    // the field's angle is not the direction drawn
+};
+
+struct TPhasorDiagram {
+    bool empty = true;
+    std::string emptyReason;
+    std::string title;  // "Z = Z1 + Z2"
+    std::array<TPhasor, 3> phasors;
+    std::string scaleText;  // the modulus that length 1 stands for
+    std::string angleNote;  // one line, only when some field's angle differs from its arrow
+    std::string description;
+};
+
+TPhasorDiagram EmptyPhasorDiagram(TEmptyCause cause);
+
+// Texts come from ShownNumber, so the separator is the one the result fields used.
+TPhasorDiagram MakePhasorDiagram(calc::TComplexOp op, double a1, double b1, double a2, double b2,
+                                 const calc::TComplexResult& result);
+
+// Direction of re + j·im in degrees, (-180, 180], with the program's degree factor.
+double FullArgument(double re, double im);

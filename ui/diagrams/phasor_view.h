@@ -1,0 +1,35 @@
+#pragma once
+// The vector diagram: Z1, Z2 and Z as arrows from the origin of the complex plane,
+// each with its name and value, under the operation's caption.
+
+#include "ui/diagrams/diagram_view.h"
+#include "ui/diagrams/phasor_model.h"
+
+class TPhasorView : public TDiagramView {
+    Q_OBJECT
+public:
+    explicit TPhasorView(QWidget* parent = nullptr);
+
+    void SetDiagram(TPhasorDiagram diagram);
+    const TPhasorDiagram& Diagram() const { return diagram_; }
+
+    bool IsEmpty() const override { return diagram_.empty; }
+    QString FileStem() const override;
+
+    // Where the origin lies and how long length 1 is, when drawn into this area.
+    struct TPlane {
+        QPointF origin;
+        double radius = 0;
+    };
+    TPlane PlaneIn(const QRectF& area) const;
+    QPointF TipIn(const QRectF& area, int phasor) const;
+
+protected:
+    void Draw(QPainter& painter, const QRectF& area) const override;
+    std::string EmptyReason() const override { return diagram_.emptyReason; }
+
+private:
+    QStringList FootLines() const;
+
+    TPhasorDiagram diagram_;
+};

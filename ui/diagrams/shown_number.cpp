@@ -1,0 +1,16 @@
+#include "ui/diagrams/shown_number.h"
+
+#include "calc/number_text.h"
+
+std::string ShownNumber(double value, int precision)
+{
+    // The separator the handlers passed to the calculation a moment ago.
+    return calc::FormatNumberText(value, precision, calc::NumberDecimalSeparator);
+}
+
+std::string ComplexText(const std::string& aText, const std::string& bText)
+{
+    if (!bText.empty() && bText.front() == '-')
+        return aText + " - j" + bText.substr(1);
+    return aText + " + j" + bText;
+}
