@@ -104,9 +104,6 @@ QFont TStaticText::DrawnFont() const
 {
     const QString shown = text();
     const int width = TextRect().width();
-    if (shown == fittedText_ && font() == fittedFor_ && width == fittedWidth_) {
-        return fitted_;
-    }
     QFont drawn = font();
     auto* device = const_cast<TStaticText*>(this);
     if (!Fits(shown, drawn, device, width)) {
@@ -117,10 +114,6 @@ QFont TStaticText::DrawnFont() const
             }
         }
     }
-    fittedText_ = shown;
-    fittedFor_ = font();
-    fittedWidth_ = width;
-    fitted_ = drawn;
     return drawn;
 }
 

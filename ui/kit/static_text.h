@@ -51,9 +51,4 @@ private:
     int anchor_ = 0;
     int cursor_ = 0;
     bool dragging_ = false;
-    // What DrawnFont() last worked out, and for which text, font and width.
-    mutable QString fittedText_;
-    mutable QFont fittedFor_;
-    mutable int fittedWidth_ = -1;
-    mutable QFont fitted_;
 };
