@@ -2,4 +2,10 @@
 
 #include <QtGlobal>
 
-void InitVeltraResources() { Q_INIT_RESOURCE(veltra3); }
+void InitVeltraResources()
+{
+    Q_INIT_RESOURCE(veltra3);
+#ifdef VELTRA_QT_TRANSLATIONS_RESOURCE
+    Q_INIT_RESOURCE(qt_translations);
+#endif
+}

@@ -2,12 +2,18 @@
 # Installs what VELTRA-3 needs on Debian 12, and nothing that is there already.
 #   scripts/setup.sh         everything building and testing needs (scripts/test.sh)
 #   scripts/setup.sh --run   only what building and running the program needs (scripts/run.sh)
+#   scripts/setup.sh --windows  that and what building the Windows program needs (scripts/build_windows.sh)
 set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
   fontconfig fonts-dejavu-core fonts-liberation2
+)
+# Qt for Windows is built from Debian's qt6-base source (dpkg-dev unpacks it); the exe's
+# installer is made with NSIS.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix googletest dpkg-dev nsis zip
 )
 test_packages=(
   libgtest-dev libbenchmark-dev python3 git
@@ -16,11 +22,15 @@ test_packages=(
   dbus-daemon at-spi2-core
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
-  g++-mingw-w64-x86-64-posix wine wine64 googletest
+  wine wine64 xclip
 )
 
 packages=("${run_packages[@]}")
-[ "${1:-}" = --run ] || packages+=("${test_packages[@]}")
+case "${1:-}" in
+  --run) ;;
+  --windows) packages+=("${windows_packages[@]}") ;;
+  *) packages+=("${windows_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -39,7 +49,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-[ "${1:-}" = --run ] && exit 0
+[ -z "${1:-}" ] || exit 0
 
 # The core's tests run once more under a decimal-comma C locale. Named in
 # /etc/locale.gen, so a later locale-gen keeps it.

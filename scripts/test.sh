@@ -2,8 +2,9 @@
 # Sets up a fresh Debian 12 machine, builds VELTRA-3 (warnings as errors) and runs every test three
 # ways: the normal build; everything but the packaging tests again with AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails); and the core's fuzz targets for a bounded time each.
-# Between them it makes the committed generated files again and compares. For Windows, the core and
-# its tests are cross-built with MinGW-w64 and run under Wine, and the rest is compiled syntax-only.
+# Between them it makes the committed generated files again and compares. For Windows, a static Qt
+# is built from Debian's source (or taken from its cache), the program and every test are cross-built
+# with MinGW-w64, packed as a zip and an installer, and run under Wine.
 # Exits non-zero when any stage fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -61,8 +62,10 @@ stage "build" scripts/build.sh build "${strict[@]}" &&
 stage "generated files match the commit" scripts/check_generated.sh build-tools "${strict[@]}"
 stage "build with sanitizers" scripts/build.sh build-asan -DVELTRA_SANITIZE=ON "${strict[@]}" &&
   stage "tests with sanitizers" sanitizer_tests
-stage "Windows: core tests under Wine" scripts/windows_tests.sh build-windows
-stage "Windows: syntax check of the windows" scripts/windows_syntax_check.sh build-windows-syntax
+stage "Windows: Qt 6.4.2 for MinGW-w64" scripts/build_windows_qt.sh &&
+  stage "Windows: veltra3.exe, zip, installer" scripts/build_windows.sh build-windows \
+      -DBUILD_TESTING=ON "${strict[@]}" &&
+  stage "Windows: every test under Wine" scripts/windows_tests.sh build-windows
 stage "build fuzz targets (clang)" env CXX=clang++ scripts/build.sh build-fuzz \
     -DVELTRA_FUZZ=ON -DVELTRA_BUILD_UI=OFF -DBUILD_TESTING=OFF "${strict[@]}" &&
   stage "fuzz, ${fuzz_seconds}s each" fuzz/run.sh build-fuzz "$fuzz_seconds"

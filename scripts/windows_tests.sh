@@ -1,28 +1,28 @@
 #!/usr/bin/env bash
-# Cross-builds the core and its tests for 64-bit Windows with MinGW-w64 and runs them under 64-bit
-# Wine, once with a Ukrainian user locale (decimal comma) and once with C.UTF-8 (full stop); each
-# time also as a caller that left the x87 unit at 53-bit precision and at 24-bit toward zero.
+# Builds the Windows program and every test of the project for 64-bit Windows (scripts/build_windows.sh)
+# and runs them under Debian's 64-bit Wine: the whole ctest suite (the window tests on Qt's offscreen
+# platform) once with a Ukrainian user locale (decimal comma) and once with C.UTF-8 (full stop), the
+# core's tests each time also as callers that left the x87 unit at 53-bit precision and at 24-bit
+# toward zero. The tests that need a virtual X screen (the real program, its installer) run in the
+# second pass only: one locale is enough for what they check, and they switch locales themselves.
 # Usage: scripts/windows_tests.sh [BUILD_DIR]   (default build-windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-windows}
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DVELTRA_BUILD_UI=OFF -DBUILD_TESTING=ON -DVELTRA_GTEST_SOURCE_DIR=/usr/src/googletest/googletest
-cmake --build "$dir" --target calc_tests -j "$(nproc)"
-tests=$(realpath "$dir/tests/calc/calc_tests.exe")
+scripts/build_windows.sh "$dir" -DBUILD_TESTING=ON -DVELTRA_WERROR=ON
+cmake --build "$dir" -j "$(nproc)"
 
 # A prefix of our own, made afresh: nothing from an earlier run or from the user's ~/.wine.
 export WINEPREFIX="$(realpath "$dir")/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono or Gecko installer
-export WINELOADER=/usr/lib/wine/wine64      # Debian's wine64; plain "wine" needs no i386 part then
-unset DISPLAY                               # console programs only
+export WINELOADER=/usr/lib/wine/wine64
+export QT_QPA_PLATFORM=offscreen
 rm -rf "$WINEPREFIX"
 trap 'wineserver -k || true' EXIT
 # Wine puts the user locale of each process's LC_ALL into the registry that GetLocaleInfoA reads,
-# so no process of another locale may still be running when a test starts: wait until all are gone.
+# so no process of another locale may still be running when a run starts: wait until all are gone.
 LC_ALL=C.UTF-8 "$WINELOADER" wineboot --init
 wineserver -w
 
@@ -30,14 +30,13 @@ status=0
 # locale, separator the user locale gives
 for run in "uk_UA.UTF-8 ," "C.UTF-8 ."; do
   read -r locale separator <<<"$run"
+  echo "=== Windows tests under Wine, LC_ALL=$locale"
   comma=$([ "$separator" = , ] && echo 1 || true)
-  for control in "" 027F 0C7F; do
-    echo "=== LC_ALL=$locale${control:+, x87 control word of the caller $control}"
-    # with a decimal comma the C runtime's locale has one too, as the Linux comma run checks
-    env LC_ALL="$locale" VELTRA_EXPECT_SEPARATOR="$separator" VELTRA_CALLER_X87_CONTROL="$control" \
-      ${comma:+VELTRA_EXPECT_DECIMAL_COMMA=1} \
-      "$WINELOADER" "$tests" --gtest_brief=1 || status=1
-  done
+  # with a decimal comma the C runtime's locale has one too, as the Linux comma run checks
+  env LC_ALL="$locale" VELTRA_EXPECT_SEPARATOR="$separator" ${comma:+VELTRA_EXPECT_DECIMAL_COMMA=1} \
+    ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" -LE xvfb || status=1
   wineserver -w
 done
+echo "=== Windows tests under Wine on a virtual X screen"
+ctest --test-dir "$dir" --output-on-failure -L xvfb || status=1
 exit $status

@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
+#include "ui/diagrams/diagram_svg.h"
 #include "ui/diagrams/diagram_view.h"
 
 namespace {
@@ -40,34 +40,19 @@ QString WritePng(const TDiagramView& view, QSaveFile& file, const QSize& size)
     return {};
 }
 
-QString WriteSvg(const TDiagramView& view, QSaveFile& file, const QSize& size)
-{
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(view.accessibleName());
-    svg.setDescription(view.accessibleDescription());
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return file.errorString();
-    painter.setRenderHint(QPainter::Antialiasing);
-    view.Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    return {};
-}
-
 } // namespace
 
 TSaveChoices TSaveChoices::Dialogs()
 {
     TSaveChoices choices;
     choices.chooseFile = [](QWidget* parent, const QString& suggested) {
-        QString filter = suggested.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? kSvgFilter : kPngFilter;
+        QString filter = kSvgAvailable && suggested.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
+                             ? kSvgFilter
+                             : kPngFilter;
+        const QString filters = kSvgAvailable ? kPngFilter + QStringLiteral(";;") + kSvgFilter : kPngFilter;
         // We ask about replacing ourselves, after the suffix is settled.
         QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти діаграму як"), suggested,
-                                                    kPngFilter + QStringLiteral(";;") + kSvgFilter, &filter,
-                                                    QFileDialog::DontConfirmOverwrite);
+                                                    filters, &filter, QFileDialog::DontConfirmOverwrite);
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
         return path;
@@ -88,6 +73,8 @@ TSaveChoices TSaveChoices::Dialogs()
 QString WriteDiagram(const TDiagramView& view, const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
+    if (!kSvgAvailable && suffix != QStringLiteral("png"))
+        return QStringLiteral("зберегти можна лише як PNG (.png)");
     if (suffix != QStringLiteral("png") && suffix != QStringLiteral("svg"))
         return QStringLiteral("зберегти можна лише як PNG (.png) або SVG (.svg)");
     QSaveFile file(path);

@@ -19,7 +19,7 @@ struct TSaveChoices {
     static TSaveChoices Dialogs();
 };
 
-// PNG or SVG by the path's suffix, at the view's size. Returns what went wrong, or empty.
+// PNG or SVG (where the build has SVG) by the path's suffix, at the view's size. Returns what went wrong, or empty.
 QString WriteDiagram(const TDiagramView& view, const QString& path);
 
 // Asks, writes, reports; the path written, or empty when nothing was written.

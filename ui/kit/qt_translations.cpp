@@ -7,9 +7,9 @@
 
 bool LoadQtTranslations(QCoreApplication& app, const QLocale& locale)
 {
-    // Qt's own folder on Linux; beside the program where windeployqt put them.
+    // Qt's own folder on Linux; compiled into the program on Windows.
     const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                                 QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+                                 QStringLiteral(":/translations")};
     auto* translator = new QTranslator(&app);
     for (const QString& folder : folders) {
         if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {

@@ -12,6 +12,7 @@
 #include "tests/support/test_main.h"
 #include "ink.h"
 #include "ui/diagrams/diagram_painting.h"
+#include "ui/diagrams/diagram_svg.h"
 #include "ui/diagrams/diagrams_form.h"
 
 namespace {
@@ -90,14 +91,18 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed_data()
     QTest::addColumn<bool>("replace");
     QTest::addColumn<QString>("outcome");  // png, svg, old (file untouched), none (no file), or a failure's words
 
+    // Without SVG in the build an SVG name is refused like any other that is not PNG.
+    const QString svg = kSvgAvailable ? QStringLiteral("svg") : QStringLiteral("лише як PNG (.png)");
     QTest::newRow("new PNG") << "a.png" << false << false << "png";
-    QTest::newRow("new SVG") << "a.svg" << false << false << "svg";
+    QTest::newRow("new SVG") << "a.svg" << false << false << svg;
     QTest::newRow("suffix in capitals") << "A.PNG" << false << false << "png";
     QTest::newRow("replacing refused") << "a.png" << true << false << "old";
-    QTest::newRow("replacing allowed") << "a.svg" << true << true << "svg";
+    QTest::newRow("replacing allowed") << (kSvgAvailable ? "a.svg" : "a.png") << true << true
+                                        << (kSvgAvailable ? "svg" : "png");
     QTest::newRow("given up") << "" << false << false << "none";
     QTest::newRow("folder missing") << "missing/a.png" << false << false << "Не вдалося зберегти діаграму у файл";
-    QTest::newRow("neither PNG nor SVG") << "a.jpg" << false << false << "лише як PNG (.png) або SVG (.svg)";
+    QTest::newRow("neither PNG nor SVG") << "a.jpg" << false << false
+                                          << (kSvgAvailable ? "лише як PNG (.png) або SVG (.svg)" : "лише як PNG (.png)");
 }
 
 void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()

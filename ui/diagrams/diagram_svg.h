@@ -1,0 +1,14 @@
+#pragma once
+// The SVG side of saving a view. Qt's SVG module is not in every build (the
+// Windows one has none); without it the views save as PNG only.
+
+#include <QString>
+
+class QSaveFile;
+class QSize;
+class TDiagramView;
+
+extern const bool kSvgAvailable;
+
+// Returns what went wrong, or empty.
+QString WriteSvg(const TDiagramView& view, QSaveFile& file, const QSize& size);
