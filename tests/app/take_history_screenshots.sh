@@ -33,7 +33,7 @@ key Tab; typed -3; key Tab; typed 4; key Tab; typed 1; key Tab; typed 2; key F5 
 key shift+F10
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
-menu_height=$(awk -v s="$scale" 'BEGIN { printf "%d", 600 * s }')
+menu_height=$(awk -v s="$scale" 'BEGIN { printf "%d", 900 * s }')
 import -window root -crop "${WIDTH}x$((HEIGHT > menu_height ? HEIGHT : menu_height))+${X}+${Y}" +repage "$out/menu$suffix.png"
 key Escape
 key F9

@@ -197,7 +197,7 @@ void TestHistoryLink::csvForEitherSeparator_data()
                        "Перетворення 2,\"F, XL, XC → ω, L, C\",F = 50 Гц; XL = 31.42 Ом; XC = 318.3 Ом,"
                        "ω = 314.2 1/с; L = 100.01 мГн; C = 10 мкФ",
                        "Дії над комплексними числами,Z = Z1 + Z2,a1 = 1.5; b1 = 0; a2 = 0; b2 = 0,"
-                       "M1 = 1.5; φ1 = 0°; M2 = 0; φ2 = 0°; a = 1.5; b = 0; M = 1.5; φ = 0°"};
+                       "M1 = 1.5; φ1 = 0°; M2 = 0; φ2 = 90°; a = 1.5; b = 0; M = 1.5; φ = 0°"};
 }
 
 void TestHistoryLink::csvForEitherSeparator()
