@@ -3,11 +3,12 @@
 
 MAIN_TITLE='^Кафедра Зарвоні'
 
-# start_xvfb: starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it.
+# start_xvfb [WIDTHxHEIGHT]: starts Xvfb on a free display (1280x1024 unless given) and exports DISPLAY;
+# stop_xvfb ends it.
 start_xvfb() {
   local display_file
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1:-1280x1024}x24" 3>"$display_file" 2>/dev/null &
   XVFB_PID=$!
   for _ in $(seq 200); do
     [ -s "$display_file" ] && break

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -42,9 +41,9 @@ QString WritePng(const TDiagramView& view, QSaveFile& file, const QSize& size)
 
 } // namespace
 
-TSaveChoices TSaveChoices::Dialogs()
+TSaveChoices DiagramSaveDialogs()
 {
-    TSaveChoices choices;
+    TSaveChoices choices = SaveQuestionBoxes(QStringLiteral("Зберегти як"));
     choices.chooseFile = [](QWidget* parent, const QString& suggested) {
         QString filter = kSvgAvailable && suggested.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
                              ? kSvgFilter
@@ -56,16 +55,6 @@ TSaveChoices TSaveChoices::Dialogs()
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
         return path;
-    };
-    choices.allowReplace = [](QWidget* parent, const QString& path) {
-        return QMessageBox::question(parent, QStringLiteral("Зберегти як"),
-                                     QStringLiteral("Файл «%1» уже існує. Замінити його?")
-                                         .arg(QDir::toNativeSeparators(path)),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            == QMessageBox::Yes;
-    };
-    choices.reportFailure = [](QWidget* parent, const QString& message) {
-        QMessageBox::warning(parent, QStringLiteral("Зберегти як"), message);
     };
     return choices;
 }
@@ -89,16 +78,8 @@ QString WriteDiagram(const TDiagramView& view, const QString& path)
 
 QString SaveDiagramAs(QWidget* parent, const TDiagramView& view, const QString& folder, const TSaveChoices& choices)
 {
-    const QString path = choices.chooseFile(parent, QDir(folder).filePath(view.FileStem() + QStringLiteral(".png")));
-    if (path.isEmpty())
-        return {};
-    if (QFileInfo::exists(path) && !choices.allowReplace(parent, path))
-        return {};
-    const QString error = WriteDiagram(view, path);
-    if (!error.isEmpty()) {
-        choices.reportFailure(parent, QStringLiteral("Не вдалося зберегти діаграму у файл «%1»: %2.")
-                                          .arg(QDir::toNativeSeparators(path), error));
-        return {};
-    }
-    return path;
+    return SaveAsked(
+        parent, QDir(folder).filePath(view.FileStem() + QStringLiteral(".png")), choices,
+        [&view](const QString& path) { return WriteDiagram(view, path); },
+        QStringLiteral("Не вдалося зберегти діаграму у файл «%1»: %2."));
 }

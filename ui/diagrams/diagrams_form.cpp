@@ -7,7 +7,7 @@
 #include "ui/kit/guard.h"
 
 TDiagramsForm::TDiagramsForm(QWidget* parent)
-    : TForm(parent), saveChoices_(TSaveChoices::Dialogs()), saveFolder_(QDir::homePath())
+    : TForm(parent), saveChoices_(DiagramSaveDialogs()), saveFolder_(QDir::homePath())
 {
     setupUi(this);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/kit/beside_position.h"
+
 namespace {
 
 // How long a window manager may take to frame a new window, and how often to look.
@@ -23,21 +25,32 @@ void TForm::SetFixedClientSize(const QSize& size)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
+void TForm::SetAnchor(QWidget* anchor)
+{
+    anchor_ = anchor;
+}
+
 QPoint TForm::CentredPosition(const QSize& screen, const QSize& frame)
 {
     return {std::max(0, (screen.width() - frame.width()) / 2), std::max(0, (screen.height() - frame.height()) / 2)};
 }
 
-void TForm::PlaceCentred()
+void TForm::PlaceFirst()
 {
-    const QScreen* where = screen();
+    const bool besideAnchor = anchor_ && anchor_->isVisible();
+    const QScreen* where = besideAnchor ? anchor_->screen() : screen();
     if (!where) {
         return;
     }
     const QRect area = where->availableGeometry();
     QWindow* window = windowHandle();
     const QMargins frame = window ? window->frameMargins() : QMargins();
-    const QPoint at = area.topLeft() + CentredPosition(area.size(), size().grownBy(frame));
+    const QSize outer = size().grownBy(frame);
+    std::optional<QPoint> beside;
+    if (besideAnchor) {
+        beside = BesidePosition(area, anchor_->frameGeometry(), outer);
+    }
+    const QPoint at = beside ? *beside : area.topLeft() + CentredPosition(area.size(), outer);
     // Placing the frame, not the client area, also tells the window manager to
     // keep the title bar where it is put.
     if (window) {
@@ -56,7 +69,7 @@ void TForm::showEvent(QShowEvent* event)
 {
     if (!shownOnce_ && !event->spontaneous()) {
         shownOnce_ = true;
-        PlaceCentred();
+        PlaceFirst();
         // A window manager frames a new window only after it is mapped: place
         // it again once its frame is known.
         if (!FrameKnown()) {
@@ -64,7 +77,7 @@ void TForm::showEvent(QShowEvent* event)
             framing->setInterval(kFramingPoll);
             connect(framing, &QTimer::timeout, this, [this, framing, polls = 0]() mutable {
                 if (FrameKnown()) {
-                    PlaceCentred();
+                    PlaceFirst();
                 }
                 if (FrameKnown() || ++polls * kFramingPoll >= kFramingTime) {
                     framing->deleteLater();

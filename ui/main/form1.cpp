@@ -1,12 +1,13 @@
 #include "ui/main/form1.h"
 
 #include <QLineEdit>
-#include <QShortcut>
 #include <string>
 
 #include "calc/conversions.h"
 #include "calc/number_text.h"
+#include "ui/kit/actions_menu.h"
 #include "ui/kit/guard.h"
+#include "ui/main/form1_commands.h"
 #include "ui/main/form1_fonts.h"
 
 namespace {
@@ -49,6 +50,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     SetFixedClientSize(size());
     ConnectHandlers();
     ConnectKeys();
+    AddForm1Commands(*this);
+    InstallActionsMenu(*this);
     // The first tab stop takes the focus at the first activation, its text selected
     // so that typing replaces it.
     Edit1->setFocus(Qt::TabFocusReason);
@@ -107,8 +110,6 @@ void TForm1::ConnectKeys()
         connect(edit, &QLineEdit::returnPressed, this, Guarded([this] { RepeatShownOperation(); }));
     }
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, Guarded([this] { SpeedButton11Click(SpeedButton11); }));
 }
 
 void TForm1::RepeatShownOperation()
@@ -216,6 +217,7 @@ void TForm1::SpeedButton6Click(QObject*)
     StaticText4->setText(ScreenText(r.OmegaText));
     StaticText5->setText(ScreenText(r.LText));
     StaticText6->setText(ScreenText(r.CText));
+    emit Conversion2ResultShown();
 }
 
 void TForm1::SpeedButton8Click(QObject*)

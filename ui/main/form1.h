@@ -48,10 +48,11 @@ signals:
     void ComplexResultsCleared();
     void Conversion1ResultShown(double f, double l, double c, const calc::TConversion1Result& result);
     void Conversion1ResultsCleared();
+    void Conversion2ResultShown();
 
 private:
     void ConnectHandlers();
-    // Return in an input field, F1: the same handlers as the buttons.
+    // Return in an input field: the same handlers as the buttons.
     void ConnectKeys();
     // The complex operation whose caption Label3 shows, run as its button's click.
     void RepeatShownOperation();

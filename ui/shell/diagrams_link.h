@@ -1,6 +1,7 @@
 #pragma once
 // Ties the diagrams window to the main window: each result shown or cleared there
-// reaches the diagrams, and F2 in the main window opens them.
+// reaches the diagrams, and the main window's action "Діаграми" (F2) opens them
+// beside it.
 
 class TForm1;
 class TDiagramsForm;

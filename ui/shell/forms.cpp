@@ -4,3 +4,4 @@ TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
 TForm3* Form3 = nullptr;
 TDiagramsForm* DiagramsForm = nullptr;
+THistoryForm* HistoryForm = nullptr;

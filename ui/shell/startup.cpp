@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "ui/diagrams/diagrams_form.h"
+#include "ui/history/history_form.h"
 #include "ui/kit/application.h"
 #include "ui/main/form1.h"
 #include "ui/main/report_failure.h"
 #include "ui/shell/diagrams_link.h"
+#include "ui/shell/history_link.h"
 #include "ui/shell/form3.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/show_main_form.h"
@@ -54,15 +56,22 @@ int Run(TApplication& app, int splashInterval)
     DiagramsForm = diagramsForm.get();
     LinkDiagrams(*Form1, *DiagramsForm);
 
+    auto historyForm = std::make_unique<THistoryForm>();
+    HistoryForm = historyForm.get();
+    LinkHistory(*Form1, *HistoryForm);
+
     DestroySplash(splash);
 
     ShowMainForm(Form1);
     app.exec();
 
     // Every window disappears at once, then each is destroyed.
+    historyForm->hide();
     diagramsForm->hide();
     helpForm->hide();
     mainForm->hide();
+    historyForm.reset();
+    HistoryForm = nullptr;
     diagramsForm.reset();
     DiagramsForm = nullptr;
     helpForm.reset();

@@ -1,0 +1,287 @@
+// The history window beside the main window: a row for each successful
+// calculation (none for a failed one), the rows copied as tab-separated text and
+// saved as CSV with either list separator, and its place in the main window's
+// menu and keys.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "calc/number_text.h"
+#include "tests/support/failure_box_watcher.h"
+#include "tests/support/form_driver.h"
+#include "tests/support/test_main.h"
+#include "ui/history/history_form.h"
+#include "ui/main/form1.h"
+#include "ui/main/report_failure.h"
+#include "ui/shell/diagrams_link.h"
+#include "ui/diagrams/diagrams_form.h"
+#include "ui/shell/history_link.h"
+
+namespace {
+
+const QString kConv1 = QStringLiteral("Edit1=50|Edit2=100|Edit3=10|SB5");
+const QString kConv1Row = QStringLiteral("Перетворення 1|F, L, C → ω, XL, XC|F = 50 Гц; L = 100 мГн; C = 10 мкФ|"
+                                         "ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом");
+const QString kZ = QStringLiteral("Edit7=3|Edit10=4|Edit8=1|Edit9=2");
+const QString kZInputs = QStringLiteral("a1 = 3; b1 = 4; a2 = 1; b2 = 2");
+const QString kZ1Z2 = QStringLiteral("M1 = 5; φ1 = 53,1°; M2 = 2,236; φ2 = 63,4°; ");
+
+// The rows without their time, which is checked apart.
+QStringList RowsWithoutTime(const THistoryModel& model)
+{
+    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    QStringList rows;
+    for (const QStringList& row : model.Rows()) {
+        if (!time.match(row.value(0)).hasMatch())
+            rows << QStringLiteral("bad time ") + row.value(0);
+        rows << row.mid(1).join(u'|');
+    }
+    return rows;
+}
+
+struct Answers {
+    QString path;
+    bool replace = false;
+    int replaceAsked = 0;
+    QStringList failures;
+};
+
+TSaveChoices Answering(Answers& a)
+{
+    TSaveChoices choices;
+    choices.chooseFile = [&a](QWidget*, const QString&) { return a.path; };
+    choices.allowReplace = [&a](QWidget*, const QString&) {
+        ++a.replaceAsked;
+        return a.replace;
+    };
+    choices.reportFailure = [&a](QWidget*, const QString& message) { a.failures << message; };
+    return choices;
+}
+
+} // namespace
+
+class TestHistoryLink : public QObject {
+    Q_OBJECT
+public:
+    static void PrepareApplication(TApplication& app) { app.SetFailureReport(ReportFailure); }
+
+private slots:
+    void init();
+    void cleanup();
+    void rowPerSuccessfulCalculation_data();
+    void rowPerSuccessfulCalculation();
+    void selectedRowsCopiedAsColumns();
+    void csvForEitherSeparator_data();
+    void csvForEitherSeparator();
+    void csvAsksBeforeReplacingAndSaysWhenItCannot();
+    void openedFromMenuAndKey();
+
+private:
+    TForm1* main_ = nullptr;
+    THistoryForm* history_ = nullptr;
+    TDiagramsForm* diagrams_ = nullptr;
+};
+
+void TestHistoryLink::init()
+{
+    calc::NumberDecimalSeparator = ',';
+    main_ = new TForm1;
+    history_ = new THistoryForm;
+    diagrams_ = new TDiagramsForm;
+    LinkDiagrams(*main_, *diagrams_);
+    LinkHistory(*main_, *history_);
+    main_->show();
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+}
+
+void TestHistoryLink::cleanup()
+{
+    delete history_;
+    delete diagrams_;
+    delete main_;
+    calc::NumberDecimalSeparator = ',';
+}
+
+void TestHistoryLink::rowPerSuccessfulCalculation_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("conversion 1") << kConv1 << QStringList{kConv1Row};
+    QTest::newRow("failures add none: conversions at start, quotient of zeros") << "SB5|SB6|SB1" << QStringList{};
+    QTest::newRow("bad text adds none, then the fixed one adds") << "Edit1=5x|Edit2=100|Edit3=10|SB5|Edit1=50|SB5"
+                                                                << QStringList{kConv1Row};
+    QTest::newRow("inputs as typed, blanks kept")
+        << "Edit4= 50|Edit5=31,42|Edit6=318,3 |SB6"
+        << QStringList{"Перетворення 2|F, XL, XC → ω, L, C|F =  50 Гц; XL = 31,42 Ом; XC = 318,3  Ом|"
+                       "ω = 314,2 1/с; L = 100,01 мГн; C = 10 мкФ"};
+    QTest::newRow("sum, failed quotient, product")
+        << kZ + "|SB3|Edit9=0|Edit8=0|SB1|Edit8=1|Edit9=2|SB4"
+        << QStringList{"Дії над комплексними числами|Z = Z1 + Z2|" + kZInputs + "|" + kZ1Z2 +
+                           "a = 4; b = 6; M = 7,211; φ = 56,3°",
+                       "Дії над комплексними числами|Z = Z1 * Z2|" + kZInputs + "|" + kZ1Z2 +
+                           "a = -5; b = 10; M = 11,18; φ = -63,4°"};
+    QTest::newRow("resets and edits add none") << kConv1 + "|SB7|Edit2=5|SB8|SB10" << QStringList{kConv1Row};
+    QTest::newRow("the same calculation twice: two rows") << kConv1 + "|SB5" << QStringList{kConv1Row, kConv1Row};
+}
+
+void TestHistoryLink::rowPerSuccessfulCalculation()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, rows);
+    FailureBoxWatcher boxes;
+    RunSteps(*main_, steps);
+    QCOMPARE(RowsWithoutTime(history_->Model()), rows);
+    // A row holds exactly what the result fields show.
+    if (steps == kConv1) {
+        QCOMPARE(history_->Model().Rows().at(0).at(4),
+                 "ω = " + Named<QLabel>(*main_, "StaticText1")->text() + " 1/с; XL = " +
+                     Named<QLabel>(*main_, "StaticText2")->text() + " Ом; XC = " +
+                     Named<QLabel>(*main_, "StaticText3")->text() + " Ом");
+    }
+}
+
+void TestHistoryLink::selectedRowsCopiedAsColumns()
+{
+    RunSteps(*main_, kConv1 + "|" + kZ + "|SB4|SB5");
+    history_->Open();
+    QVERIFY(QTest::qWaitForWindowActive(history_));
+    auto* table = Named<QTableView>(*history_, "Table");
+    QCOMPARE(table->model()->rowCount(), 3);
+    table->selectionModel()->select(table->model()->index(2, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->selectionModel()->select(table->model()->index(0, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(2), QString());
+    for (int i : {0, 1}) {
+        const QStringList columns = lines.at(i).split(u'\t');
+        QCOMPARE(columns.size(), 5);
+        QCOMPARE(columns.mid(1).join(u'|'), kConv1Row);
+        QCOMPARE(columns.at(0), history_->Model().Rows().at(i * 2).at(0));
+    }
+    // Nothing selected: every row.
+    table->clearSelection();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().count(QStringLiteral("\r\n")), 3);
+}
+
+void TestHistoryLink::csvForEitherSeparator_data()
+{
+    QTest::addColumn<char>("decimal");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("decimal comma: semicolons")
+        << ',' << kConv1 + "|Edit4=50|Edit5=31,42|Edit6=318,3|SB6"
+        << QStringList{"Час;Інструмент;Дія;Введено;Результати",
+                       "Перетворення 1;F, L, C → ω, XL, XC;\"F = 50 Гц; L = 100 мГн; C = 10 мкФ\";"
+                       "\"ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом\"",
+                       "Перетворення 2;F, XL, XC → ω, L, C;\"F = 50 Гц; XL = 31,42 Ом; XC = 318,3 Ом\";"
+                       "\"ω = 314,2 1/с; L = 100,01 мГн; C = 10 мкФ\""};
+    QTest::newRow("decimal point: commas")
+        << '.' << "Edit4=50|Edit5=31.42|Edit6=318.3|SB6|Edit7=1.5|SB3"
+        << QStringList{"Час,Інструмент,Дія,Введено,Результати",
+                       "Перетворення 2,\"F, XL, XC → ω, L, C\",F = 50 Гц; XL = 31.42 Ом; XC = 318.3 Ом,"
+                       "ω = 314.2 1/с; L = 100.01 мГн; C = 10 мкФ",
+                       "Дії над комплексними числами,Z = Z1 + Z2,a1 = 1.5; b1 = 0; a2 = 0; b2 = 0,"
+                       "M1 = 1.5; φ1 = 0°; M2 = 0; φ2 = 90°; a = 1.5; b = 0; M = 1.5; φ = 0°"};
+}
+
+void TestHistoryLink::csvForEitherSeparator()
+{
+    QFETCH(char, decimal);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, lines);
+    calc::NumberDecimalSeparator = decimal;
+    RunSteps(*main_, steps);
+
+    QTemporaryDir dir;
+    Answers answers;
+    answers.path = dir.filePath(QStringLiteral("журнал.csv"));
+    history_->SetSaveChoices(Answering(answers));
+    QCOMPARE(history_->SaveCsv(), answers.path);
+
+    QFile file(answers.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    QStringList written = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(written.takeLast(), QString());
+    const QChar separator = decimal == ',' ? u';' : u',';
+    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d"));
+    for (int i = 1; i < written.size(); ++i) {
+        QVERIFY2(time.match(written[i]).hasMatch(), qPrintable(written[i]));
+        QCOMPARE(written[i].at(8), separator);
+        written[i] = written[i].mid(9);
+    }
+    QCOMPARE(written, lines);
+}
+
+void TestHistoryLink::csvAsksBeforeReplacingAndSaysWhenItCannot()
+{
+    RunSteps(*main_, kConv1);
+    QTemporaryDir dir;
+    Answers answers;
+    answers.path = dir.filePath(QStringLiteral("old.csv"));
+    history_->SetSaveChoices(Answering(answers));
+    {
+        QFile old(answers.path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("keep");
+    }
+    QCOMPARE(history_->SaveCsv(), QString());
+    QCOMPARE(answers.replaceAsked, 1);
+    QFile old(answers.path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("keep"));
+    old.close();
+
+    answers.replace = true;
+    QCOMPARE(history_->SaveCsv(), answers.path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.readAll().contains("Перетворення 1"));
+
+    answers.path = dir.filePath(QStringLiteral("no such folder/history.csv"));
+    QCOMPARE(history_->SaveCsv(), QString());
+    QCOMPARE(answers.failures.size(), 1);
+    QVERIFY2(answers.failures[0].startsWith(QStringLiteral("Не вдалося зберегти журнал у файл «") +
+                                            QDir::toNativeSeparators(answers.path) + QStringLiteral("»: ")),
+             qPrintable(answers.failures[0]));
+}
+
+void TestHistoryLink::openedFromMenuAndKey()
+{
+    QTest::keyClick(Named<QLineEdit>(*main_, "Edit1"), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList tail;
+    for (const QAction* action : menu->actions().mid(menu->actions().size() - 5))
+        tail << (action->isSeparator() ? QStringLiteral("-") : action->text() + u'|' + action->shortcut().toString());
+    QCOMPARE(tail, QStringList({"Довідка|F1", "Діаграми|F2", "Журнал обчислень|F9", "-", "Вихід|Alt+F4"}));
+    menu->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    QTest::keyClick(Named<QLineEdit>(*main_, "Edit3"), Qt::Key_F9);
+    QVERIFY(QTest::qWaitForWindowActive(history_));
+    QCOMPARE(history_->windowTitle(), QStringLiteral("Журнал обчислень"));
+    QTest::keyClick(Named<QTableView>(*history_, "Table"), Qt::Key_Escape);
+    QVERIFY(!history_->isVisible());
+    QVERIFY(main_->isVisible());
+}
+
+VELTRA_TEST_MAIN(TestHistoryLink)
+#include "tst_history_link.moc"

@@ -1,0 +1,116 @@
+#include "ui/history/history_form.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QSaveFile>
+#include <QShortcut>
+#include <algorithm>
+
+#include "calc/number_text.h"
+#include "ui/history/delimited_text.h"
+#include "ui/kit/guard.h"
+
+namespace {
+
+const QString kCsvFilter = QStringLiteral("Таблиця CSV (*.csv)");
+
+TSaveChoices CsvSaveDialogs()
+{
+    TSaveChoices choices = SaveQuestionBoxes(QStringLiteral("Зберегти журнал"));
+    choices.chooseFile = [](QWidget* parent, const QString& suggested) {
+        // We ask about replacing ourselves, after the suffix is settled.
+        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти журнал як CSV"), suggested,
+                                                    kCsvFilter, nullptr, QFileDialog::DontConfirmOverwrite);
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".csv");
+        return path;
+    };
+    return choices;
+}
+
+QString WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace
+
+THistoryForm::THistoryForm(QWidget* parent)
+    : TForm(parent), saveChoices_(CsvSaveDialogs()), saveFolder_(QDir::homePath())
+{
+    setupUi(this);
+    LimitLabel->setText(LimitLabel->text().replace(QStringLiteral("1000"), QString::number(THistoryModel::kLimit)));
+    Table->setModel(&model_);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setStretchLastSection(true);
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    CopyAction->setShortcuts(QKeySequence::Copy);
+    CopyAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(CopyAction);
+    connect(CopyAction, &QAction::triggered, this, [this] { CopySelectedRows(); });
+    connect(CopyButton, &QAbstractButton::clicked, this, [this] { CopySelectedRows(); });
+    connect(SaveAction, &QAction::triggered, this, Guarded([this] { SaveCsv(); }));
+    connect(SaveButton, &QAbstractButton::clicked, this, Guarded([this] { SaveCsv(); }));
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void THistoryForm::Open()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void THistoryForm::AddRow(const QStringList& row)
+{
+    model_.Add(row);
+    Table->scrollToBottom();
+}
+
+QString THistoryForm::SelectedRowsText() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : Table->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QList<QStringList> fields;
+    for (int row : rows)
+        fields << model_.Rows().at(row);
+    if (rows.isEmpty())
+        fields = model_.Rows();
+    return DelimitedText(fields, u'\t');
+}
+
+void THistoryForm::CopySelectedRows() const
+{
+    if (model_.rowCount() > 0)
+        QGuiApplication::clipboard()->setText(SelectedRowsText());
+}
+
+void THistoryForm::SetSaveChoices(TSaveChoices choices)
+{
+    saveChoices_ = std::move(choices);
+}
+
+QString THistoryForm::SaveCsv()
+{
+    QList<QStringList> rows{THistoryModel::Headers()};
+    rows << model_.Rows();
+    const QByteArray bytes = CsvFileBytes(rows, CsvListSeparator(calc::NumberDecimalSeparator));
+    const QString written = SaveAsked(
+        this, QDir(saveFolder_).filePath(QStringLiteral("журнал.csv")), saveChoices_,
+        [&bytes](const QString& path) { return WriteBytes(path, bytes); },
+        QStringLiteral("Не вдалося зберегти журнал у файл «%1»: %2."));
+    if (!written.isEmpty())
+        saveFolder_ = QFileInfo(written).absolutePath();
+    return written;
+}

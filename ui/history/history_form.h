@@ -1,0 +1,37 @@
+#pragma once
+// The history window "Журнал обчислень": a table of the calculations with
+// headers, whose selected rows Ctrl+C copies as tab-separated text (all rows
+// when none is selected) and which saves as CSV. Non-modal; closing only hides
+// it; Escape closes it.
+
+#include <QStringList>
+
+#include "ui/history/history_model.h"
+#include "ui/history/ui_history_form.h"
+#include "ui/kit/form.h"
+#include "ui/kit/save_choices.h"
+
+class THistoryForm : public TForm, private Ui::THistoryForm {
+    Q_OBJECT
+public:
+    explicit THistoryForm(QWidget* parent = nullptr);
+
+    // Shows the window, or brings it to the front when it is open.
+    void Open();
+
+    void AddRow(const QStringList& row);
+    const THistoryModel& Model() const { return model_; }
+
+    // The rows to copy, tab-separated, in table order.
+    QString SelectedRowsText() const;
+    void CopySelectedRows() const;
+
+    void SetSaveChoices(TSaveChoices choices);
+    // The whole history with its headers; the path written, or empty.
+    QString SaveCsv();
+
+private:
+    THistoryModel model_;
+    TSaveChoices saveChoices_;
+    QString saveFolder_;
+};

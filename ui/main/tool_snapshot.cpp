@@ -1,0 +1,116 @@
+#include "ui/main/tool_snapshot.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+
+struct Field {
+    const char* name;
+    const char* symbol;
+    const char* unit;
+};
+
+struct ToolFields {
+    const char* caption;
+    const char* operation;  // empty: read from the caption before the result row
+    QList<Field> inputs;
+    QList<Field> results;
+};
+
+const ToolFields& FieldsOf(TTool tool)
+{
+    static const ToolFields conversion1{"Перетворення 1",
+                                        "F, L, C → ω, XL, XC",
+                                        {{"Edit1", "F", "Гц"}, {"Edit2", "L", "мГн"}, {"Edit3", "C", "мкФ"}},
+                                        {{"StaticText1", "ω", "1/с"}, {"StaticText2", "XL", "Ом"}, {"StaticText3", "XC", "Ом"}}};
+    static const ToolFields conversion2{"Перетворення 2",
+                                        "F, XL, XC → ω, L, C",
+                                        {{"Edit4", "F", "Гц"}, {"Edit5", "XL", "Ом"}, {"Edit6", "XC", "Ом"}},
+                                        {{"StaticText4", "ω", "1/с"}, {"StaticText5", "L", "мГн"}, {"StaticText6", "C", "мкФ"}}};
+    static const ToolFields complex{"Дії над комплексними числами",
+                                    "",
+                                    {{"Edit7", "a1", ""}, {"Edit10", "b1", ""}, {"Edit8", "a2", ""}, {"Edit9", "b2", ""}},
+                                    {{"StaticText7", "M1", ""},
+                                     {"StaticText8", "φ1", "°"},
+                                     {"StaticText9", "M2", ""},
+                                     {"StaticText10", "φ2", "°"},
+                                     {"StaticText13", "a", ""},
+                                     {"StaticText14", "b", ""},
+                                     {"StaticText11", "M", ""},
+                                     {"StaticText12", "φ", "°"}}};
+    switch (tool) {
+    case TTool::Conversion1:
+        return conversion1;
+    case TTool::Conversion2:
+        return conversion2;
+    case TTool::Complex:
+        break;
+    }
+    return complex;
+}
+
+// "Z  = Z1 *  Z2 =" reads "Z = Z1 * Z2".
+QString OperationOfCaption(const QString& caption)
+{
+    QString text = caption.simplified();
+    if (text.endsWith(QStringLiteral(" =")))
+        text.chop(2);
+    return text;
+}
+
+QString TextOf(const QWidget& form, const char* name)
+{
+    if (const auto* edit = form.findChild<const QLineEdit*>(QLatin1String(name)))
+        return edit->text();
+    if (const auto* label = form.findChild<const QLabel*>(QLatin1String(name)))
+        return label->text();
+    return {};
+}
+
+} // namespace
+
+TToolSnapshot SnapshotOf(const QWidget& form, TTool tool)
+{
+    const ToolFields& fields = FieldsOf(tool);
+    TToolSnapshot snapshot;
+    snapshot.kind = tool;
+    snapshot.tool = QString::fromUtf8(fields.caption);
+    for (const Field& field : fields.inputs)
+        snapshot.inputs.append({QString::fromUtf8(field.symbol), TextOf(form, field.name), QString::fromUtf8(field.unit)});
+    for (const Field& field : fields.results) {
+        const QString text = TextOf(form, field.name);
+        if (!text.isEmpty())
+            snapshot.results.append({QString::fromUtf8(field.symbol), text, QString::fromUtf8(field.unit)});
+    }
+    if (*fields.operation != '\0')
+        snapshot.operation = QString::fromUtf8(fields.operation);
+    else if (!snapshot.results.isEmpty())
+        snapshot.operation = OperationOfCaption(TextOf(form, "Label3"));
+    return snapshot;
+}
+
+QString LabelledText(const QList<TQuantityText>& quantities)
+{
+    QStringList parts;
+    for (const TQuantityText& q : quantities) {
+        QString part = q.symbol + QStringLiteral(" = ") + q.text;
+        if (!q.unit.isEmpty())
+            part += (q.unit == QStringLiteral("°") ? QString() : QStringLiteral(" ")) + q.unit;
+        parts << part;
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+QString ToolText(const TToolSnapshot& snapshot)
+{
+    QStringList parts;
+    if (!snapshot.results.isEmpty() && snapshot.kind == TTool::Complex)
+        parts << snapshot.operation;
+    parts << LabelledText(snapshot.inputs);
+    if (!snapshot.results.isEmpty())
+        parts << LabelledText(snapshot.results);
+    return parts.join(QStringLiteral("; "));
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Ties the history window to the main window: each calculation that succeeds
+// there adds a row (a failed one adds none), and the main window's action
+// "Журнал обчислень" (F9) opens it.
+
+class TForm1;
+class THistoryForm;
+
+void LinkHistory(TForm1& mainForm, THistoryForm& history);
