@@ -159,7 +159,7 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()
 void TestDiagramExport::offersTheViewsNameInTheLastFolder()
 {
     QTemporaryDir folder;
-    Dialogue d{"picture.svg", false, {}, {}, {}};
+    Dialogue d{"picture.png", false, {}, {}, {}};
     TDiagramsForm form;
     form.SetSaveChoices(Answering(d, folder.path()));
     ShowSum(form);

@@ -188,6 +188,14 @@ void TestEdit::keypadDecimalKeyTypesTheSeparator()
 
 void TestEdit::qtTextsInUkrainian()
 {
+    // The application object loaded the user's language already where that is Ukrainian.
+    const auto removeTranslators = [] {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    };
+    removeTranslators();
     QMenu* english = OpenContextMenu(*edit_);
     QVERIFY(PasteAction(english));
     const QString englishPaste = PasteAction(english)->text();
@@ -198,10 +206,7 @@ void TestEdit::qtTextsInUkrainian()
     QVERIFY(PasteAction(ukrainian));
     const QString paste = PasteAction(ukrainian)->text();
     ukrainian->close();
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    removeTranslators();
 
     QVERIFY2(englishPaste.startsWith(QStringLiteral("&Paste")), qPrintable(englishPaste));
     QVERIFY2(paste.contains(QChar(u'В')) || paste.contains(QChar(u'в')), qPrintable(paste));

@@ -12,9 +12,26 @@
 #include "ui/shell/startup.h"
 #include "ui/shell/startup_failure.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 Q_DECLARE_METATYPE(std::shared_ptr<std::exception>)
 
 namespace {
+
+// This process's processor time; Windows' clock() counts wall time instead.
+double ProcessorMs()
+{
+#ifdef _WIN32
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto hundredNs = [](const FILETIME& t) { return (quint64(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return double(hundredNs(kernel) + hundredNs(user)) / 10000.0;
+#else
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+#endif
+}
 
 // Runs `step` every few milliseconds from inside whatever loop is running,
 // until it returns true.
@@ -103,9 +120,9 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
 void TestStartup::waitSleepsInsteadOfSpinning()
 {
     TForm2 splash(nullptr, 800);
-    const std::clock_t start = std::clock();
+    const double start = ProcessorMs();
     WaitForSplashTimer(splash);
-    const double cpuMs = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    const double cpuMs = ProcessorMs() - start;
     QVERIFY(!splash.Timer1->isActive());
     // A spinning wait would burn most of the 800 ms.
     QVERIFY2(cpuMs < 200, qPrintable(QStringLiteral("%1 ms of processor time").arg(cpuMs)));
@@ -160,7 +177,12 @@ void TestStartup::failedStepShowsApplicationErrorAndGivesOne()
     QCOMPARE(exitCode, 1);
     QCOMPARE(title, QStringLiteral("Application Error"));
     QCOMPARE(icon, QMessageBox::Critical);
-    QVERIFY2(text.startsWith(QStringLiteral("Exception EOverflow in module tst_startup at ")), qPrintable(text));
+#ifdef _WIN32
+    const QString module = QStringLiteral("tst_startup.exe");
+#else
+    const QString module = QStringLiteral("tst_startup");
+#endif
+    QVERIFY2(text.startsWith(QStringLiteral("Exception EOverflow in module %1 at ").arg(module)), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral(".\nFloating point overflow.")), qPrintable(text));
 }
 
