@@ -22,7 +22,7 @@ test_packages=(
   dbus-daemon at-spi2-core
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
-  wine wine64 xclip
+  wine wine64 xclip unzip binutils
 )
 
 packages=("${run_packages[@]}")
