@@ -9,7 +9,12 @@ dir=${1:-build-windows}
 shift || true
 scripts/setup.sh --windows
 
-qt=$(scripts/build_windows_qt.sh | tail -n 1)
+# Another Qt for Windows may be named with -DVELTRA_WINDOWS_QT=PREFIX; Debian's is built otherwise.
+qt=
+for arg in "$@"; do
+  case $arg in -DVELTRA_WINDOWS_QT=*) qt=${arg#*=} ;; esac
+done
+[ -n "$qt" ] || qt=$(scripts/build_windows_qt.sh | tail -n 1)
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DVELTRA_WINDOWS_QT="$qt" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
