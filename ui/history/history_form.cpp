@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 
@@ -64,6 +65,12 @@ THistoryForm::THistoryForm(QWidget* parent)
 
 void THistoryForm::Open()
 {
+    if (!fitted_) {
+        fitted_ = true;
+        // Wide enough for long result texts, but never wider than the screen at a large scale.
+        const int room = screen()->availableGeometry().width() * 9 / 10;
+        resize(std::max(minimumWidth(), std::min(width(), room)), height());
+    }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

@@ -34,4 +34,5 @@ private:
     THistoryModel model_;
     TSaveChoices saveChoices_;
     QString saveFolder_;
+    bool fitted_ = false;
 };
