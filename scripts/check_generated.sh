@@ -16,6 +16,18 @@ cmake -S . -B "$dir" -G Ninja -DVELTRA_BUILD_UI=OFF -DVELTRA_BUILD_TOOLS=ON "${@
 cmake --build "$dir" --target make_pictures
 QT_QPA_PLATFORM=offscreen "$dir/tools/make_pictures" resources
 
+# Qt's antialiasing rounds differently on different processors (seen: a few hundred edge pixels of the
+# large program icons, each within one percent); a PNG that differs only so much counts as unchanged.
+committed=$(mktemp --suffix=.png)
+trap 'rm -f "$committed"' EXIT
+for file in $(git diff --name-only -- '*.png'); do
+  git show "HEAD:$file" >"$committed"
+  if [ "$(/usr/bin/compare -fuzz 1% -metric AE "$committed" "$file" null: 2>&1)" = 0 ]; then
+    echo "$file: antialiasing within 1% of the committed picture"
+    git checkout -- "$file"
+  fi
+done
+
 if ! git diff --stat --exit-code -- "${generated[@]}" ||
    [ -n "$(git status --porcelain --untracked-files=all -- "${generated[@]}")" ]; then
   echo "the generators no longer make what is committed (above); run them and commit their output"
