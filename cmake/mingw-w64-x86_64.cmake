@@ -16,6 +16,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Linked with lld where it is installed (see mingw-lld/collect2): the test programs each carry
+# the whole static Qt, and GNU ld spends most of the Windows build linking them.
+find_program(VELTRA_LLD ld.lld)
+if(VELTRA_LLD)
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -B${CMAKE_CURRENT_LIST_DIR}/mingw-lld/")
+endif()
 
 # Tests run under Debian's 64-bit Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/run_test.sh)

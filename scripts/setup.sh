@@ -10,10 +10,10 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
   fontconfig fonts-dejavu-core fonts-liberation2
 )
-# Qt for Windows is built from Debian's qt6-base source (dpkg-dev unpacks it); the exe's
-# installer is made with NSIS.
+# Qt for Windows is built from Debian's qt6-base source (dpkg-dev unpacks it); lld links the
+# programs much faster than GNU ld; the exe's installer is made with NSIS.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix googletest dpkg-dev nsis zip
+  g++-mingw-w64-x86-64-posix lld googletest dpkg-dev nsis zip
 )
 test_packages=(
   libgtest-dev libbenchmark-dev python3 git

@@ -10,7 +10,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-windows}
 
-scripts/build_windows.sh "$dir" -DBUILD_TESTING=ON -DVELTRA_WERROR=ON
+# CI's previous stage has made the program, zip and installer in this folder; alone, make them first.
+if [ -f "$dir/CMakeCache.txt" ] && [ -f dist/veltra3.exe ]; then
+  cmake "$dir" -DBUILD_TESTING=ON -DVELTRA_WERROR=ON >/dev/null
+else
+  scripts/build_windows.sh "$dir" -DBUILD_TESTING=ON -DVELTRA_WERROR=ON
+fi
 cmake --build "$dir" -j "$(nproc)"
 
 # A prefix of our own, made afresh: nothing from an earlier run or from the user's ~/.wine.
@@ -38,5 +43,6 @@ for run in "uk_UA.UTF-8 ," "C.UTF-8 ."; do
   wineserver -w
 done
 echo "=== Windows tests under Wine on a virtual X screen"
-ctest --test-dir "$dir" --output-on-failure -L xvfb || status=1
+# each has its own X screen and Wine prefix, and spends most of its time waiting on Wine
+ctest --test-dir "$dir" --output-on-failure -j 2 -L xvfb || status=1
 exit $status
