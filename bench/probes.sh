@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Sourced by bench/whole_program.sh: what a process spends, from /proc, and when windows are mapped
-# on the virtual screen. Needs xev and stdbuf.
+# on the virtual screen. Needs xev, xprop and stdbuf.
 
 # A field of /proc/PID/status in kB (VmHWM, VmRSS).
 status_kb() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status" 2>/dev/null; }
@@ -16,17 +16,20 @@ cpu_ns() {
 }
 
 # watch_maps LOG: records every window mapped or unmapped on the screen, one line each:
-# "<microseconds> MapNotify|UnmapNotify <window id in decimal>". Sets WATCH_PID.
+# "<microseconds> MapNotify|UnmapNotify <window id in decimal>". Sets WATCH_PID; returns once xev
+# reports events, which it shows by reporting a change of a root window property made for it.
 watch_maps() {
   local log=$1
   : >"$log"
+  rm -f "$log.ready"
   (
-    stdbuf -oL xev -root -event substructure 2>/dev/null | {
+    stdbuf -oL xev -root -event substructure -event property 2>/dev/null | {
       kind=
       while IFS= read -r line; do
         case $line in
           MapNotify*) kind=MapNotify ;;
           UnmapNotify*) kind=UnmapNotify ;;
+          PropertyNotify*) : >"$log.ready"; kind= ;;
           *"event 0x"*", window 0x"*)
             if [ -n "$kind" ]; then
               w=${line#*window 0x}
@@ -40,7 +43,8 @@ watch_maps() {
     }
   ) 2>/dev/null &
   WATCH_PID=$!
-  sleep 0.3  # let xev select its events before anything is mapped
+  _xev_listens() { xprop -root -f _BENCH_WATCH 8s -set _BENCH_WATCH 1 && [ -e "$log.ready" ]; }
+  wait_until -p "$WATCH_PID" 10 _xev_listens || { echo "xev reports no events" >&2; return 1; }
 }
 
 stop_watch() {

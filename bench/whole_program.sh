@@ -23,7 +23,7 @@ build_dir=$(dirname "$(dirname "$program")")
 cmake --build "$build_dir" --target idle_label_window >/dev/null ||
   { echo "could not build idle_label_window in $build_dir"; exit 1; }
 yardstick=$build_dir/bench/idle_label_window
-for tool in Xvfb xdotool xev stdbuf; do
+for tool in Xvfb xdotool xev xprop stdbuf; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/setup.sh)"; exit 1; }
 done
 if ! command -v speedcrunch >/dev/null; then
@@ -71,7 +71,7 @@ on_exit stop_watch
 maps=$work/maps.log
 
 echo "== VELTRA-3: $program"
-watch_maps "$maps"
+watch_maps "$maps" || exit 1
 started=$(now_us)
 "$program" &
 pid=$!
@@ -118,7 +118,7 @@ echo
 echo "== SpeedCrunch: $(command -v speedcrunch)"
 export HOME=$work/home  # a fresh profile, as at a first start
 mkdir -p "$HOME"
-watch_maps "$maps"
+watch_maps "$maps" || exit 1
 started=$(now_us)
 speedcrunch &
 pid=$!

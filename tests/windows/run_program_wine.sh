@@ -147,19 +147,25 @@ calculate() {
   xdotool mousemove --window "$main" 60 220 click 1
 }
 
+# clipboard_is TEXT: the X clipboard holds TEXT; what it holds is left in $got.
+clipboard_is() {
+  got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+  [ "$got" = "$1" ]
+}
+copied() { ! clipboard_is "not copied" && [ -n "$got" ]; }
+
 # expect_omega TEXT: the ω field, copied with a double-click and Ctrl+C, reads TEXT.
 expect_omega() {
-  local got=
+  got=
   # A known text first, so a copy that did not happen cannot pass for one that did.
   printf 'not copied' | xclip -selection clipboard
-  sleep 0.3
+  wait_until 5 clipboard_is "not copied" || fail "xclip does not hold the clipboard"
   xdotool mousemove --window "$main" 322 52 click --repeat 2 --delay 100 1
-  sleep 0.3
-  xdotool key ctrl+c
-  for _ in $(seq 50); do
-    got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-    [ "$got" != "not copied" ] && break
-    sleep 0.1
+  # Ctrl+C again while nothing came: one that came before the double-click selected the text
+  # copies nothing.
+  for _ in 1 2 3; do
+    xdotool key ctrl+c
+    wait_until 2 copied && break
   done
   [ "$got" = "$1" ] || fail "the ω field reads '$got', not '$1'"
   echo "the ω field reads $1"
