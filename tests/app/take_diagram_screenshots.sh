@@ -23,7 +23,6 @@ shoot() {
   local pid=$!
   local main
   main=$(wait_window 30 "$pid" "$MAIN_TITLE")
-  let_paint
   # at X Y: a point of the main window given at scale 1.
   at() { awk -v s="$scale" -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", x * s, y * s }'; }
   enter() { xdotool mousemove --window "$main" $(at "$1" "$2") click 1 key ctrl+a type -- "$3"; }

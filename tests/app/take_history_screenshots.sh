@@ -22,7 +22,6 @@ export LC_ALL=${SCREENSHOT_LOCALE:-uk_UA.UTF-8}
 QT_SCALE_FACTOR=$scale "$program" &
 pid=$!
 main=$(wait_window 30 "$pid" "$MAIN_TITLE")
-let_paint
 xdotool windowfocus --sync "$main"
 
 # Keys alone from here: the first input has the focus.

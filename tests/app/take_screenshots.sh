@@ -24,7 +24,6 @@ let_paint
 import -window "$splash" "$out/splash.png"
 
 main=$(wait_window 30 "$pid" "$MAIN_TITLE")
-let_paint
 
 # enter X Y TEXT: replaces the text of the input field at (X, Y) of the main window.
 enter() {

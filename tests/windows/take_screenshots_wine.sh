@@ -39,7 +39,6 @@ let_paint
 "$import" -window "$splash" "$out/windows-splash.png" || fail "cannot write windows-splash.png"
 
 main=$(find_window "$MAIN_TITLE") || fail "no main window"
-let_paint
 enter() { xdotool mousemove --window "$main" "$1" "$2" click 1 key ctrl+a type --delay 30 -- "$3"; }
 click() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
 enter 120 52 50; enter 120 104 100; enter 120 156 10; click 60 220
