@@ -6,15 +6,17 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$here/../build/app/veltra3}
 log=${2:-$(mktemp --suffix=.valgrind.log)}
-. "$here/xvfb_session.sh"
+. "$here/../scripts/lib/xvfb_session.sh"
+. "$here/../scripts/lib/program_windows.sh"
 command -v valgrind >/dev/null || { echo "valgrind is not installed"; exit 77; }
 
-start_xvfb || exit 1
-trap stop_xvfb EXIT
+xvfb_start 1280x1024 || exit 1
+# UTF-8 on both sides, so that the Ukrainian title reaches xdotool intact.
+export LC_ALL=C.UTF-8
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect --num-callers=40 \
   --log-file="$log" "$program" &
 pid=$!
-main=$(wait_main_window "$pid" 180) || { echo "no main window within 180 s"; kill "$pid"; exit 1; }
+main=$(wait_window 180 "$pid" "$MAIN_TITLE" --pid "$pid") || { echo "no main window within 180 s"; kill "$pid"; exit 1; }
 echo "main window $main is up; closing it"
 click_exit "$main"
 wait "$pid"

@@ -14,14 +14,16 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/app/veltra3}")
 idle_seconds=${IDLE_SECONDS:-60}
-. "$here/xvfb_session.sh"
+. "$here/../scripts/lib/xvfb_session.sh"
+. "$here/../scripts/lib/program_windows.sh"
+. "$here/probes.sh"
 
 [ -x "$program" ] || { echo "no program at $program (build it first)"; exit 1; }
 build_dir=$(dirname "$(dirname "$program")")
 cmake --build "$build_dir" --target idle_label_window >/dev/null ||
   { echo "could not build idle_label_window in $build_dir"; exit 1; }
 yardstick=$build_dir/bench/idle_label_window
-for tool in Xvfb xdotool xev stdbuf; do
+for tool in Xvfb xdotool xev xprop stdbuf; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/setup.sh)"; exit 1; }
 done
 if ! command -v speedcrunch >/dev/null; then
@@ -30,10 +32,6 @@ if ! command -v speedcrunch >/dev/null; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends speedcrunch >/dev/null ||
     { echo "could not install speedcrunch"; exit 1; }
 fi
-
-work=$(mktemp -d)
-cleanup() { stop_watch; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; stop_xvfb; rm -rf "$work"; }
-trap cleanup EXIT
 
 # sample_until_mapped PID COUNT LOG: CPU samples "<us> <ns>" every ~10 ms into LOG until COUNT
 # windows have been mapped (per the map log) or 60 s passed.
@@ -63,16 +61,22 @@ idle_measure() {
   awk -v d=$((b - a)) -v s="$idle_seconds" 'BEGIN { printf "%.4f %.4f", d / 1e9, d / 1e9 / s * 100 }'
 }
 
-start_xvfb || exit 1
+xvfb_start 1280x1024 || exit 1
+# UTF-8 on both sides, so that the Ukrainian title reaches xdotool intact.
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+on_exit 'rm -rf "$work"'
+on_exit '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null'
+on_exit stop_watch
 maps=$work/maps.log
 
 echo "== VELTRA-3: $program"
-watch_maps "$maps"
+watch_maps "$maps" || exit 1
 started=$(now_us)
 "$program" &
 pid=$!
 sample_until_mapped "$pid" 2 "$work/veltra.cpu"
-main=$(wait_main_window "$pid" 30) || { echo "no main window"; exit 1; }
+main=$(wait_window 30 "$pid" "$MAIN_TITLE" --pid "$pid") || { echo "no main window"; exit 1; }
 splash=$(awk -v m="$main" '$2 == "MapNotify" && $3 != m { print $3; exit }' "$maps")
 splash_map=$(event_time MapNotify "$splash")
 splash_unmap=$(event_time UnmapNotify "$splash")
@@ -103,7 +107,7 @@ echo
 echo "== a plain Qt window setting one QLabel each second: $yardstick"
 "$yardstick" &
 pid=$!
-timeout 30 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || { echo "its window did not appear"; exit 1; }
+wait_window 30 "$pid" '*' --pid "$pid" >/dev/null || { echo "its window did not appear"; exit 1; }
 sleep 2
 read -r l_idle_cpu l_idle_pct < <(idle_measure "$pid")
 kill "$pid"; wait "$pid" 2>/dev/null
@@ -114,7 +118,7 @@ echo
 echo "== SpeedCrunch: $(command -v speedcrunch)"
 export HOME=$work/home  # a fresh profile, as at a first start
 mkdir -p "$HOME"
-watch_maps "$maps"
+watch_maps "$maps" || exit 1
 started=$(now_us)
 speedcrunch &
 pid=$!

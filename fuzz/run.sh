@@ -6,7 +6,10 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS_EACH]}" && pwd)
 seconds=${2:-30}
-targets=(parse_number_text format_number_text conversion1 conversion2 complex)
+# The targets the build folder was configured with (fuzz/CMakeLists.txt).
+[ -f "$build/fuzz/targets.txt" ] ||
+  { echo "fuzz: $build has no fuzz/targets.txt: configure it with -DVELTRA_FUZZ=ON"; exit 1; }
+mapfile -t targets <"$build/fuzz/targets.txt"
 
 rm -rf "$build/fuzz-runs"
 mkdir -p "$build/fuzz-runs" "$build/fuzz-artifacts"

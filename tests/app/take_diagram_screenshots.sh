@@ -11,9 +11,10 @@ program=${1:?usage: take_diagram_screenshots.sh PATH-TO-veltra3 [OUTPUT-DIR]}
 out=${2:-$(dirname "$0")/../../docs/screenshots}
 mkdir -p "$out"
 
-source "$(dirname "$0")/../../bench/xvfb_session.sh"
-start_xvfb
-trap stop_xvfb EXIT
+lib=$(dirname "$0")/../../scripts/lib
+source "$lib/xvfb_session.sh"
+source "$lib/program_windows.sh"
+xvfb_start 1280x1024
 export LC_ALL=${SCREENSHOT_LOCALE:-uk_UA.UTF-8}
 
 shoot() {
@@ -21,8 +22,7 @@ shoot() {
   QT_SCALE_FACTOR=$scale "$program" &
   local pid=$!
   local main
-  main=$(timeout 30 xdotool search --sync --onlyvisible --name "Кафедра Зарвоні")
-  sleep 1
+  main=$(wait_window 30 "$pid" "$MAIN_TITLE")
   # at X Y: a point of the main window given at scale 1.
   at() { awk -v s="$scale" -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", x * s, y * s }'; }
   enter() { xdotool mousemove --window "$main" $(at "$1" "$2") click 1 key ctrl+a type -- "$3"; }
@@ -31,12 +31,12 @@ shoot() {
   enter 232 300 -3; enter 404 300 4; enter 232 356 1; enter 404 356 2; click 180 508
   xdotool key F2
   local diagrams
-  diagrams=$(timeout 10 xdotool search --sync --onlyvisible --name "^Діаграми$")
+  diagrams=$(wait_window 10 "$pid" "$DIAGRAMS_TITLE")
   xdotool mousemove 0 0
-  sleep 1
+  let_paint
   import -window "$diagrams" "$out/diagrams-phasors$suffix.png"
   xdotool mousemove --window "$diagrams" $(at 215 17) click 1 mousemove 0 0
-  sleep 1
+  let_paint
   import -window "$diagrams" "$out/diagrams-frequency$suffix.png"
   xdotool key --window "$main" alt+F4 2>/dev/null || true
   kill "$pid" 2>/dev/null || true

@@ -13,15 +13,15 @@ scale=${3:-1}
 suffix=$([ "$scale" = 1 ] && echo "" || echo "@${scale}x")
 mkdir -p "$out"
 
-source "$(dirname "$0")/../../bench/xvfb_session.sh"
-start_xvfb 2400x1400
-trap stop_xvfb EXIT
+lib=$(dirname "$0")/../../scripts/lib
+source "$lib/xvfb_session.sh"
+source "$lib/program_windows.sh"
+xvfb_start 2400x1400
 export LC_ALL=${SCREENSHOT_LOCALE:-uk_UA.UTF-8}
 
 QT_SCALE_FACTOR=$scale "$program" &
 pid=$!
-main=$(timeout 30 xdotool search --sync --onlyvisible --name "Кафедра Зарвоні")
-sleep 1
+main=$(wait_window 30 "$pid" "$MAIN_TITLE")
 xdotool windowfocus --sync "$main"
 
 # Keys alone from here: the first input has the focus.
@@ -31,14 +31,15 @@ typed 50; key Tab; typed 100; key Tab; typed 10; key F3
 key Tab; typed 50; key Tab; typed 31,42; key Tab; typed 318,3; key F4
 key Tab; typed -3; key Tab; typed 4; key Tab; typed 1; key Tab; typed 2; key F5 F7 F8
 key shift+F10
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$main")"
-menu_height=$(awk -v s="$scale" 'BEGIN { printf "%d", 900 * s }')
-import -window root -crop "${WIDTH}x$((HEIGHT > menu_height ? HEIGHT : menu_height))+${X}+${Y}" +repage "$out/menu$suffix.png"
+# The menu: the program's only other window so far.
+other_window() { xdotool search --onlyvisible --class veltra3 2>/dev/null | grep -vx "$main" | head -n 1 | grep .; }
+wait_until -p "$pid" 10 other_window >/dev/null
+let_paint
+shoot_area "$main" "$out/menu$suffix.png" "$(awk -v s="$scale" 'BEGIN { printf "%d", 900 * s }')"
 key Escape
 key F9
-history=$(timeout 10 xdotool search --sync --onlyvisible --name "^Журнал обчислень$")
-sleep 1
+history=$(wait_window 10 "$pid" "$HISTORY_TITLE")
+let_paint
 import -window "$history" "$out/history$suffix.png"
 
 xdotool key --window "$main" alt+F4 2>/dev/null || true

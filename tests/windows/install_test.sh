@@ -11,7 +11,6 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 dist=$(realpath "${1:-dist}")
 work=${2:-build-windows/install-test}
-title='Кафедра Зарвоні (Програма для розрахунку електричних кіл змінного струму)'
 # Qt's splash, Wine under load and a 20 MB exe: generous, but each run must end.
 start_seconds=90
 
@@ -32,11 +31,12 @@ ok() { echo "ok: $*"; }
 clock() { printf '%d.%d' $((($(date +%s%N) - $1) / 1000000000)) $(((($(date +%s%N) - $1) / 100000000) % 10)); }
 
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb_session.sh"
+source "$here/../../scripts/lib/xvfb_session.sh"
+source "$here/../../scripts/lib/program_windows.sh"
 source "$here/wine_prefix.sh"
 # A UTF-8 locale, so that the window title reaches X as UTF-8.
 export LC_ALL=C.UTF-8
-xvfb_start 1280x1024x24 || { echo "FAIL: no virtual screen" >&2; exit 1; }
+xvfb_start 1280x1024 || { echo "FAIL: no virtual screen" >&2; exit 1; }
 t=$(date +%s%N)
 wine_prefix_start "$work" || { echo "FAIL: no Wine prefix" >&2; exit 1; }
 work=$(realpath "$work")
@@ -115,26 +115,12 @@ all_kb=$(($(du -sb "$instdir" | cut -f1) / 1024 + 16))
   fail "EstimatedSize $size_kb KB is not between $exe_kb and $all_kb"
 
 # --- start the installed program as the shortcut does, wait for its main window, close it ---
-main_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-    # xdotool's --name regex does not match non-ASCII titles reliably: compare here.
-    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
 t=$(date +%s%N)
 # Directly rather than through "start", whose /wait does not wait for a shortcut's program.
 wine_run $((start_seconds + 30)) "$instdir_win\\veltra3.exe" &
 program=$!
-window=
-for _ in $(seq $((start_seconds * 5))); do
-  window=$(main_window) && break
-  kill -0 "$program" 2>/dev/null || break
-  sleep 0.2
-done
-if [ -n "$window" ]; then
-  ok "main window \"$title\" $(clock "$t") s after start"
+if window=$(wait_window "$start_seconds" "$program" "$MAIN_TITLE"); then
+  ok "main window \"$MAIN_TITLE\" $(clock "$t") s after start"
   # A running program locks its exe: the uninstaller must stop before it removes anything.
   # _?= runs it in place, so that its exit code is the uninstall's own (2: stopped by the script).
   wine_run 60 "$instdir_win\\uninstall.exe" /S "_?=$instdir_win" && code=0 || code=$?
@@ -150,7 +136,7 @@ if [ -n "$window" ]; then
   [ "$code" -eq 0 ] && ok "program closed, exit code 0" || fail "program ended with code $code on close"
 else
   wait "$program" 2>/dev/null && code=0 || code=$?
-  fail "no main window \"$title\" within $start_seconds s (exit code $code)"
+  fail "no main window \"$MAIN_TITLE\" within $start_seconds s (exit code $code)"
 fi
 wine_settle || { fail "Wine processes still run after the program closed"; wineserver -k || true; }
 

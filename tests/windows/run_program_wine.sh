@@ -27,7 +27,8 @@ for tool in Xvfb xdotool xclip /usr/lib/wine/wine64 wineserver timeout; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 
-source "$here/xvfb_session.sh"
+source "$here/../../scripts/lib/xvfb_session.sh"
+source "$here/../../scripts/lib/program_windows.sh"
 source "$here/wine_prefix.sh"
 work="$(realpath "$build")/wine-program-test"
 mkdir -p "$work"
@@ -47,15 +48,11 @@ if [ "$helpers" = "$work" ]; then
   done
 fi
 
-MAIN_TITLE="Кафедра Зарвоні (Програма для розрахунку електричних кіл змінного струму)"
-unset QT_QPA_PLATFORM   # Qt's default on Windows: the windows platform
 xvfb_start || { echo "FAIL: no virtual screen"; exit 1; }
 started=$(date +%s)
 wine_prefix_start "$work" || { echo "FAIL: no Wine prefix"; exit 1; }
 echo "Wine prefix ready in $(( $(date +%s) - started )) s"
 
-now_ms() { date +%s%3N; }
-size_of() { xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=' | cut -d= -f2 | paste -sd x; }
 # Wine names its X windows' class after the program file.
 exe_class="^$(basename "$exe" | sed 's/[.]/\\./g')\$"
 visible_windows() { xdotool search --onlyvisible --class "$exe_class" 2>/dev/null; }
@@ -85,18 +82,15 @@ start_program() {
 # The splash window: 565 x 191 client area, empty title, shown normally whatever the show command.
 splash=
 wait_splash() {
-  splash=
-  for _ in $(seq 600); do
-    splash=$(visible_windows | head -n 1)
-    [ -n "$splash" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing a window"
-    sleep 0.05
-  done
-  [ -n "$splash" ] || fail "no window within 30 s of start"
+  splash=$(wait_window 30 "$pid" '*' --class "$exe_class")
+  case $? in
+    1) fail "no window within 30 s of start" ;;
+    2) fail "the program ended before showing a window" ;;
+  esac
   splash_ms=$(now_ms)
   local title
   title=$(xdotool getwindowname "$splash")
-  [ "$(size_of "$splash")" = "565x191" ] || fail "first window ('$title') is $(size_of "$splash"), not the 565x191 splash"
+  [ "$(window_size "$splash")" = "565x191" ] || fail "first window ('$title') is $(window_size "$splash"), not the 565x191 splash"
   # Blanks count as empty: the program writes one so that Qt does not put its name there.
   [ -z "${title// /}" ] || fail "splash title is '$title', not empty"
   echo "splash window after $(( splash_ms - started_ms )) ms: 565x191, empty title"
@@ -117,33 +111,31 @@ expect_splash_normal() {
 # The main window, found by its title and visible on the X screen; the splash is gone by then.
 main=
 wait_main() {
-  main=
-  for _ in $(seq 600); do
-    for w in $(visible_windows); do
-      [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$MAIN_TITLE" ] && { main=$w; break 2; }
-    done
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its main window"
-    sleep 0.05
-  done
-  [ -n "$main" ] || fail "no main window titled '$MAIN_TITLE' within 30 s of the splash"
+  main=$(wait_window 30 "$pid" "$MAIN_TITLE" --class "$exe_class")
+  case $? in
+    1) fail "no main window titled '$MAIN_TITLE' within 30 s of the splash" ;;
+    2) fail "the program ended before showing its main window" ;;
+  esac
   local elapsed=$(( $(now_ms) - splash_ms ))
   echo "main window after $(( $(now_ms) - started_ms )) ms, ${elapsed} ms after the splash"
   [ "$elapsed" -ge 4000 ] || fail "the main window came ${elapsed} ms after the splash, before its five seconds"
   [ "$(visible_windows)" = "$main" ] || fail "other windows are still visible: $(visible_windows | tr '\n' ' ')"
-  [ "$(size_of "$main")" = "789x541" ] || fail "main window is $(size_of "$main"), not 789x541"
+  [ "$(window_size "$main")" = "789x541" ] || fail "main window is $(window_size "$main"), not 789x541"
 }
 
 # Windows' own view of the main window once it is shown: the line of window_state.exe.
 state=
+main_shown_to_windows() {
+  state=$(window_state "$MAIN_TITLE")
+  [[ $state == *visible=1* ]]
+}
 wait_main_state() {
   state=
-  for _ in $(seq 60); do
-    state=$(window_state "$MAIN_TITLE")
-    case $state in *visible=1*) return ;; esac
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its main window"
-    sleep 0.5
-  done
-  fail "Windows sees no visible window titled '$MAIN_TITLE' ($state)"
+  wait_until -p "$pid" 30 main_shown_to_windows
+  case $? in
+    1) fail "Windows sees no visible window titled '$MAIN_TITLE' ($state)" ;;
+    2) fail "the program ended before showing its main window" ;;
+  esac
 }
 
 # Conversion 1 of the main window: F, L, C typed into Edit1 to Edit3, SpeedButton5 clicked.
@@ -155,36 +147,38 @@ calculate() {
   xdotool mousemove --window "$main" 60 220 click 1
 }
 
-# expect_omega TEXT: StaticText1 (ω), copied with a double-click and Ctrl+C, reads TEXT.
+# clipboard_is TEXT: the X clipboard holds TEXT; what it holds is left in $got.
+clipboard_is() {
+  got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+  [ "$got" = "$1" ]
+}
+copied() { ! clipboard_is "not copied" && [ -n "$got" ]; }
+
+# expect_omega TEXT: the ω field, copied with a double-click and Ctrl+C, reads TEXT.
 expect_omega() {
-  local got=
+  got=
   # A known text first, so a copy that did not happen cannot pass for one that did.
   printf 'not copied' | xclip -selection clipboard
-  sleep 0.3
+  wait_until 5 clipboard_is "not copied" || fail "xclip does not hold the clipboard"
   xdotool mousemove --window "$main" 322 52 click --repeat 2 --delay 100 1
-  sleep 0.3
-  xdotool key ctrl+c
-  for _ in $(seq 50); do
-    got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-    [ "$got" != "not copied" ] && break
-    sleep 0.1
+  # Ctrl+C again while nothing came: one that came before the double-click selected the text
+  # copies nothing.
+  for _ in 1 2 3; do
+    xdotool key ctrl+c
+    wait_until 2 copied && break
   done
   [ "$got" = "$1" ] || fail "the ω field reads '$got', not '$1'"
   echo "the ω field reads $1"
 }
 
-# close_and_expect_exit_0: the exit button (SpeedButton9 at 728, 480, 57 x 57) ends the program.
+# close_and_expect_exit_0: the exit button ends the program.
 close_and_expect_exit_0() {
-  xdotool mousemove --window "$main" 756 508 click 1
+  click_exit "$main"
   expect_exit_0
 }
 
 expect_exit_0() {
-  for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the program still runs 15 s after its main window was closed"
+  wait_until 15 process_ended "$pid" || fail "the program still runs 15 s after its main window was closed"
   wait "$pid"
   local code=$?
   pid=

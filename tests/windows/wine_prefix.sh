@@ -9,11 +9,7 @@
 #                           run under another LC_ALL, which Wine writes into the prefix's registry
 #   windows_path PATH       prints the Windows form (Z:\...) of a Linux path
 
-if ! declare -F on_exit >/dev/null; then
-  _exit_hooks=()
-  on_exit() { _exit_hooks=("$1" "${_exit_hooks[@]}"); trap _run_exit_hooks EXIT; }
-  _run_exit_hooks() { local hook; for hook in "${_exit_hooks[@]}"; do eval "$hook" || true; done; }
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/on_exit.sh"
 
 wine_prefix_start() {
   local dir=${1:?wine_prefix_start DIR}
