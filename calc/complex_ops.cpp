@@ -12,6 +12,7 @@
 namespace calc {
 
 using detail::Divide;
+using detail::Fenced;
 using detail::FormatNumber;
 using detail::InputValue;
 using detail::RoundToDouble;
@@ -63,12 +64,23 @@ double Angle(double re, double im) {
 
 double ComplexModulus(double re, double im) {
     const detail::X87Scope x87;
-    return Modulus(re, im);
+    return Fenced(Modulus(Fenced(re), Fenced(im)));
 }
 
 double ComplexAngle(double re, double im) {
     const detail::X87Scope x87;
-    return Angle(re, im);
+    return Fenced(Angle(Fenced(re), Fenced(im)));
+}
+
+double ComplexArgument(double re, double im) {
+    const detail::X87Scope x87;
+    // +0 for im, so that -1 - j0 points at 180 and not at -180.
+    if (im == 0) {
+        if (re == 0) return 0;
+        im = 0;
+    }
+    const Extended angle = detail::ArcTangent2(Fenced(im), Fenced(re));
+    return Fenced(static_cast<double>(angle * detail::kDegreesPerRadian));
 }
 
 TComplexResult CalcComplex(TComplexOp op, std::string_view a1Text, std::string_view b1Text,

@@ -24,4 +24,9 @@ double ComplexModulus(double re, double im);
 // Plain arctangent of im / re in degrees (90 when re is zero). Never fails.
 double ComplexAngle(double re, double im);
 
+// The direction of re + j*im in degrees, in all four quadrants: (-180, 180] with the degree
+// factor of ComplexAngle, so the negative real axis is at 180.0000031; 0 for zero, which has
+// none. Never fails.
+double ComplexArgument(double re, double im);
+
 } // namespace calc

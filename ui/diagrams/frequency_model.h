@@ -53,6 +53,3 @@ TFrequencyCharacteristic EmptyFrequencyCharacteristic(TEmptyCause cause);
 // f in Hz, l in mH, c in µF: the inputs as the conversion read them.
 TFrequencyCharacteristic MakeFrequencyCharacteristic(double f, double l, double c,
                                                      const calc::TConversion1Result& result);
-
-// 1/(2π√(LC)) with the program's 2π; 0 when it lies outside the normal double range.
-double ResonanceFrequency(double l, double c);

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "calc/reactance.h"
 #include "calculated.h"
 #include "tests/support/test_main.h"
 #include "ui/diagrams/shown_number.h"
@@ -141,7 +142,7 @@ void TestFrequencyModel::rangeMarksAndClipping()
     QCOMPARE(d.resonance.shown, !f0.isEmpty());
     if (d.resonance.shown) {
         QCOMPARE(QString::fromStdString(d.resonance.label), "f0 = " + f0 + " Гц");
-        QVERIFY(Relative(d.resonance.f, ResonanceFrequency(Read(t[1]), Read(t[2]))));
+        QVERIFY(Relative(d.resonance.f, calc::ResonanceFrequency(Read(t[1]), Read(t[2]))));
         VerifyTwoDecadesAround(d, d.resonance.f);
         QVERIFY(description.contains(QString::fromStdString(d.resonance.label)));
     }

@@ -38,8 +38,6 @@ private slots:
     void endPointsScaleAndTexts();
     void titleNamesTheOperation_data();
     void titleNamesTheOperation();
-    void fullArgumentKeepsTheQuadrant_data();
-    void fullArgumentKeepsTheQuadrant();
     void descriptionSaysWhatIsDrawn();
     void emptyDiagramSaysWhy();
 };
@@ -156,30 +154,6 @@ void TestPhasorModel::titleNamesTheOperation()
     QFETCH(calc::TComplexOp, op);
     QFETCH(QString, title);
     QCOMPARE(QString::fromStdString(PhasorsFor(op, "3;4;1;2").title), title);
-}
-
-void TestPhasorModel::fullArgumentKeepsTheQuadrant_data()
-{
-    QTest::addColumn<double>("re");
-    QTest::addColumn<double>("im");
-    QTest::addColumn<double>("degrees");
-    QTest::newRow("positive real axis") << 2.0 << 0.0 << 0.0;
-    QTest::newRow("negative zero below the positive real axis") << 2.0 << -0.0 << 0.0;
-    QTest::newRow("negative real axis") << -2.0 << 0.0 << 180.0;
-    QTest::newRow("negative zero below the negative real axis") << -2.0 << -0.0 << 180.0;
-    QTest::newRow("up from a negative zero") << -0.0 << 5.0 << 90.0;
-    QTest::newRow("down") << 0.0 << -5.0 << -90.0;
-    QTest::newRow("second quadrant") << -3.0 << 4.0 << 126.8698976;
-    QTest::newRow("third quadrant") << -1.0 << -1.0 << -135.0;
-}
-
-void TestPhasorModel::fullArgumentKeepsTheQuadrant()
-{
-    QFETCH(double, re);
-    QFETCH(double, im);
-    QFETCH(double, degrees);
-    // The program's π (3.1415926) puts 180° at 180.0000031.
-    QVERIFY2(std::fabs(FullArgument(re, im) - degrees) < 1e-5, qPrintable(QString::number(FullArgument(re, im), 'g', 17)));
 }
 
 void TestPhasorModel::descriptionSaysWhatIsDrawn()
