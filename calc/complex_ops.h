@@ -8,7 +8,10 @@ namespace calc {
 
 enum TComplexOp { coSum, coDifference, coProduct, coQuotient };
 
+// The operation and the inputs as the calculation read them, then what it computed.
 struct TComplexResult {
+    TComplexOp Op = coSum;
+    double A1 = 0, B1 = 0, A2 = 0, B2 = 0;
     double M1 = 0, Angle1 = 0, M2 = 0, Angle2 = 0, A = 0, B = 0, M = 0, Angle = 0;
     std::string M1Text, Angle1Text, M2Text, Angle2Text, AText, BText, MText, AngleText;
 };

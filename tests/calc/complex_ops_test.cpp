@@ -50,6 +50,32 @@ TEST(CalcComplex, OperationsOnThreePlusJFourAndOnePlusJTwo) {
     }
 }
 
+struct InputRow {
+    TComplexOp op;
+    std::string a1, b1, a2, b2;
+    const char* read[4];
+};
+
+const InputRow kInputRows[] = {
+    {coSum, "3", "4", "1", "2", {"3", "4", "1", "2"}},
+    {coDifference, " -3 ", "+4,5E1", ",25", "-0", {"-3", "45", "0.25", "-0"}},
+    {coProduct, "1E-320", "1E-400", "0,1", "1E308", {"1e-320", "0", "0.1", "1e308"}},
+    {coQuotient, "0", "0", "1", "-1", {"0", "0", "1", "-1"}},
+};
+
+TEST(CalcComplex, ResultHoldsTheOperationAndTheInputsAsRead) {
+    for (const InputRow& row : kInputRows) {
+        SCOPED_TRACE("operation " + std::to_string(row.op) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", " +
+                     row.b2);
+        const TComplexResult r = CalcComplex(row.op, row.a1, row.b1, row.a2, row.b2, ',');
+        EXPECT_EQ(r.Op, row.op);
+        EXPECT_TRUE(SameBits(r.A1, Dbl(row.read[0])));
+        EXPECT_TRUE(SameBits(r.B1, Dbl(row.read[1])));
+        EXPECT_TRUE(SameBits(r.A2, Dbl(row.read[2])));
+        EXPECT_TRUE(SameBits(r.B2, Dbl(row.read[3])));
+    }
+}
+
 TEST(CalcComplex, FullStopSeparator) {
     const TComplexResult r = CalcComplex(coQuotient, "3", "4.0", "1", "2", '.');
     EXPECT_EQ(r.AText, "2.2");

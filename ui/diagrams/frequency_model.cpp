@@ -116,9 +116,11 @@ TFrequencyCharacteristic EmptyFrequencyCharacteristic(TEmptyCause cause)
     return d;
 }
 
-TFrequencyCharacteristic MakeFrequencyCharacteristic(double f, double l, double c,
-                                                     const calc::TConversion1Result& result)
+TFrequencyCharacteristic MakeFrequencyCharacteristic(const calc::TConversion1Result& result)
 {
+    const double f = result.F;
+    const double l = result.L;
+    const double c = result.C;
     TFrequencyCharacteristic d;
     d.subtitle = Inputs(l, c);
     if (!(l > 0) || !(c > 0)) {

@@ -50,6 +50,5 @@ struct TFrequencyCharacteristic {
 
 TFrequencyCharacteristic EmptyFrequencyCharacteristic(TEmptyCause cause);
 
-// f in Hz, l in mH, c in µF: the inputs as the conversion read them.
-TFrequencyCharacteristic MakeFrequencyCharacteristic(double f, double l, double c,
-                                                     const calc::TConversion1Result& result);
+// From the inputs as the conversion read them (F in Hz, L in mH, C in µF) and its results.
+TFrequencyCharacteristic MakeFrequencyCharacteristic(const calc::TConversion1Result& result);

@@ -112,14 +112,13 @@ TPhasorDiagram EmptyPhasorDiagram(TEmptyCause cause)
     return d;
 }
 
-TPhasorDiagram MakePhasorDiagram(calc::TComplexOp op, double a1, double b1, double a2, double b2,
-                                 const calc::TComplexResult& result)
+TPhasorDiagram MakePhasorDiagram(const calc::TComplexResult& result)
 {
     TPhasorDiagram d;
     d.empty = false;
-    d.title = kTitles[op];
-    d.phasors = {MakePhasor("Z1", a1, b1, result.M1Text, result.Angle1Text),
-                 MakePhasor("Z2", a2, b2, result.M2Text, result.Angle2Text),
+    d.title = kTitles[result.Op];
+    d.phasors = {MakePhasor("Z1", result.A1, result.B1, result.M1Text, result.Angle1Text),
+                 MakePhasor("Z2", result.A2, result.B2, result.M2Text, result.Angle2Text),
                  MakePhasor("Z", result.A, result.B, result.MText, result.AngleText)};
     // Z's parts are the result fields' own texts.
     d.phasors[2].valueText = ComplexText(result.AText, result.BText);

@@ -22,12 +22,6 @@ std::string TextOf(const QLineEdit* edit)
     return edit->text().toStdString();
 }
 
-// Read as the calculation read it; only called after it succeeded, so it cannot fail.
-double InputNumber(const QLineEdit* edit)
-{
-    return static_cast<double>(calc::ParseNumberText(TextOf(edit), calc::NumberDecimalSeparator));
-}
-
 QString ScreenText(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -199,7 +193,7 @@ void TForm1::SpeedButton5Click(QObject*)
     StaticText1->setText(ScreenText(r.OmegaText));
     StaticText2->setText(ScreenText(r.XLText));
     StaticText3->setText(ScreenText(r.XCText));
-    emit Conversion1ResultShown(InputNumber(Edit1), InputNumber(Edit2), InputNumber(Edit3), r);
+    emit Conversion1ResultShown(r);
 }
 
 void TForm1::SpeedButton7Click(QObject*)
@@ -217,7 +211,7 @@ void TForm1::SpeedButton6Click(QObject*)
     StaticText4->setText(ScreenText(r.OmegaText));
     StaticText5->setText(ScreenText(r.LText));
     StaticText6->setText(ScreenText(r.CText));
-    emit Conversion2ResultShown();
+    emit Conversion2ResultShown(r);
 }
 
 void TForm1::SpeedButton8Click(QObject*)
@@ -243,7 +237,7 @@ void TForm1::ComplexOperation(calc::TComplexOp op, const QString& caption)
     StaticText8->setText(ScreenText(r.Angle1Text));
     StaticText10->setText(ScreenText(r.Angle2Text));
     StaticText12->setText(ScreenText(r.AngleText));
-    emit ComplexResultShown(op, InputNumber(Edit7), InputNumber(Edit10), InputNumber(Edit8), InputNumber(Edit9), r);
+    emit ComplexResultShown(r);
 }
 
 void TForm1::SpeedButton3Click(QObject*)

@@ -130,9 +130,7 @@ void TestPhasorModel::endPointsScaleAndTexts()
     QCOMPARE(QString::fromStdString(d.angleNote), note);
 
     // The moduli and the field angles are the result fields' own texts.
-    const QStringList t = inputs.split(u';');
-    const calc::TComplexResult r = calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
-                                                     t[3].toStdString(), calc::NumberDecimalSeparator);
+    const calc::TComplexResult r = ComplexResultFor(op, inputs);
     QCOMPARE(Field(d, &TPhasor::modulusText),
              (QStringList{r.M1Text.c_str(), r.M2Text.c_str(), r.MText.c_str()}));
     QCOMPARE(Field(d, &TPhasor::fieldAngleText),
