@@ -5,16 +5,16 @@
 
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
-#include "calc/number_text.h"
 #include "ui/diagrams/frequency_model.h"
 #include "ui/diagrams/phasor_model.h"
+#include "ui/kit/regional_settings.h"
 
 // "a1;b1;a2;b2" as typed.
 inline calc::TComplexResult ComplexResultFor(calc::TComplexOp op, const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
     return calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(), t[3].toStdString(),
-                             calc::NumberDecimalSeparator);
+                             RegionalSettings::Current().DecimalSeparator());
 }
 
 // "F;L;C" as typed.
@@ -22,7 +22,7 @@ inline calc::TConversion1Result Conversion1ResultFor(const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
     return calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
-                                 calc::NumberDecimalSeparator);
+                                 RegionalSettings::Current().DecimalSeparator());
 }
 
 inline TPhasorDiagram PhasorsFor(calc::TComplexOp op, const QString& inputs)

@@ -60,7 +60,7 @@ class TestDiagramExport : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { calc::NumberDecimalSeparator = ','; }
+    void initTestCase() { RegionalSettings::Current().SetDecimalSeparator(','); }
     void contextMenuSavesOnlyWhatIsThere();
     void savesAsAskedAndReplacesOnlyWhenAllowed_data();
     void savesAsAskedAndReplacesOnlyWhenAllowed();

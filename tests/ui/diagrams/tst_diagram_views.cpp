@@ -40,7 +40,7 @@ class TestDiagramViews : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { calc::NumberDecimalSeparator = ','; }
+    void initTestCase() { RegionalSettings::Current().SetDecimalSeparator(','); }
     void phasorInkOnEveryArrow_data();
     void phasorInkOnEveryArrow();
     void frequencyInkOnCurvesAndMarks();

@@ -65,7 +65,7 @@ class TestFrequencyModel : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { calc::NumberDecimalSeparator = ','; }
+    void initTestCase() { RegionalSettings::Current().SetDecimalSeparator(','); }
     void rangeMarksAndClipping_data();
     void rangeMarksAndClipping();
     void ticksOfTheFirstExample();

@@ -33,7 +33,7 @@ class TestPhasorModel : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { calc::NumberDecimalSeparator = ','; }
+    void initTestCase() { RegionalSettings::Current().SetDecimalSeparator(','); }
     void endPointsScaleAndTexts_data();
     void endPointsScaleAndTexts();
     void titleNamesTheOperation_data();
