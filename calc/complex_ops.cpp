@@ -12,6 +12,7 @@
 namespace calc {
 
 using detail::Divide;
+using detail::Fenced;
 using detail::FormatNumber;
 using detail::InputValue;
 using detail::RoundToDouble;
@@ -63,32 +64,43 @@ double Angle(double re, double im) {
 
 double ComplexModulus(double re, double im) {
     const detail::X87Scope x87;
-    return Modulus(re, im);
+    return Fenced(Modulus(Fenced(re), Fenced(im)));
 }
 
 double ComplexAngle(double re, double im) {
     const detail::X87Scope x87;
-    return Angle(re, im);
+    return Fenced(Angle(Fenced(re), Fenced(im)));
+}
+
+double ComplexArgument(double re, double im) {
+    const detail::X87Scope x87;
+    // +0 for im, so that -1 - j0 points at 180 and not at -180.
+    if (im == 0) {
+        if (re == 0) return 0;
+        im = 0;
+    }
+    const Extended angle = detail::ArcTangent2(Fenced(im), Fenced(re));
+    return Fenced(static_cast<double>(angle * detail::kDegreesPerRadian));
 }
 
 TComplexResult CalcComplex(TComplexOp op, std::string_view a1Text, std::string_view b1Text,
                            std::string_view a2Text, std::string_view b2Text, char separator) {
     const detail::X87Scope x87;
-    const double a1 = InputValue(a1Text, separator);
-    const double b1 = InputValue(b1Text, separator);
-    const double a2 = InputValue(a2Text, separator);
-    const double b2 = InputValue(b2Text, separator);
-
-    const Parts z = Combine(op, a1, b1, a2, b2);
-
     TComplexResult r;
+    r.Op = op;
+    r.A1 = InputValue(a1Text, separator);
+    r.B1 = InputValue(b1Text, separator);
+    r.A2 = InputValue(a2Text, separator);
+    r.B2 = InputValue(b2Text, separator);
+
+    const Parts z = Combine(op, r.A1, r.B1, r.A2, r.B2);
     r.A = z.a;
     r.B = z.b;
-    r.M1 = Modulus(a1, b1);
-    r.M2 = Modulus(a2, b2);
+    r.M1 = Modulus(r.A1, r.B1);
+    r.M2 = Modulus(r.A2, r.B2);
     r.M = Modulus(r.A, r.B);
-    r.Angle1 = Angle(a1, b1);
-    r.Angle2 = Angle(a2, b2);
+    r.Angle1 = Angle(r.A1, r.B1);
+    r.Angle2 = Angle(r.A2, r.B2);
     r.Angle = Angle(r.A, r.B);
 
     r.M1Text = FormatNumber(r.M1, 4, separator);

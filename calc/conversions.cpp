@@ -17,14 +17,14 @@ using detail::RoundToDouble;
 
 TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::string_view c, char separator) {
     const detail::X87Scope x87;
-    const double F = InputValue(f, separator);
-    const double L = InputValue(l, separator);
-    const double C = InputValue(c, separator);
-
     TConversion1Result r;
-    r.Omega = RoundToDouble(detail::kAngularFrequencyFactor * F);
-    r.XL = RoundToDouble(Extended{r.Omega} * L * detail::kMilli);
-    r.XC = RoundToDouble(Divide(1, Extended{r.Omega} * C * detail::kMicro));
+    r.F = InputValue(f, separator);
+    r.L = InputValue(l, separator);
+    r.C = InputValue(c, separator);
+
+    r.Omega = RoundToDouble(detail::kAngularFrequencyFactor * r.F);
+    r.XL = RoundToDouble(Extended{r.Omega} * r.L * detail::kMilli);
+    r.XC = RoundToDouble(Divide(1, Extended{r.Omega} * r.C * detail::kMicro));
 
     r.OmegaText = FormatNumber(r.Omega, 4, separator);
     r.XLText = FormatNumber(r.XL, 4, separator);
@@ -34,14 +34,14 @@ TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::
 
 TConversion2Result CalcConversion2(std::string_view f, std::string_view xl, std::string_view xc, char separator) {
     const detail::X87Scope x87;
-    const double F = InputValue(f, separator);
-    const double XL = InputValue(xl, separator);
-    const double XC = InputValue(xc, separator);
-
     TConversion2Result r;
-    r.Omega = RoundToDouble(detail::kAngularFrequencyFactor * F);
-    r.L = RoundToDouble(Divide(XL, r.Omega) * detail::kThousand);
-    r.C = RoundToDouble(Divide(1, Extended{r.Omega} * XC) * detail::kMillion);
+    r.F = InputValue(f, separator);
+    r.XL = InputValue(xl, separator);
+    r.XC = InputValue(xc, separator);
+
+    r.Omega = RoundToDouble(detail::kAngularFrequencyFactor * r.F);
+    r.L = RoundToDouble(Divide(r.XL, r.Omega) * detail::kThousand);
+    r.C = RoundToDouble(Divide(1, Extended{r.Omega} * r.XC) * detail::kMillion);
 
     r.OmegaText = FormatNumber(r.Omega, 4, separator);
     r.LText = FormatNumber(r.L, 5, separator);

@@ -6,12 +6,16 @@
 
 namespace calc {
 
+// Each result holds the inputs as the calculation read them, then what it computed.
+
 struct TConversion1Result {
+    double F = 0, L = 0, C = 0;
     double Omega = 0, XL = 0, XC = 0;
     std::string OmegaText, XLText, XCText;
 };
 
 struct TConversion2Result {
+    double F = 0, XL = 0, XC = 0;
     double Omega = 0, L = 0, C = 0;
     std::string OmegaText, LText, CText;
 };

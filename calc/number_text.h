@@ -1,5 +1,5 @@
 #pragma once
-// Input text to number and result to text, with the user's decimal separator.
+// Input text to number and result to text, with the decimal separator the caller passes.
 
 #include <string>
 #include <string_view>
@@ -7,14 +7,6 @@
 #include "calc/extended.h"
 
 namespace calc {
-
-// The program's decimal separator from the user's regional settings. The core never reads it:
-// the windows pass it to each call, so the calculations depend on their arguments alone.
-extern char NumberDecimalSeparator;
-
-// Reads the separator from the user's regional settings; "." when it cannot be
-// read or is not one single-byte character.
-void LoadRegionalNumberSettings();
 
 // Throws EConvertError naming the text as passed. Never raises a floating-point fault.
 Extended ParseNumberText(std::string_view text, char separator);

@@ -1,19 +1,16 @@
 #include <windows.h>
 
-#include "calc/number_text.h"
 #include "calc/regional_separator.h"
+#include "calc/regional_settings.h"
 
 namespace calc {
 
 // A two-character buffer: the call fails for a separator longer than one character.
-void LoadRegionalNumberSettings() {
+char ReadRegionalDecimalSeparator() {
     SetThreadLocale(LOCALE_USER_DEFAULT);
     char buffer[2] = {};
-    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 2) == 0) {
-        NumberDecimalSeparator = '.';
-        return;
-    }
-    NumberDecimalSeparator = detail::UsableSeparator(buffer);
+    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 2) == 0) return '.';
+    return detail::UsableSeparator(buffer);
 }
 
 } // namespace calc

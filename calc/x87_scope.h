@@ -66,6 +66,15 @@ private:
     std::uint16_t callerStatus_ = 0;
 };
 
+// A value tied to the held state. The scope's instructions order memory only, so the compiler
+// may move register arithmetic across them: an input passed through here is loaded after the
+// scope took over, and a result passed through here is complete before the caller's state is back.
+template <typename T>
+inline T Fenced(T value) noexcept {
+    __asm__ volatile("" : "+m"(value));
+    return value;
+}
+
 #else
 
 // No x87 unit: nothing to hold (extended.h refuses any other long double format anyway).
@@ -75,6 +84,11 @@ public:
     X87Scope(const X87Scope&) = delete;
     X87Scope& operator=(const X87Scope&) = delete;
 };
+
+template <typename T>
+inline T Fenced(T value) noexcept {
+    return value;
+}
 
 #endif
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <span>
 #include <string>
 #include <typeinfo>
 
@@ -49,6 +50,32 @@ TEST(CalcComplex, OperationsOnThreePlusJFourAndOnePlusJTwo) {
     }
 }
 
+struct InputRow {
+    TComplexOp op;
+    std::string a1, b1, a2, b2;
+    const char* read[4];
+};
+
+const InputRow kInputRows[] = {
+    {coSum, "3", "4", "1", "2", {"3", "4", "1", "2"}},
+    {coDifference, " -3 ", "+4,5E1", ",25", "-0", {"-3", "45", "0.25", "-0"}},
+    {coProduct, "1E-320", "1E-400", "0,1", "1E308", {"1e-320", "0", "0.1", "1e308"}},
+    {coQuotient, "0", "0", "1", "-1", {"0", "0", "1", "-1"}},
+};
+
+TEST(CalcComplex, ResultHoldsTheOperationAndTheInputsAsRead) {
+    for (const InputRow& row : kInputRows) {
+        SCOPED_TRACE("operation " + std::to_string(row.op) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", " +
+                     row.b2);
+        const TComplexResult r = CalcComplex(row.op, row.a1, row.b1, row.a2, row.b2, ',');
+        EXPECT_EQ(r.Op, row.op);
+        EXPECT_TRUE(SameBits(r.A1, Dbl(row.read[0])));
+        EXPECT_TRUE(SameBits(r.B1, Dbl(row.read[1])));
+        EXPECT_TRUE(SameBits(r.A2, Dbl(row.read[2])));
+        EXPECT_TRUE(SameBits(r.B2, Dbl(row.read[3])));
+    }
+}
+
 TEST(CalcComplex, FullStopSeparator) {
     const TComplexResult r = CalcComplex(coQuotient, "3", "4.0", "1", "2", '.');
     EXPECT_EQ(r.AText, "2.2");
@@ -87,13 +114,39 @@ const AngleRow kAngleRows[] = {
     {"1", "1e-320", "5.72953e-319", "5,73E-319"},  // subnormal, no fault
 };
 
-TEST(ComplexAngle, PlainArctangentInDegrees) {
-    for (const AngleRow& row : kAngleRows) {
+void ExpectAngles(std::span<const AngleRow> rows, double (*angleOf)(double, double)) {
+    for (const AngleRow& row : rows) {
         SCOPED_TRACE(std::string(row.re) + " + j" + row.im);
-        const double angle = ComplexAngle(Dbl(row.re), Dbl(row.im));
+        const double angle = angleOf(Dbl(row.re), Dbl(row.im));
         EXPECT_TRUE(SameBits(angle, Dbl(row.degrees)));
         EXPECT_EQ(FormatNumberText(angle, 3, ','), row.text);
     }
+}
+
+TEST(ComplexAngle, PlainArctangentInDegrees) {
+    ExpectAngles(kAngleRows, ComplexAngle);
+}
+
+// atan2 in degrees with the same factor: the negative real axis at 180.0000031.
+const AngleRow kArgumentRows[] = {
+    {"3", "4", "53.13010326045784", "53,1"},
+    {"1", "1", "45.00000076761726", "45"},
+    {"-3", "4", "126.86989981001119", "127"},
+    {"-1", "-1", "-135.00000230285178", "-135"},
+    {"2", "0", "0", "0"},
+    {"2", "-0", "0", "0"},
+    {"-2", "0", "180.00000307046903", "180"},
+    {"-2", "-0", "180.00000307046903", "180"},  // never -180
+    {"-0", "5", "90.00000153523452", "90"},
+    {"0", "-5", "-90.00000153523452", "-90"},
+    {"1e-320", "-1", "-90.00000153523452", "-90"},
+    {"-1e300", "1e-300", "180.00000307046903", "180"},
+    {"0", "0", "0", "0"},
+    {"-0", "-0", "0", "0"},
+};
+
+TEST(ComplexArgument, DirectionInAllFourQuadrants) {
+    ExpectAngles(kArgumentRows, ComplexArgument);
 }
 
 struct FailureRow {

@@ -1,4 +1,6 @@
+#include <span>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,49 @@ TEST(CalcConversion1, FullStopSeparator) {
     EXPECT_EQ(r.XLText, "314.2");
     EXPECT_TRUE(FailsWith([] { CalcConversion1("50", "0,5", "1", '.'); }, typeid(EConvertError),
                           "'0,5' is not a valid floating point value"));
+}
+
+// Three input texts and the doubles the calculation read from them.
+struct InputRow {
+    std::string in1, in2, in3;
+    const char* read1;
+    const char* read2;
+    const char* read3;
+};
+
+const InputRow kConversion1Inputs[] = {
+    {"50", "100", "10", "50", "100", "10"},
+    {" 5E1", ",5", "-0,001 ", "50", "0.5", "-0.001"},
+    {"2,8E307", "1E-320", "1", "2.8e307", "1e-320", "1"},  // subnormal L as read
+};
+
+const InputRow kConversion2Inputs[] = {
+    {"50", "31,42", "318,3", "50", "31.42", "318.3"},
+    {"+50", "1E-400", "0,5", "50", "0", "0.5"},  // 1E-400 reads as 0
+    {"50", "-0", "1E308", "50", "-0", "1e308"},
+};
+
+template <typename Result>
+void ExpectInputsAsRead(std::span<const InputRow> rows, Result (*calculate)(std::string_view, std::string_view,
+                                                                             std::string_view, char),
+                        double Result::*v1, double Result::*v2, double Result::*v3) {
+    for (const InputRow& row : rows) {
+        SCOPED_TRACE(row.in1 + "; " + row.in2 + "; " + row.in3);
+        const Result r = calculate(row.in1, row.in2, row.in3, ',');
+        EXPECT_TRUE(SameBits(r.*v1, Dbl(row.read1)));
+        EXPECT_TRUE(SameBits(r.*v2, Dbl(row.read2)));
+        EXPECT_TRUE(SameBits(r.*v3, Dbl(row.read3)));
+    }
+}
+
+TEST(CalcConversion1, ResultHoldsTheInputsAsRead) {
+    ExpectInputsAsRead(kConversion1Inputs, CalcConversion1, &TConversion1Result::F, &TConversion1Result::L,
+                       &TConversion1Result::C);
+}
+
+TEST(CalcConversion2, ResultHoldsTheInputsAsRead) {
+    ExpectInputsAsRead(kConversion2Inputs, CalcConversion2, &TConversion2Result::F, &TConversion2Result::XL,
+                       &TConversion2Result::XC);
 }
 
 struct FailureRow {

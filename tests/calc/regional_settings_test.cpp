@@ -5,34 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/number_text.h"
+#include "calc/regional_settings.h"
 #include "tests/calc/test_support.h"
 
 namespace calc::test {
 namespace {
 
-// Sets NumberDecimalSeparator for one scope.
-class SeparatorScope {
-public:
-    explicit SeparatorScope(char separator) : saved_(NumberDecimalSeparator) { NumberDecimalSeparator = separator; }
-    ~SeparatorScope() { NumberDecimalSeparator = saved_; }
-    SeparatorScope(const SeparatorScope&) = delete;
-    SeparatorScope& operator=(const SeparatorScope&) = delete;
-
-private:
-    char saved_;
-};
-
 #ifdef _WIN32
 
 // The user locale is fixed for the process, so the runs under Wine say which separator it
 // gives (LC_ALL=uk_UA.UTF-8 makes the user locale uk-UA).
-TEST(LoadRegionalNumberSettings, ReadsTheSeparatorOfTheUserLocale) {
+TEST(ReadRegionalDecimalSeparator, ReadsTheSeparatorOfTheUserLocale) {
     const char* expected = std::getenv("VELTRA_EXPECT_SEPARATOR");
     if (expected == nullptr) GTEST_SKIP() << "VELTRA_EXPECT_SEPARATOR names the user locale's separator";
-    SeparatorScope restore('?');
-    LoadRegionalNumberSettings();
-    EXPECT_EQ(NumberDecimalSeparator, expected[0]);
+    EXPECT_EQ(ReadRegionalDecimalSeparator(), expected[0]);
 }
 
 #else
@@ -61,7 +47,7 @@ struct RegionRow {
     char separator;
 };
 
-TEST(LoadRegionalNumberSettings, ReadsTheUsersSeparatorAndLeavesTheCLocaleAlone) {
+TEST(ReadRegionalDecimalSeparator, ReadsTheUsersSeparatorAndLeavesTheCLocaleAlone) {
     const std::string cLocaleBefore = std::setlocale(LC_ALL, nullptr);
     const RegionRow rows[] = {
         {"uk_UA.UTF-8", ','},
@@ -69,13 +55,10 @@ TEST(LoadRegionalNumberSettings, ReadsTheUsersSeparatorAndLeavesTheCLocaleAlone)
         {"POSIX", '.'},
         {"xx_NOWHERE.UTF-8", '.'},  // cannot be read
     };
-    SeparatorScope restore('?');
     for (const RegionRow& row : rows) {
         SCOPED_TRACE(row.locale);
         EnvironmentScope lcAll("LC_ALL", row.locale);
-        NumberDecimalSeparator = '?';
-        LoadRegionalNumberSettings();
-        EXPECT_EQ(NumberDecimalSeparator, row.separator);
+        EXPECT_EQ(ReadRegionalDecimalSeparator(), row.separator);
     }
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), cLocaleBefore);
 }

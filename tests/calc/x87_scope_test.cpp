@@ -13,6 +13,7 @@
 #include "calc/conversions.h"
 #include "calc/failures.h"
 #include "calc/number_text.h"
+#include "calc/reactance.h"
 #include "tests/calc/test_support.h"
 #include "tests/calc/x87_state.h"
 
@@ -31,8 +32,17 @@ const CallRow kCalls[] = {
     {"CalcComplex", [] { CalcComplex(coQuotient, "3", "4", "1", "2", ','); }, nullptr},
     {"ParseNumberText", [] { ParseNumberText("1E-4940", ','); }, nullptr},
     {"FormatNumberText", [] { FormatNumberText(0.1, 4, ','); }, nullptr},
+    {"FormatNumberText of a subnormal", [] { FormatNumberText(-4.94e-324, 4, ','); }, nullptr},
     {"ComplexModulus", [] { ComplexModulus(1, 1); }, nullptr},
     {"ComplexAngle", [] { ComplexAngle(3, 1); }, nullptr},
+    {"ComplexModulus of subnormals", [] { ComplexModulus(4.94e-324, -4.94e-324); }, nullptr},
+    {"ComplexAngle of subnormals", [] { ComplexAngle(4.94e-324, -4.94e-324); }, nullptr},
+    {"ComplexArgument", [] { ComplexArgument(-3, -0.0); }, nullptr},
+    {"ComplexArgument of subnormals", [] { ComplexArgument(-4.94e-324, 4.94e-324); }, nullptr},
+    {"InductiveReactance", [] { InductiveReactance(1e300, 1e300); }, nullptr},
+    {"CapacitiveReactance", [] { CapacitiveReactance(0, 10); }, nullptr},
+    {"ResonanceFrequency of subnormals", [] { ResonanceFrequency(4.94e-324, 4.94e-324); }, nullptr},
+    {"ResonanceReactance", [] { ResonanceReactance(100, 10); }, nullptr},
     {"EConvertError", [] { CalcConversion1("50", "1.5", "1", ','); }, &typeid(EConvertError)},
     {"EZeroDivide", [] { CalcConversion1("50", "1", "0", ','); }, &typeid(EZeroDivide)},
     {"EInvalidOp", [] { CalcComplex(coQuotient, "0", "0", "0", "0", ','); }, &typeid(EInvalidOp)},

@@ -1,12 +1,12 @@
 #include "tests/support/form_fixture.h"
 
-#include "calc/number_text.h"
+#include "ui/kit/regional_settings.h"
 #include "ui/main/report_failure.h"
 
 void FormFixture::PrepareApplication(TApplication& app)
 {
     app.SetFailureReport(ReportFailure);
-    calc::NumberDecimalSeparator = ',';
+    RegionalSettings::Current().SetDecimalSeparator(',');
 }
 
 void FormFixture::OpenForm()

@@ -42,10 +42,9 @@ void TDiagramsForm::SaveShownView()
         saveFolder_ = QFileInfo(written).absolutePath();
 }
 
-void TDiagramsForm::ShowComplexResult(calc::TComplexOp op, double a1, double b1, double a2, double b2,
-                                      const calc::TComplexResult& result)
+void TDiagramsForm::ShowComplexResult(const calc::TComplexResult& result)
 {
-    PhasorView->SetDiagram(MakePhasorDiagram(op, a1, b1, a2, b2, result));
+    PhasorView->SetDiagram(MakePhasorDiagram(result));
 }
 
 void TDiagramsForm::ClearComplexResult()
@@ -53,9 +52,9 @@ void TDiagramsForm::ClearComplexResult()
     PhasorView->SetDiagram(EmptyPhasorDiagram(TEmptyCause::ResultCleared));
 }
 
-void TDiagramsForm::ShowConversion1Result(double f, double l, double c, const calc::TConversion1Result& result)
+void TDiagramsForm::ShowConversion1Result(const calc::TConversion1Result& result)
 {
-    FrequencyView->SetCharacteristic(MakeFrequencyCharacteristic(f, l, c, result));
+    FrequencyView->SetCharacteristic(MakeFrequencyCharacteristic(result));
 }
 
 void TDiagramsForm::ClearConversion1Result()

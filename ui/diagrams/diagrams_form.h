@@ -23,11 +23,9 @@ public:
     // The view on the front tab, saved through the save choices.
     void SaveShownView();
 
-    // Inputs as the calculation read them, with its complete result.
-    void ShowComplexResult(calc::TComplexOp op, double a1, double b1, double a2, double b2,
-                           const calc::TComplexResult& result);
+    void ShowComplexResult(const calc::TComplexResult& result);
     void ClearComplexResult();
-    void ShowConversion1Result(double f, double l, double c, const calc::TConversion1Result& result);
+    void ShowConversion1Result(const calc::TConversion1Result& result);
     void ClearConversion1Result();
 
 private:

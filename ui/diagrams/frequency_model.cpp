@@ -4,30 +4,15 @@
 #include <cfloat>
 #include <cmath>
 
-#include "calc/constants.h"
+#include "calc/reactance.h"
 #include "ui/diagrams/shown_number.h"
 
 namespace {
 
-using calc::Extended;
-using calc::detail::kAngularFrequencyFactor;
-using calc::detail::kMicro;
-using calc::detail::kMilli;
-
 // Only normal doubles have a finite logarithm that the axes can take.
-bool Plottable(Extended value)
+bool Plottable(double value)
 {
     return value >= DBL_MIN && value <= DBL_MAX;
-}
-
-Extended InductiveReactance(Extended f, double l)
-{
-    return kAngularFrequencyFactor * f * l * kMilli;
-}
-
-Extended CapacitiveReactance(Extended f, double c)
-{
-    return 1 / (kAngularFrequencyFactor * f * c * kMicro);
 }
 
 std::string Hertz(double f)
@@ -63,16 +48,17 @@ std::vector<TDecadeTick> Ticks(int low, int high)
     return ticks;
 }
 
-std::vector<TPlotPoint> Curve(int low, int high, Extended (*reactance)(Extended, double), double element)
+// The reactances give 0 where a point cannot be drawn.
+std::vector<TPlotPoint> Curve(int low, int high, double (*reactance)(double, double), double element)
 {
     std::vector<TPlotPoint> points;
     const int count = (high - low) * kPointsPerDecade;
     for (int i = 0; i <= count; ++i) {
-        const Extended exponent = low + static_cast<Extended>(i) / kPointsPerDecade;
+        const long double exponent = low + static_cast<long double>(i) / kPointsPerDecade;
         const auto f = static_cast<double>(std::pow(10.0L, exponent));
-        const Extended x = reactance(f, element);
-        if (Plottable(x))
-            points.push_back({f, static_cast<double>(x)});
+        const double x = reactance(f, element);
+        if (x > 0)
+            points.push_back({f, x});
     }
     return points;
 }
@@ -119,15 +105,6 @@ std::string Description(const TFrequencyCharacteristic& d, const calc::TConversi
 
 } // namespace
 
-double ResonanceFrequency(double l, double c)
-{
-    const Extended product = (l * kMilli) * (c * kMicro);
-    if (!(product > 0))
-        return 0;
-    const Extended f0 = 1 / (kAngularFrequencyFactor * std::sqrt(product));
-    return Plottable(f0) ? static_cast<double>(f0) : 0;
-}
-
 TFrequencyCharacteristic EmptyFrequencyCharacteristic(TEmptyCause cause)
 {
     TFrequencyCharacteristic d;
@@ -139,9 +116,11 @@ TFrequencyCharacteristic EmptyFrequencyCharacteristic(TEmptyCause cause)
     return d;
 }
 
-TFrequencyCharacteristic MakeFrequencyCharacteristic(double f, double l, double c,
-                                                     const calc::TConversion1Result& result)
+TFrequencyCharacteristic MakeFrequencyCharacteristic(const calc::TConversion1Result& result)
 {
+    const double f = result.F;
+    const double l = result.L;
+    const double c = result.C;
     TFrequencyCharacteristic d;
     d.subtitle = Inputs(l, c);
     if (!(l > 0) || !(c > 0)) {
@@ -151,7 +130,7 @@ TFrequencyCharacteristic MakeFrequencyCharacteristic(double f, double l, double 
     }
     d.title = "Частотна характеристика реактивних опорів";
 
-    const double f0 = ResonanceFrequency(l, c);
+    const double f0 = calc::ResonanceFrequency(l, c);
     std::vector<double> anchors;
     if (Plottable(f))
         anchors.push_back(std::log10(f));
@@ -188,15 +167,13 @@ TFrequencyCharacteristic MakeFrequencyCharacteristic(double f, double l, double 
         d.resonance.shown = true;
         d.resonance.f = f0;
         d.resonance.label = "f0 = " + Hertz(f0);
-        const Extended x0 = std::sqrt((l * kMilli) / (c * kMicro));
-        if (Plottable(x0))
-            d.resonanceReactance = static_cast<double>(x0);
+        d.resonanceReactance = calc::ResonanceReactance(l, c);
     } else {
         d.notes.push_back("Резонансна частота f0 поза межами осі частот, тому не позначена");
     }
 
-    d.xl = Curve(d.fDecadeLow, d.fDecadeHigh, InductiveReactance, l);
-    d.xc = Curve(d.fDecadeLow, d.fDecadeHigh, CapacitiveReactance, c);
+    d.xl = Curve(d.fDecadeLow, d.fDecadeHigh, calc::InductiveReactance, l);
+    d.xc = Curve(d.fDecadeLow, d.fDecadeHigh, calc::CapacitiveReactance, c);
     if (d.xl.empty() && d.xc.empty() && d.enteredPoints.empty() && d.resonanceReactance == 0) {
         d.emptyReason = "XL і XC на цих частотах виходять за межі нормальних чисел подвійної точності; "
             + d.subtitle + ".";

@@ -50,9 +50,5 @@ struct TFrequencyCharacteristic {
 
 TFrequencyCharacteristic EmptyFrequencyCharacteristic(TEmptyCause cause);
 
-// f in Hz, l in mH, c in µF: the inputs as the conversion read them.
-TFrequencyCharacteristic MakeFrequencyCharacteristic(double f, double l, double c,
-                                                     const calc::TConversion1Result& result);
-
-// 1/(2π√(LC)) with the program's 2π; 0 when it lies outside the normal double range.
-double ResonanceFrequency(double l, double c);
+// From the inputs as the conversion read them (F in Hz, L in mH, C in µF) and its results.
+TFrequencyCharacteristic MakeFrequencyCharacteristic(const calc::TConversion1Result& result);

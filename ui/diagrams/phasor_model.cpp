@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/constants.h"
 #include "ui/diagrams/shown_number.h"
 
 namespace {
@@ -27,7 +26,7 @@ TPhasor MakePhasor(const char* name, double re, double im, const std::string& mo
     p.fieldAngleText = fieldAngleText;
     const bool zero = re == 0 && im == 0;
     if (!zero) {
-        p.argumentText = ShownNumber(FullArgument(re, im), kAnglePrecision);
+        p.argumentText = ShownNumber(calc::ComplexArgument(re, im), kAnglePrecision);
         // The field takes the arctangent of b/a: off by 180° left of the imaginary
         // axis, and 90 instead of -90 straight down.
         p.angleDiffers = re < 0 || (re == 0 && im < 0);
@@ -101,13 +100,6 @@ std::string Description(const TPhasorDiagram& d)
 
 } // namespace
 
-double FullArgument(double re, double im)
-{
-    // A negative zero would turn the direction of -1 - j0 into -180.
-    const long double y = im == 0 ? 0.0L : im;
-    return static_cast<double>(std::atan2(y, static_cast<long double>(re)) * calc::detail::kDegreesPerRadian);
-}
-
 TPhasorDiagram EmptyPhasorDiagram(TEmptyCause cause)
 {
     TPhasorDiagram d;
@@ -120,14 +112,13 @@ TPhasorDiagram EmptyPhasorDiagram(TEmptyCause cause)
     return d;
 }
 
-TPhasorDiagram MakePhasorDiagram(calc::TComplexOp op, double a1, double b1, double a2, double b2,
-                                 const calc::TComplexResult& result)
+TPhasorDiagram MakePhasorDiagram(const calc::TComplexResult& result)
 {
     TPhasorDiagram d;
     d.empty = false;
-    d.title = kTitles[op];
-    d.phasors = {MakePhasor("Z1", a1, b1, result.M1Text, result.Angle1Text),
-                 MakePhasor("Z2", a2, b2, result.M2Text, result.Angle2Text),
+    d.title = kTitles[result.Op];
+    d.phasors = {MakePhasor("Z1", result.A1, result.B1, result.M1Text, result.Angle1Text),
+                 MakePhasor("Z2", result.A2, result.B2, result.M2Text, result.Angle2Text),
                  MakePhasor("Z", result.A, result.B, result.MText, result.AngleText)};
     // Z's parts are the result fields' own texts.
     d.phasors[2].valueText = ComplexText(result.AText, result.BText);

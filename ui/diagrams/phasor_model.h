@@ -38,8 +38,4 @@ struct TPhasorDiagram {
 TPhasorDiagram EmptyPhasorDiagram(TEmptyCause cause);
 
 // Texts come from ShownNumber, so the separator is the one the result fields used.
-TPhasorDiagram MakePhasorDiagram(calc::TComplexOp op, double a1, double b1, double a2, double b2,
-                                 const calc::TComplexResult& result);
-
-// Direction of re + j·im in degrees, (-180, 180], with the program's degree factor.
-double FullArgument(double re, double im);
+TPhasorDiagram MakePhasorDiagram(const calc::TComplexResult& result);

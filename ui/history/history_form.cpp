@@ -11,9 +11,9 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "calc/number_text.h"
 #include "ui/history/delimited_text.h"
 #include "ui/kit/guard.h"
+#include "ui/kit/regional_settings.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ QString THistoryForm::SaveCsv()
 {
     QList<QStringList> rows{THistoryModel::Headers()};
     rows << model_.Rows();
-    const QByteArray bytes = CsvFileBytes(rows, CsvListSeparator(calc::NumberDecimalSeparator));
+    const QByteArray bytes = CsvFileBytes(rows, CsvListSeparator(RegionalSettings::Current().DecimalSeparator()));
     const QString written = SaveAsked(
         this, QDir(saveFolder_).filePath(QStringLiteral("журнал.csv")), saveChoices_,
         [&bytes](const QString& path) { return WriteBytes(path, bytes); },

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "calc/number_text.h"
 #include "resources/init_resources.h"
 #include "ui/kit/bundled_fonts.h"
 #include "ui/kit/qt_translations.h"
+#include "ui/kit/regional_settings.h"
 #include "ui/kit/settings_notice.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -24,7 +24,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     InitVeltraResources();
     RegisterBundledFonts();
     LoadQtTranslations(*this);
-    calc::LoadRegionalNumberSettings();
+    regionalSettings_ = new RegionalSettings(this);
     InstallSettingsNotice(*this);
 }
 
@@ -109,10 +109,7 @@ void TApplication::MainFormClosed()
 bool TApplication::event(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange) {
-        calc::LoadRegionalNumberSettings();
-        const bool handled = QApplication::event(event);
-        emit RegionalSettingsChanged();
-        return handled;
+        regionalSettings_->Reread();
     }
     return QApplication::event(event);
 }

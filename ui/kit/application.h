@@ -1,12 +1,14 @@
 #pragma once
 // The application object: the guarded dispatch every window message runs inside,
-// the main form whose closing ends the program, and the re-reading of regional
-// settings when Qt announces a locale change.
+// the main form whose closing ends the program, and the regional settings of the
+// windows, read again when Qt announces a locale change.
 
 #include <QApplication>
 #include <QPointer>
 #include <exception>
 #include <functional>
+
+class RegionalSettings;
 
 class TApplication : public QApplication {
     Q_OBJECT
@@ -14,8 +16,7 @@ public:
     using FailureReport = std::function<void(const std::exception&)>;
 
     // Loads the pictures and Qt's own translations, registers the bundled
-    // fonts, establishes the floating-point settings and reads the regional
-    // number settings.
+    // fonts and reads the regional number settings.
     // Closing a window does not end the program until a main form exists.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
@@ -39,16 +40,13 @@ public:
     // Last line of defence: no exception may unwind through Qt's frames.
     bool notify(QObject* receiver, QEvent* event) override;
 
-signals:
-    // Emitted after the decimal separator has been re-read on a locale change.
-    void RegionalSettingsChanged();
-
 protected:
     bool event(QEvent* event) override;
 
 private:
     void MainFormClosed();
 
+    RegionalSettings* regionalSettings_ = nullptr;
     FailureReport report_;
     QPointer<QWidget> mainForm_;
 };

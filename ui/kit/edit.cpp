@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "calc/number_text.h"
+#include "ui/kit/regional_settings.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void TEdit::keyPressEvent(QKeyEvent* event)
     }
     if (IsKeypadDecimalKey(*event)) {
         QKeyEvent regional(event->type(), event->key(), event->modifiers(),
-                           QString(QChar::fromLatin1(calc::NumberDecimalSeparator)), event->isAutoRepeat(),
+                           QString(QChar::fromLatin1(RegionalSettings::Current().DecimalSeparator())), event->isAutoRepeat(),
                            static_cast<quint16>(event->count()));
         QLineEdit::keyPressEvent(&regional);
         event->setAccepted(regional.isAccepted());

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "calc/conversions.h"
-#include "calc/number_text.h"
 #include "ui/kit/actions_menu.h"
 #include "ui/kit/guard.h"
+#include "ui/kit/regional_settings.h"
 #include "ui/main/form1_commands.h"
 #include "ui/main/form1_fonts.h"
 
@@ -22,10 +22,10 @@ std::string TextOf(const QLineEdit* edit)
     return edit->text().toStdString();
 }
 
-// Read as the calculation read it; only called after it succeeded, so it cannot fail.
-double InputNumber(const QLineEdit* edit)
+// Of inputs and results alike.
+char Separator()
 {
-    return static_cast<double>(calc::ParseNumberText(TextOf(edit), calc::NumberDecimalSeparator));
+    return RegionalSettings::Current().DecimalSeparator();
 }
 
 QString ScreenText(const std::string& text)
@@ -195,11 +195,11 @@ void TForm1::ClearResultRow()
 void TForm1::SpeedButton5Click(QObject*)
 {
     ShowConversion1Arrows();
-    const calc::TConversion1Result r = calc::CalcConversion1(TextOf(Edit1), TextOf(Edit2), TextOf(Edit3), calc::NumberDecimalSeparator);
+    const calc::TConversion1Result r = calc::CalcConversion1(TextOf(Edit1), TextOf(Edit2), TextOf(Edit3), Separator());
     StaticText1->setText(ScreenText(r.OmegaText));
     StaticText2->setText(ScreenText(r.XLText));
     StaticText3->setText(ScreenText(r.XCText));
-    emit Conversion1ResultShown(InputNumber(Edit1), InputNumber(Edit2), InputNumber(Edit3), r);
+    emit Conversion1ResultShown(r);
 }
 
 void TForm1::SpeedButton7Click(QObject*)
@@ -213,11 +213,11 @@ void TForm1::SpeedButton7Click(QObject*)
 void TForm1::SpeedButton6Click(QObject*)
 {
     ShowConversion2Arrows();
-    const calc::TConversion2Result r = calc::CalcConversion2(TextOf(Edit4), TextOf(Edit5), TextOf(Edit6), calc::NumberDecimalSeparator);
+    const calc::TConversion2Result r = calc::CalcConversion2(TextOf(Edit4), TextOf(Edit5), TextOf(Edit6), Separator());
     StaticText4->setText(ScreenText(r.OmegaText));
     StaticText5->setText(ScreenText(r.LText));
     StaticText6->setText(ScreenText(r.CText));
-    emit Conversion2ResultShown();
+    emit Conversion2ResultShown(r);
 }
 
 void TForm1::SpeedButton8Click(QObject*)
@@ -232,7 +232,7 @@ void TForm1::ComplexOperation(calc::TComplexOp op, const QString& caption)
 {
     ShowComplexArrows();
     const calc::TComplexResult r =
-        calc::CalcComplex(op, TextOf(Edit7), TextOf(Edit10), TextOf(Edit8), TextOf(Edit9), calc::NumberDecimalSeparator);
+        calc::CalcComplex(op, TextOf(Edit7), TextOf(Edit10), TextOf(Edit8), TextOf(Edit9), Separator());
     // Only after the whole calculation: a failed click leaves the caption alone.
     Label3->setText(caption);
     StaticText7->setText(ScreenText(r.M1Text));
@@ -243,7 +243,7 @@ void TForm1::ComplexOperation(calc::TComplexOp op, const QString& caption)
     StaticText8->setText(ScreenText(r.Angle1Text));
     StaticText10->setText(ScreenText(r.Angle2Text));
     StaticText12->setText(ScreenText(r.AngleText));
-    emit ComplexResultShown(op, InputNumber(Edit7), InputNumber(Edit10), InputNumber(Edit8), InputNumber(Edit9), r);
+    emit ComplexResultShown(r);
 }
 
 void TForm1::SpeedButton3Click(QObject*)

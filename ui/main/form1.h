@@ -42,13 +42,12 @@ public:
     void Edit3Change(QObject* sender);
 
 signals:
-    // For the diagrams: a result just written with the inputs as read, and results taken off the screen.
-    void ComplexResultShown(calc::TComplexOp op, double a1, double b1, double a2, double b2,
-                            const calc::TComplexResult& result);
+    // For the diagrams and the history: a result just written, and results taken off the screen.
+    void ComplexResultShown(const calc::TComplexResult& result);
     void ComplexResultsCleared();
-    void Conversion1ResultShown(double f, double l, double c, const calc::TConversion1Result& result);
+    void Conversion1ResultShown(const calc::TConversion1Result& result);
     void Conversion1ResultsCleared();
-    void Conversion2ResultShown();
+    void Conversion2ResultShown(const calc::TConversion2Result& result);
 
 private:
     void ConnectHandlers();

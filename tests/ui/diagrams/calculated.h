@@ -1,34 +1,36 @@
 #pragma once
-// Models made from input texts the way the main window makes them: the core's result
-// and the inputs as the core read them.
+// Results and models made from input texts the way the main window makes them.
 
 #include <QString>
 
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
-#include "calc/number_text.h"
 #include "ui/diagrams/frequency_model.h"
 #include "ui/diagrams/phasor_model.h"
-
-inline double Read(const QString& text)
-{
-    return static_cast<double>(calc::ParseNumberText(text.toStdString(), calc::NumberDecimalSeparator));
-}
+#include "ui/kit/regional_settings.h"
 
 // "a1;b1;a2;b2" as typed.
-inline TPhasorDiagram PhasorsFor(calc::TComplexOp op, const QString& inputs)
+inline calc::TComplexResult ComplexResultFor(calc::TComplexOp op, const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
-    const calc::TComplexResult r = calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
-                                                     t[3].toStdString(), calc::NumberDecimalSeparator);
-    return MakePhasorDiagram(op, Read(t[0]), Read(t[1]), Read(t[2]), Read(t[3]), r);
+    return calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(), t[3].toStdString(),
+                             RegionalSettings::Current().DecimalSeparator());
 }
 
 // "F;L;C" as typed.
-inline TFrequencyCharacteristic CharacteristicFor(const QString& inputs)
+inline calc::TConversion1Result Conversion1ResultFor(const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
-    const calc::TConversion1Result r =
-        calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString(), calc::NumberDecimalSeparator);
-    return MakeFrequencyCharacteristic(Read(t[0]), Read(t[1]), Read(t[2]), r);
+    return calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
+                                 RegionalSettings::Current().DecimalSeparator());
+}
+
+inline TPhasorDiagram PhasorsFor(calc::TComplexOp op, const QString& inputs)
+{
+    return MakePhasorDiagram(ComplexResultFor(op, inputs));
+}
+
+inline TFrequencyCharacteristic CharacteristicFor(const QString& inputs)
+{
+    return MakeFrequencyCharacteristic(Conversion1ResultFor(inputs));
 }

@@ -43,7 +43,7 @@ TSaveChoices Answering(Dialogue& d, const QString& folder)
 
 void ShowSum(TDiagramsForm& form)
 {
-    form.ShowComplexResult(calc::coSum, 3, 4, 1, 2, calc::CalcComplex(calc::coSum, "3", "4", "1", "2", ','));
+    form.ShowComplexResult(calc::CalcComplex(calc::coSum, "3", "4", "1", "2", ','));
 }
 
 QAction* SaveEntry(const TDiagramsForm& form)
@@ -60,7 +60,7 @@ class TestDiagramExport : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { calc::NumberDecimalSeparator = ','; }
+    void initTestCase() { RegionalSettings::Current().SetDecimalSeparator(','); }
     void contextMenuSavesOnlyWhatIsThere();
     void savesAsAskedAndReplacesOnlyWhenAllowed_data();
     void savesAsAskedAndReplacesOnlyWhenAllowed();
@@ -78,7 +78,7 @@ void TestDiagramExport::contextMenuSavesOnlyWhatIsThere()
     QVERIFY(save->isEnabled());
     Named<QTabWidget>(form, "Tabs")->setCurrentWidget(Named<TFrequencyView>(form, "FrequencyView"));
     QVERIFY(!save->isEnabled());
-    form.ShowConversion1Result(50, 100, 10, calc::CalcConversion1("50", "100", "10", ','));
+    form.ShowConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
     QVERIFY(save->isEnabled());
     form.ClearConversion1Result();
     QVERIFY(!save->isEnabled());
@@ -163,7 +163,7 @@ void TestDiagramExport::offersTheViewsNameInTheLastFolder()
     TDiagramsForm form;
     form.SetSaveChoices(Answering(d, folder.path()));
     ShowSum(form);
-    form.ShowConversion1Result(50, 100, 10, calc::CalcConversion1("50", "100", "10", ','));
+    form.ShowConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
     form.SaveShownView();
     Named<QTabWidget>(form, "Tabs")->setCurrentWidget(Named<TFrequencyView>(form, "FrequencyView"));
     form.SaveShownView();

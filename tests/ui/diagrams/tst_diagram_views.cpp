@@ -20,18 +20,12 @@ const QColor kPhasorColours[] = {paint::kBlue, paint::kGreen, paint::kRed};
 
 void ShowComplex(TDiagramsForm& form, calc::TComplexOp op, const QString& inputs)
 {
-    const QStringList t = inputs.split(u';');
-    form.ShowComplexResult(op, Read(t[0]), Read(t[1]), Read(t[2]), Read(t[3]),
-                           calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
-                                             t[3].toStdString(), calc::NumberDecimalSeparator));
+    form.ShowComplexResult(ComplexResultFor(op, inputs));
 }
 
 void ShowConversion(TDiagramsForm& form, const QString& inputs)
 {
-    const QStringList t = inputs.split(u';');
-    form.ShowConversion1Result(Read(t[0]), Read(t[1]), Read(t[2]),
-                               calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
-                                                     calc::NumberDecimalSeparator));
+    form.ShowConversion1Result(Conversion1ResultFor(inputs));
 }
 
 QString Accessible(QWidget* widget, QAccessible::Text text)
@@ -46,7 +40,7 @@ class TestDiagramViews : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { calc::NumberDecimalSeparator = ','; }
+    void initTestCase() { RegionalSettings::Current().SetDecimalSeparator(','); }
     void phasorInkOnEveryArrow_data();
     void phasorInkOnEveryArrow();
     void frequencyInkOnCurvesAndMarks();

@@ -65,7 +65,7 @@ class TestFrequencyModel : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { calc::NumberDecimalSeparator = ','; }
+    void initTestCase() { RegionalSettings::Current().SetDecimalSeparator(','); }
     void rangeMarksAndClipping_data();
     void rangeMarksAndClipping();
     void ticksOfTheFirstExample();
@@ -132,16 +132,14 @@ void TestFrequencyModel::rangeMarksAndClipping()
     VerifyTicks(d.fTicks, d.fDecadeLow, d.fDecadeHigh);
     VerifyTicks(d.xTicks, d.xDecadeLow, d.xDecadeHigh);
 
-    const QStringList t = inputs.split(u';');
-    const double f = Read(t[0]);
-    const calc::TConversion1Result r = calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
-                                                             calc::NumberDecimalSeparator);
+    const calc::TConversion1Result r = Conversion1ResultFor(inputs);
+    const double f = r.F;
     VerifyCurves(d, f, r);
 
     QCOMPARE(d.resonance.shown, !f0.isEmpty());
     if (d.resonance.shown) {
         QCOMPARE(QString::fromStdString(d.resonance.label), "f0 = " + f0 + " Гц");
-        QVERIFY(Relative(d.resonance.f, ResonanceFrequency(Read(t[1]), Read(t[2]))));
+        QVERIFY(Relative(d.resonance.f, 1 / (6.2831852L * std::sqrt(r.L * 1e-3L * r.C * 1e-6L))));
         VerifyTwoDecadesAround(d, d.resonance.f);
         QVERIFY(description.contains(QString::fromStdString(d.resonance.label)));
     }

@@ -33,13 +33,11 @@ class TestPhasorModel : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { calc::NumberDecimalSeparator = ','; }
+    void initTestCase() { RegionalSettings::Current().SetDecimalSeparator(','); }
     void endPointsScaleAndTexts_data();
     void endPointsScaleAndTexts();
     void titleNamesTheOperation_data();
     void titleNamesTheOperation();
-    void fullArgumentKeepsTheQuadrant_data();
-    void fullArgumentKeepsTheQuadrant();
     void descriptionSaysWhatIsDrawn();
     void emptyDiagramSaysWhy();
 };
@@ -132,9 +130,7 @@ void TestPhasorModel::endPointsScaleAndTexts()
     QCOMPARE(QString::fromStdString(d.angleNote), note);
 
     // The moduli and the field angles are the result fields' own texts.
-    const QStringList t = inputs.split(u';');
-    const calc::TComplexResult r = calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
-                                                     t[3].toStdString(), calc::NumberDecimalSeparator);
+    const calc::TComplexResult r = ComplexResultFor(op, inputs);
     QCOMPARE(Field(d, &TPhasor::modulusText),
              (QStringList{r.M1Text.c_str(), r.M2Text.c_str(), r.MText.c_str()}));
     QCOMPARE(Field(d, &TPhasor::fieldAngleText),
@@ -156,30 +152,6 @@ void TestPhasorModel::titleNamesTheOperation()
     QFETCH(calc::TComplexOp, op);
     QFETCH(QString, title);
     QCOMPARE(QString::fromStdString(PhasorsFor(op, "3;4;1;2").title), title);
-}
-
-void TestPhasorModel::fullArgumentKeepsTheQuadrant_data()
-{
-    QTest::addColumn<double>("re");
-    QTest::addColumn<double>("im");
-    QTest::addColumn<double>("degrees");
-    QTest::newRow("positive real axis") << 2.0 << 0.0 << 0.0;
-    QTest::newRow("negative zero below the positive real axis") << 2.0 << -0.0 << 0.0;
-    QTest::newRow("negative real axis") << -2.0 << 0.0 << 180.0;
-    QTest::newRow("negative zero below the negative real axis") << -2.0 << -0.0 << 180.0;
-    QTest::newRow("up from a negative zero") << -0.0 << 5.0 << 90.0;
-    QTest::newRow("down") << 0.0 << -5.0 << -90.0;
-    QTest::newRow("second quadrant") << -3.0 << 4.0 << 126.8698976;
-    QTest::newRow("third quadrant") << -1.0 << -1.0 << -135.0;
-}
-
-void TestPhasorModel::fullArgumentKeepsTheQuadrant()
-{
-    QFETCH(double, re);
-    QFETCH(double, im);
-    QFETCH(double, degrees);
-    // The program's π (3.1415926) puts 180° at 180.0000031.
-    QVERIFY2(std::fabs(FullArgument(re, im) - degrees) < 1e-5, qPrintable(QString::number(FullArgument(re, im), 'g', 17)));
 }
 
 void TestPhasorModel::descriptionSaysWhatIsDrawn()

@@ -3,16 +3,16 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
 
 #include "calc/failures.h"
-#include "calc/number_text.h"
+#include "calc/regional_settings.h"
 #include "ui/kit/form.h"
 #include "ui/kit/guard.h"
+#include "ui/kit/regional_settings.h"
 #include "tests/support/test_main.h"
 #include "ui/kit/bundled_fonts.h"
 
@@ -188,14 +188,12 @@ void ApplicationTest::failingReportDoesNotEscape()
 
 void ApplicationTest::localeChangeRereadsNumberSettings()
 {
-    auto* app = TApplication::Instance();
-    QSignalSpy changed(app, &TApplication::RegionalSettingsChanged);
-    const char before = calc::NumberDecimalSeparator;
-    calc::NumberDecimalSeparator = '#';
+    RegionalSettings& settings = RegionalSettings::Current();
+    QCOMPARE(settings.parent(), TApplication::Instance());
+    settings.SetDecimalSeparator('#');
     QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(app, &change);
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(calc::NumberDecimalSeparator, before);
+    QCoreApplication::sendEvent(TApplication::Instance(), &change);
+    QCOMPARE(settings.DecimalSeparator(), calc::ReadRegionalDecimalSeparator());
 }
 
 void ApplicationTest::bundledFontsAreRegistered()

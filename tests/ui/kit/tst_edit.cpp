@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "calc/number_text.h"
 #include "tests/support/test_main.h"
 #include "ui/kit/edit.h"
 #include "ui/kit/qt_translations.h"
+#include "ui/kit/regional_settings.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ private:
 
 void TestEdit::init()
 {
-    separator_ = calc::NumberDecimalSeparator;
+    separator_ = RegionalSettings::Current().DecimalSeparator();
     edit_ = new TEdit;
     edit_->setText(QStringLiteral("0"));
     edit_->show();
@@ -65,7 +65,7 @@ void TestEdit::cleanup()
 {
     delete edit_;
     edit_ = nullptr;
-    calc::NumberDecimalSeparator = separator_;
+    RegionalSettings::Current().SetDecimalSeparator(separator_);
 }
 
 void TestEdit::firstLine_data()
@@ -177,7 +177,7 @@ void TestEdit::keypadDecimalKeyTypesTheSeparator()
     QFETCH(QString, sent);
     QFETCH(int, modifiers);
     QFETCH(QString, expected);
-    calc::NumberDecimalSeparator = separator;
+    RegionalSettings::Current().SetDecimalSeparator(separator);
     edit_->setText(QStringLiteral("1"));
     if (key == Qt::Key_Delete) {
         edit_->home(false);

@@ -51,6 +51,8 @@ private slots:
     void resetRunsTheChangeHandlersOfChangedInputsOnly_data();
     void resetRunsTheChangeHandlersOfChangedInputsOnly();
     void changeHandlerRunsInsideTheReset();
+    void resultSignalsCarryTheInputsAsRead_data();
+    void resultSignalsCarryTheInputsAsRead();
     void helpShowsOneWindowInFront();
     void exitClosesTheWindow();
 
@@ -245,6 +247,49 @@ void TestForm1Handlers::changeHandlerRunsInsideTheReset()
     RunSteps(*form_, QStringLiteral("SB10"));
     QCOMPARE(seenInside, QStringLiteral("/StaticText9=2,236 StaticText10=63,4/") + kSum);
     QCOMPARE(ResultTexts(*form_), QString());
+}
+
+void TestForm1Handlers::resultSignalsCarryTheInputsAsRead_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("emitted");  // the values each signal carried, with the results' texts
+    QTest::newRow("conversion 1") << "Edit1= 5E1|Edit2=,5|Edit3=10|SB5" << "1: 50 0.5 10 -> 314,2 0,1571 318,3";
+    QTest::newRow("conversion 2") << "Edit4=+50|Edit5=1E-400|Edit6=,5|SB6" << "2: 50 0 0.5 -> 314,2 0 6366";
+    QTest::newRow("complex, the operation clicked") << "Edit7=-3|Edit10=4,5E1|Edit8=,25|Edit9=-1|SB2"
+                                                    << "op 1: -3 45 0.25 -1 -> -3,25 46";
+    QTest::newRow("a failed calculation emits nothing") << "Edit1=50|Edit2=100|Edit3=0|SB5" << "";
+}
+
+void TestForm1Handlers::resultSignalsCarryTheInputsAsRead()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, emitted);
+    QStringList seen;
+    const auto values = [](std::initializer_list<double> list) {
+        QStringList texts;
+        for (const double v : list)
+            texts << QString::number(v, 'g', 17);
+        return texts.join(u' ');
+    };
+    const auto texts = [](std::initializer_list<std::string> list) {
+        QStringList shown;
+        for (const std::string& t : list)
+            shown << QString::fromStdString(t);
+        return shown.join(u' ');
+    };
+    connect(form_, &TForm1::Conversion1ResultShown, this, [&](const calc::TConversion1Result& r) {
+        seen << "1: " + values({r.F, r.L, r.C}) + " -> " + texts({r.OmegaText, r.XLText, r.XCText});
+    });
+    connect(form_, &TForm1::Conversion2ResultShown, this, [&](const calc::TConversion2Result& r) {
+        seen << "2: " + values({r.F, r.XL, r.XC}) + " -> " + texts({r.OmegaText, r.LText, r.CText});
+    });
+    connect(form_, &TForm1::ComplexResultShown, this, [&](const calc::TComplexResult& r) {
+        seen << QStringLiteral("op %1: ").arg(int(r.Op)) + values({r.A1, r.B1, r.A2, r.B2}) + " -> "
+                + texts({r.AText, r.BText});
+    });
+    RunSteps(*form_, steps);
+    boxes_->TakeSeen();
+    QCOMPARE(seen.join(u'|'), emitted);
 }
 
 void TestForm1Handlers::helpShowsOneWindowInFront()

@@ -13,11 +13,11 @@
 
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
-#include "calc/number_text.h"
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/form_fixture.h"
 #include "ui/kit/image.h"
+#include "ui/kit/regional_settings.h"
 #include "ui/main/form1.h"
 #include "ui/main/report_failure.h"
 
@@ -101,17 +101,17 @@ QString TestScreenPromise::ClickAndCheckBox(const Button& button)
     try {
         if (button.number == 5) {
             const auto r = calc::CalcConversion1(Std(inputs["Edit1"]), Std(inputs["Edit2"]), Std(inputs["Edit3"]),
-                                                 calc::NumberDecimalSeparator);
+                                                 RegionalSettings::Current().DecimalSeparator());
             texts = {{1, QString::fromStdString(r.OmegaText)}, {2, QString::fromStdString(r.XLText)},
                      {3, QString::fromStdString(r.XCText)}};
         } else if (button.number == 6) {
             const auto r = calc::CalcConversion2(Std(inputs["Edit4"]), Std(inputs["Edit5"]), Std(inputs["Edit6"]),
-                                                 calc::NumberDecimalSeparator);
+                                                 RegionalSettings::Current().DecimalSeparator());
             texts = {{4, QString::fromStdString(r.OmegaText)}, {5, QString::fromStdString(r.LText)},
                      {6, QString::fromStdString(r.CText)}};
         } else if (button.op >= 0) {
             const auto r = calc::CalcComplex(calc::TComplexOp(button.op), Std(inputs["Edit7"]), Std(inputs["Edit10"]),
-                                             Std(inputs["Edit8"]), Std(inputs["Edit9"]), calc::NumberDecimalSeparator);
+                                             Std(inputs["Edit8"]), Std(inputs["Edit9"]), RegionalSettings::Current().DecimalSeparator());
             texts = {{7, QString::fromStdString(r.M1Text)},  {8, QString::fromStdString(r.Angle1Text)},
                      {9, QString::fromStdString(r.M2Text)},  {10, QString::fromStdString(r.Angle2Text)},
                      {11, QString::fromStdString(r.MText)},  {12, QString::fromStdString(r.AngleText)},

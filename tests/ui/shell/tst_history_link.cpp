@@ -14,11 +14,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "calc/number_text.h"
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/test_main.h"
 #include "ui/history/history_form.h"
+#include "ui/kit/regional_settings.h"
 #include "ui/main/form1.h"
 #include "ui/main/report_failure.h"
 #include "ui/shell/diagrams_link.h"
@@ -92,7 +92,7 @@ private:
 
 void TestHistoryLink::init()
 {
-    calc::NumberDecimalSeparator = ',';
+    RegionalSettings::Current().SetDecimalSeparator(',');
     main_ = new TForm1;
     history_ = new THistoryForm;
     diagrams_ = new TDiagramsForm;
@@ -108,7 +108,7 @@ void TestHistoryLink::cleanup()
     delete history_;
     delete diagrams_;
     delete main_;
-    calc::NumberDecimalSeparator = ',';
+    RegionalSettings::Current().SetDecimalSeparator(',');
 }
 
 void TestHistoryLink::rowPerSuccessfulCalculation_data()
@@ -205,7 +205,7 @@ void TestHistoryLink::csvForEitherSeparator()
     QFETCH(char, decimal);
     QFETCH(QString, steps);
     QFETCH(QStringList, lines);
-    calc::NumberDecimalSeparator = decimal;
+    RegionalSettings::Current().SetDecimalSeparator(decimal);
     RunSteps(*main_, steps);
 
     QTemporaryDir dir;

@@ -1,7 +1,0 @@
-#include "calc/number_text.h"
-
-namespace calc {
-
-char NumberDecimalSeparator = '.';
-
-} // namespace calc
