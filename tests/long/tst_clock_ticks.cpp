@@ -31,10 +31,10 @@ private slots:
 namespace {
 
 // Runs the event loop until the clock has ticked `count` more times (or a minute passed).
-int RunTicks(TabcClockLabel& clock, int count) {
+int RunTicks(ClockLabel& clock, int count) {
     int ticks = 0;
     QEventLoop loop;
-    const auto connection = QObject::connect(&clock, &TabcClockLabel::Ticked, &loop, [&] {
+    const auto connection = QObject::connect(&clock, &ClockLabel::Ticked, &loop, [&] {
         if (++ticks == count) loop.quit();
     });
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
@@ -53,7 +53,7 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
 
     QDateTime now(QDate(2001, 12, 14), QTime(23, 59, 0));
     const ClockForms forms;
-    TabcClockLabel& clock = *Named<TabcClockLabel>(*form_, "abcClockLabel1");
+    ClockLabel& clock = *Named<ClockLabel>(*form_, "abcClockLabel1");
     clock.SetClockForms(forms);
     clock.SetTimeSource([&now] {
         now = now.addSecs(1);

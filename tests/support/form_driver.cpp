@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTest>
 
-#include "ui/kit/image.h"
+#include "ui/kit/picture_widget.h"
 #include "ui/main/form1.h"
 
 void TypeCharacters(QWidget* widget, const QString& text)
@@ -65,7 +65,7 @@ QString VisibleIndicators(const TForm1& form)
     QStringList shown;
     for (int n = 1; n <= 9; ++n) {
         const QString name = QStringLiteral("Image%1").arg(n);
-        const auto* image = form.findChild<TImage*>(name);
+        const auto* image = form.findChild<PictureWidget*>(name);
         if (image && !image->isHidden()) {
             shown << name;
         }

@@ -3,7 +3,7 @@
 #include "calc/number_text.h"
 #include "ui/main/report_failure.h"
 
-void FormFixture::PrepareApplication(TApplication& app)
+void FormFixture::PrepareApplication(Application& app)
 {
     app.SetFailureReport(ReportFailure);
     calc::NumberDecimalSeparator = ',';

@@ -14,7 +14,7 @@ class FormFixture : public QObject {
     Q_OBJECT
 public:
     // As the program runs: the main window's failure box and a decimal comma.
-    static void PrepareApplication(TApplication& app);
+    static void PrepareApplication(Application& app);
 
 protected:
     enum class Shown { Exposed, Active };

@@ -1,7 +1,7 @@
 #pragma once
 // The one Qt Test entry point of the window tests: the program's own
 // application object, on the offscreen platform unless another is asked for.
-// A test class with a static PrepareApplication(TApplication&) gets it called
+// A test class with a static PrepareApplication(Application&) gets it called
 // first.
 
 #include <QTest>
@@ -9,7 +9,7 @@
 #include "ui/kit/application.h"
 
 template <class Test>
-void PrepareTestApplication(TApplication& app)
+void PrepareTestApplication(Application& app)
 {
     if constexpr (requires { Test::PrepareApplication(app); }) {
         Test::PrepareApplication(app);
@@ -22,7 +22,7 @@ void PrepareTestApplication(TApplication& app)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                  \
             qputenv("QT_QPA_PLATFORM", "offscreen");                           \
         }                                                                      \
-        TApplication app(argc, argv);                                          \
+        Application app(argc, argv);                                          \
         PrepareTestApplication<TestClass>(app);                                \
         TestClass test;                                                        \
         return QTest::qExec(&test, argc, argv);                                \

@@ -41,9 +41,9 @@ QString WritePng(const TDiagramView& view, QSaveFile& file, const QSize& size)
 
 } // namespace
 
-TSaveChoices DiagramSaveDialogs()
+SaveChoices DiagramSaveDialogs()
 {
-    TSaveChoices choices = SaveQuestionBoxes(QStringLiteral("Зберегти як"));
+    SaveChoices choices = SaveQuestionBoxes(QStringLiteral("Зберегти як"));
     choices.chooseFile = [](QWidget* parent, const QString& suggested) {
         QString filter = kSvgAvailable && suggested.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
                              ? kSvgFilter
@@ -76,7 +76,7 @@ QString WriteDiagram(const TDiagramView& view, const QString& path)
     return error;
 }
 
-QString SaveDiagramAs(QWidget* parent, const TDiagramView& view, const QString& folder, const TSaveChoices& choices)
+QString SaveDiagramAs(QWidget* parent, const TDiagramView& view, const QString& folder, const SaveChoices& choices)
 {
     return SaveAsked(
         parent, QDir(folder).filePath(view.FileStem() + QStringLiteral(".png")), choices,

@@ -7,7 +7,7 @@
 #include "ui/kit/guard.h"
 
 TDiagramsForm::TDiagramsForm(QWidget* parent)
-    : TForm(parent), saveChoices_(DiagramSaveDialogs()), saveFolder_(QDir::homePath())
+    : TopLevelWindow(parent), saveChoices_(DiagramSaveDialogs()), saveFolder_(QDir::homePath())
 {
     setupUi(this);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -27,7 +27,7 @@ void TDiagramsForm::Open()
     activateWindow();
 }
 
-void TDiagramsForm::SetSaveChoices(TSaveChoices choices)
+void TDiagramsForm::SetSaveChoices(SaveChoices choices)
 {
     saveChoices_ = std::move(choices);
 }

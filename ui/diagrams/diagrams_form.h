@@ -8,10 +8,10 @@
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
 #include "ui/diagrams/diagram_export.h"
-#include "ui/kit/form.h"
+#include "ui/kit/top_level_window.h"
 #include "ui/diagrams/ui_diagrams_form.h"
 
-class TDiagramsForm : public TForm, private Ui::TDiagramsForm {
+class TDiagramsForm : public TopLevelWindow, private Ui::TDiagramsForm {
     Q_OBJECT
 public:
     explicit TDiagramsForm(QWidget* parent = nullptr);
@@ -19,7 +19,7 @@ public:
     // Shows the window, or brings it to the front when it is open.
     void Open();
 
-    void SetSaveChoices(TSaveChoices choices);
+    void SetSaveChoices(SaveChoices choices);
     // The view on the front tab, saved through the save choices.
     void SaveShownView();
 
@@ -34,6 +34,6 @@ private:
     TDiagramView* ShownView() const;
     void UpdateSaveAction();
 
-    TSaveChoices saveChoices_;
+    SaveChoices saveChoices_;
     QString saveFolder_;
 };

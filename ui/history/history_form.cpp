@@ -19,9 +19,9 @@ namespace {
 
 const QString kCsvFilter = QStringLiteral("Таблиця CSV (*.csv)");
 
-TSaveChoices CsvSaveDialogs()
+SaveChoices CsvSaveDialogs()
 {
-    TSaveChoices choices = SaveQuestionBoxes(QStringLiteral("Зберегти журнал"));
+    SaveChoices choices = SaveQuestionBoxes(QStringLiteral("Зберегти журнал"));
     choices.chooseFile = [](QWidget* parent, const QString& suggested) {
         // We ask about replacing ourselves, after the suffix is settled.
         QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти журнал як CSV"), suggested,
@@ -44,7 +44,7 @@ QString WriteBytes(const QString& path, const QByteArray& bytes)
 } // namespace
 
 THistoryForm::THistoryForm(QWidget* parent)
-    : TForm(parent), saveChoices_(CsvSaveDialogs()), saveFolder_(QDir::homePath())
+    : TopLevelWindow(parent), saveChoices_(CsvSaveDialogs()), saveFolder_(QDir::homePath())
 {
     setupUi(this);
     LimitLabel->setText(LimitLabel->text().replace(QStringLiteral("1000"), QString::number(THistoryModel::kLimit)));
@@ -103,7 +103,7 @@ void THistoryForm::CopySelectedRows() const
         QGuiApplication::clipboard()->setText(SelectedRowsText());
 }
 
-void THistoryForm::SetSaveChoices(TSaveChoices choices)
+void THistoryForm::SetSaveChoices(SaveChoices choices)
 {
     saveChoices_ = std::move(choices);
 }

@@ -8,10 +8,10 @@
 
 #include "ui/history/history_model.h"
 #include "ui/history/ui_history_form.h"
-#include "ui/kit/form.h"
+#include "ui/kit/top_level_window.h"
 #include "ui/kit/save_choices.h"
 
-class THistoryForm : public TForm, private Ui::THistoryForm {
+class THistoryForm : public TopLevelWindow, private Ui::THistoryForm {
     Q_OBJECT
 public:
     explicit THistoryForm(QWidget* parent = nullptr);
@@ -26,13 +26,13 @@ public:
     QString SelectedRowsText() const;
     void CopySelectedRows() const;
 
-    void SetSaveChoices(TSaveChoices choices);
+    void SetSaveChoices(SaveChoices choices);
     // The whole history with its headers; the path written, or empty.
     QString SaveCsv();
 
 private:
     THistoryModel model_;
-    TSaveChoices saveChoices_;
+    SaveChoices saveChoices_;
     QString saveFolder_;
     bool fitted_ = false;
 };

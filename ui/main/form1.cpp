@@ -43,7 +43,7 @@ void SetInputText(QLineEdit* edit, const QString& text)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(parent)
+TForm1::TForm1(QWidget* parent) : TopLevelWindow(parent)
 {
     setupUi(this);
     UseForm1Fonts(*this);
@@ -65,7 +65,7 @@ void TForm1::SetHelpForm(QWidget* form)
 
 void TForm1::ConnectHandlers()
 {
-    const auto onClick = [this](TSpeedButton* button, void (TForm1::*handler)(QObject*)) {
+    const auto onClick = [this](PictureButton* button, void (TForm1::*handler)(QObject*)) {
         connect(button, &QAbstractButton::clicked, this, Guarded([this, button, handler] { (this->*handler)(button); }));
     };
     onClick(SpeedButton1, &TForm1::SpeedButton1Click);
@@ -97,7 +97,7 @@ void TForm1::ConnectHandlers()
 
 void TForm1::ConnectKeys()
 {
-    const auto onReturn = [this](QLineEdit* edit, TSpeedButton* button, void (TForm1::*handler)(QObject*)) {
+    const auto onReturn = [this](QLineEdit* edit, PictureButton* button, void (TForm1::*handler)(QObject*)) {
         connect(edit, &QLineEdit::returnPressed, this, Guarded([this, button, handler] { (this->*handler)(button); }));
     };
     for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {

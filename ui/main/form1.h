@@ -7,10 +7,10 @@
 
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
-#include "ui/kit/form.h"
+#include "ui/kit/top_level_window.h"
 #include "ui/main/ui_form1.h"
 
-class TForm1 : public TForm, private Ui::TForm1 {
+class TForm1 : public TopLevelWindow, private Ui::TForm1 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);

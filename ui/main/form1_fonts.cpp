@@ -8,8 +8,8 @@
 
 #include "ui/kit/bundled_fonts.h"
 #include "ui/kit/clock_label.h"
-#include "ui/kit/label.h"
-#include "ui/kit/panel.h"
+#include "ui/kit/auto_size_label.h"
+#include "ui/kit/captioned_panel.h"
 
 namespace {
 
@@ -27,18 +27,18 @@ void UseForm1Fonts(QWidget& form)
 {
     form.setFont(DesignFont(11));
     for (QWidget* control : form.findChildren<QWidget*>()) {
-        if (auto* clock = qobject_cast<TabcClockLabel*>(control)) {
+        if (auto* clock = qobject_cast<ClockLabel*>(control)) {
             clock->setFont(DesignFont(24));
             QPalette colours = clock->palette();
             colours.setColor(QPalette::WindowText, QColor(0, 255, 255));
             colours.setColor(QPalette::Window, colours.color(QPalette::Button));
             clock->setPalette(colours);
             clock->setAutoFillBackground(true);
-        } else if (qobject_cast<TLabel*>(control)) {
+        } else if (qobject_cast<AutoSizeLabel*>(control)) {
             control->setFont(DesignFont(16));
         } else if (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control)) {
             control->setFont(DesignFont(16, true));
-        } else if (qobject_cast<QGroupBox*>(control) || qobject_cast<TPanel*>(control)) {
+        } else if (qobject_cast<QGroupBox*>(control) || qobject_cast<CaptionedPanel*>(control)) {
             // "   Xc (Ом)" is one pixel smaller: at 13 pixels its ")" would run under its field.
             control->setFont(DesignFont(control->objectName() == QLatin1String("Panel6") ? 12 : 13));
         }

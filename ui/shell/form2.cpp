@@ -6,7 +6,7 @@
 #include "ui/kit/guard.h"
 
 TForm2::TForm2(QWidget* parent, int timerInterval)
-    : TForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TopLevelWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setupUi(this);
     Timer1 = new QTimer(this);
@@ -23,7 +23,7 @@ void TForm2::Timer1Timer(QObject*)
 
 bool TForm2::event(QEvent* event)
 {
-    const bool handled = TForm::event(event);
+    const bool handled = TopLevelWindow::event(event);
     if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Show)
         KeepTitleBarBlank();
     return handled;

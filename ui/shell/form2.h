@@ -5,10 +5,10 @@
 
 #include <QTimer>
 
-#include "ui/kit/form.h"
+#include "ui/kit/top_level_window.h"
 #include "ui/shell/ui_form2.h"
 
-class TForm2 : public TForm, private Ui::TForm2 {
+class TForm2 : public TopLevelWindow, private Ui::TForm2 {
     Q_OBJECT
 public:
     static constexpr int kSplashInterval = 5000;

@@ -7,7 +7,7 @@
 #include "ui/kit/guard.h"
 
 TForm3::TForm3(QWidget* parent)
-    : TForm(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : TopLevelWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                         | Qt::WindowCloseButtonHint)
 {
     setupUi(this);
@@ -36,7 +36,7 @@ void TForm3::SpeedButton9Click(QObject*)
 bool TForm3::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != Memo1->viewport())
-        return TForm::eventFilter(watched, event);
+        return TopLevelWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -54,14 +54,14 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         return dragging_;
     default:
-        return TForm::eventFilter(watched, event);
+        return TopLevelWindow::eventFilter(watched, event);
     }
 }
 
 void TForm3::hideEvent(QHideEvent* event)
 {
     EndRefusedDrag();
-    TForm::hideEvent(event);
+    TopLevelWindow::hideEvent(event);
 }
 
 void TForm3::BeginRefusedDrag()

@@ -5,10 +5,10 @@
 // press shows the no-drop pointer until it is released; the keyboard can move,
 // select and copy.
 
-#include "ui/kit/form.h"
+#include "ui/kit/top_level_window.h"
 #include "ui/shell/ui_form3.h"
 
-class TForm3 : public TForm, private Ui::TForm3 {
+class TForm3 : public TopLevelWindow, private Ui::TForm3 {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);

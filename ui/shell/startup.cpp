@@ -37,7 +37,7 @@ void DestroySplash(std::unique_ptr<TForm2>& splash)
     Form2 = nullptr;
 }
 
-int Run(TApplication& app, int splashInterval)
+int Run(Application& app, int splashInterval)
 {
     app.SetFailureReport(ReportFailure);
 
@@ -46,7 +46,7 @@ int Run(TApplication& app, int splashInterval)
 
     auto mainForm = std::make_unique<TForm1>();
     Form1 = mainForm.get();
-    app.SetMainForm(Form1);
+    app.SetMainWindow(Form1);
 
     auto helpForm = std::make_unique<TForm3>();
     Form3 = helpForm.get();
@@ -89,7 +89,7 @@ void WaitForSplashTimer(const TForm2& splash)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-int RunStartup(TApplication& app, int splashInterval)
+int RunStartup(Application& app, int splashInterval)
 {
     return RunStartupSteps([&] { return Run(app, splashInterval); });
 }

@@ -4,7 +4,7 @@
 
 #include "ui/shell/form2.h"
 
-class TApplication;
+class Application;
 
 // Serves every event (paint and timer included) until the splash timer's
 // handler has stopped it, sleeping while there is none.
@@ -12,4 +12,4 @@ void WaitForSplashTimer(const TForm2& splash);
 
 // Returns the exit code: 0 once the main window has closed, 1 when a start-up
 // step failed (shown in the "Application Error" box).
-int RunStartup(TApplication& app, int splashInterval = TForm2::kSplashInterval);
+int RunStartup(Application& app, int splashInterval = TForm2::kSplashInterval);

@@ -26,9 +26,9 @@ struct Dialogue {
     QStringList suggested, askedToReplace, failures;
 };
 
-TSaveChoices Answering(Dialogue& d, const QString& folder)
+SaveChoices Answering(Dialogue& d, const QString& folder)
 {
-    TSaveChoices choices;
+    SaveChoices choices;
     choices.chooseFile = [&d, folder](QWidget*, const QString& suggested) {
         d.suggested << suggested;
         return d.answer.isEmpty() ? QString() : folder + u'/' + d.answer;

@@ -98,7 +98,7 @@ void TestFailureReport::failureRows()
         // The window as the handler left it: indicators shown, results untouched.
         QCOMPARE(VisibleIndicators(*form_), indicators);
         QCOMPARE(ResultTexts(*form_), resultsBefore);
-        QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+        QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
         QVERIFY(form_->isEnabled());
         QTRY_COMPARE(QApplication::activeWindow(), form_);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -113,9 +113,9 @@ void TestFailureReport::failureRows()
 void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
 {
     RunSteps(*form_, QStringLiteral("Edit2=7"));
-    auto* clock = Named<TabcClockLabel>(*form_, "abcClockLabel1");
-    QSignalSpy ticks(clock, &TabcClockLabel::Ticked);
-    QSignalSpy resets(Named<TSpeedButton>(*form_, "SpeedButton7"), &QAbstractButton::clicked);
+    auto* clock = Named<ClockLabel>(*form_, "abcClockLabel1");
+    QSignalSpy ticks(clock, &ClockLabel::Ticked);
+    QSignalSpy resets(Named<PictureButton>(*form_, "SpeedButton7"), &QAbstractButton::clicked);
     // The box stays open until the clock has ticked beneath it; a short interval
     // keeps that wait short.
     boxes_->SetCloseWhen([&] { return ticks.count() >= 2; });
@@ -123,7 +123,7 @@ void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
     boxes_->SetOnOpen([&](QMessageBox*) {
         clock->setInterval(20);
         // A real click on the reset button, through the window system.
-        const QPoint at = Named<TSpeedButton>(*form_, "SpeedButton7")->mapTo(form_, QPoint(28, 28));
+        const QPoint at = Named<PictureButton>(*form_, "SpeedButton7")->mapTo(form_, QPoint(28, 28));
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at);
         boxWasInFront = QApplication::activeModalWidget() != nullptr && QApplication::activeWindow() != form_;
     });
@@ -136,14 +136,14 @@ void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
 
     // Without the box the same click through the window system does reset.
     QTRY_COMPARE(QApplication::activeWindow(), form_);
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, Named<TSpeedButton>(*form_, "SpeedButton7")->mapTo(form_, QPoint(28, 28)));
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, Named<PictureButton>(*form_, "SpeedButton7")->mapTo(form_, QPoint(28, 28)));
     QCOMPARE(resets.count(), 1);
     QCOMPARE(Named<QLineEdit>(*form_, "Edit2")->text(), QStringLiteral("0"));
 }
 
 void TestFailureReport::boxEndsAMouseGrab()
 {
-    Named<TPanel>(*form_, "Panel4")->grabMouse();
+    Named<CaptionedPanel>(*form_, "Panel4")->grabMouse();
     QWidget* grabberWhileOpen = form_;
     boxes_->SetOnOpen([&](QMessageBox*) { grabberWhileOpen = QWidget::mouseGrabber(); });
     RunSteps(*form_, QStringLiteral("SB5"));

@@ -140,13 +140,13 @@ void TestForm1Commands::keyboardOnlyWalk()
     };
     for (const Step& step : operations) {
         key(step.keys);
-        QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), step.label3);
+        QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), step.label3);
         QCOMPARE(ResultTexts(*form_), z1z2 + step.resultRow);
         QCOMPARE(VisibleIndicators(*form_), QStringLiteral("Image7 Image8 Image9"));
     }
     key("Alt+3");
     QCOMPARE(ResultTexts(*form_), QString());
-    QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
     QCOMPARE(InputTexts(*form_), QStringLiteral("0 0 0 0 0 0 0 0 0 0"));
     // The keys never typed into the field that had the focus, nor moved it.
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit9"));
@@ -176,7 +176,7 @@ Outcome TestForm1Commands::Run(const QString& steps, Way way, const QString& act
         break;
     }
     QTest::qWait(20);
-    return {InputTexts(form), VisibleIndicators(form), ResultTexts(form), Named<TLabel>(form, "Label3")->text(),
+    return {InputTexts(form), VisibleIndicators(form), ResultTexts(form), Named<AutoSizeLabel>(form, "Label3")->text(),
             BoxTexts(boxes), form.isVisible()};
 }
 

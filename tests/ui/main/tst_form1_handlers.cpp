@@ -9,7 +9,7 @@
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/form_fixture.h"
-#include "ui/kit/image.h"
+#include "ui/kit/picture_widget.h"
 #include "ui/main/form1.h"
 
 namespace {
@@ -190,7 +190,7 @@ void TestForm1Handlers::handlerEffects()
     }
     QCOMPARE(VisibleIndicators(*form_), indicators);
     QCOMPARE(ResultTexts(*form_), results);
-    QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), label3);
+    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), label3);
     QCOMPARE(ChangedInputs(*form_), inputs);
     QStringList seen;
     for (const SeenFailureBox& box : boxes_->TakeSeen()) {
@@ -230,7 +230,7 @@ void TestForm1Handlers::resetRunsTheChangeHandlersOfChangedInputsOnly()
     QCOMPARE(ChangedInputs(*form_), QString());
     QCOMPARE(VisibleIndicators(*form_), QString());
     QCOMPARE(ResultTexts(*form_), QString());
-    QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), kSum);
+    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), kSum);
 }
 
 // A reset's setting of "0" runs the input's change handler at once: the handler
@@ -240,7 +240,7 @@ void TestForm1Handlers::changeHandlerRunsInsideTheReset()
     RunSteps(*form_, kZ + "|SB4");
     QString seenInside;
     connect(Named<QLineEdit>(*form_, "Edit7"), &QLineEdit::textChanged, this, [&] {
-        seenInside = VisibleIndicators(*form_) + u'/' + ResultTexts(*form_) + u'/' + Named<TLabel>(*form_, "Label3")->text();
+        seenInside = VisibleIndicators(*form_) + u'/' + ResultTexts(*form_) + u'/' + Named<AutoSizeLabel>(*form_, "Label3")->text();
     });
     RunSteps(*form_, QStringLiteral("SB10"));
     QCOMPARE(seenInside, QStringLiteral("/StaticText9=2,236 StaticText10=63,4/") + kSum);

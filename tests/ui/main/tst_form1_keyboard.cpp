@@ -32,7 +32,7 @@ void TestForm1Keyboard::startState()
     }
     QCOMPARE(ResultTexts(*form_), QString());
     QCOMPARE(VisibleIndicators(*form_), QString());
-    QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
     QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*form_, "Edit1"));
     QCOMPARE(Named<QLineEdit>(*form_, "Edit1")->selectedText(), QStringLiteral("0"));
     // Typing replaces the selected "0".
@@ -91,7 +91,7 @@ void TestForm1Keyboard::noButtonOrResultTakesFocus()
     for (const QString& name : reached) {
         QVERIFY2(name.startsWith(QStringLiteral("Edit")), qPrintable(name));
     }
-    QTest::mouseClick(Named<TSpeedButton>(*form_, "SpeedButton3"), Qt::LeftButton);
+    QTest::mouseClick(Named<PictureButton>(*form_, "SpeedButton3"), Qt::LeftButton);
     QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("Edit")));
 }
 

@@ -9,7 +9,7 @@
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/form_fixture.h"
-#include "ui/kit/edit.h"
+#include "ui/kit/input_field.h"
 #include "ui/main/form1.h"
 
 namespace {
@@ -38,7 +38,7 @@ class TestForm1Keys : public QObject {
     Q_OBJECT
 public:
     // Each case opens a window of its own; the application is prepared as for the others.
-    static void PrepareApplication(TApplication& app) { FormFixture::PrepareApplication(app); }
+    static void PrepareApplication(Application& app) { FormFixture::PrepareApplication(app); }
 
 private slots:
     void returnRunsTheToolsButton_data();
@@ -67,7 +67,7 @@ Outcome TestForm1Keys::Run(const QString& steps, const std::function<void(TForm1
     RunSteps(form, steps);
     boxes.TakeSeen();
     last(form);
-    return {VisibleIndicators(form), ResultTexts(form), Named<TLabel>(form, "Label3")->text(), BoxTexts(boxes)};
+    return {VisibleIndicators(form), ResultTexts(form), Named<AutoSizeLabel>(form, "Label3")->text(), BoxTexts(boxes)};
 }
 
 void TestForm1Keys::returnRunsTheToolsButton_data()
@@ -169,7 +169,7 @@ void TestForm1Keys::keypadDecimalKeyInEveryInput()
     QFETCH(QString, sent);
     TForm1 form;
     form.show();
-    auto* field = form.findChild<TEdit*>(edit);
+    auto* field = form.findChild<InputField*>(edit);
     QVERIFY(field);
     field->selectAll();
     QTest::keyClick(field, Qt::Key_1, Qt::KeypadModifier);

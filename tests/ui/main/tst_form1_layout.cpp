@@ -12,10 +12,10 @@
 #include "tests/support/form_fixture.h"
 #include "ui/kit/bundled_fonts.h"
 #include "ui/kit/clock_label.h"
-#include "ui/kit/image.h"
-#include "ui/kit/label.h"
-#include "ui/kit/panel.h"
-#include "ui/kit/speed_button.h"
+#include "ui/kit/picture_widget.h"
+#include "ui/kit/auto_size_label.h"
+#include "ui/kit/captioned_panel.h"
+#include "ui/kit/picture_button.h"
 #include "ui/main/form1.h"
 
 namespace {
@@ -247,16 +247,16 @@ void TestForm1Layout::captionsAndTexts()
     QCOMPARE(Named<QGroupBox>(*form_, "GroupBox2")->title(), QStringLiteral(" Перетворення 2 : "));
     QCOMPARE(Named<QGroupBox>(*form_, "GroupBox3")->title(), QStringLiteral(" Дії над комплексними числами : "));
     for (const Caption& c : kCaptions) {
-        const auto* panel = form_->findChild<TPanel*>(c.panel);
+        const auto* panel = form_->findChild<CaptionedPanel*>(c.panel);
         QVERIFY2(panel, c.panel);
         QCOMPARE(panel->caption(), QString::fromUtf8(c.text));
     }
-    QCOMPARE(Named<TLabel>(*form_, "Label1")->text(), QStringLiteral("Z1 = a1 + jb1 ="));
-    QCOMPARE(Named<TLabel>(*form_, "Label2")->text(), QStringLiteral("Z2 = a2 + jb2 ="));
-    QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
-    QCOMPARE(Named<TabcClockLabel>(*form_, "abcClockLabel1")->format(), QStringLiteral("c"));
-    QCOMPARE(Named<TabcClockLabel>(*form_, "abcClockLabel1")->interval(), 1000);
-    QVERIFY(!Named<TabcClockLabel>(*form_, "abcClockLabel1")->text().isEmpty());
+    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label1")->text(), QStringLiteral("Z1 = a1 + jb1 ="));
+    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label2")->text(), QStringLiteral("Z2 = a2 + jb2 ="));
+    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(Named<ClockLabel>(*form_, "abcClockLabel1")->format(), QStringLiteral("c"));
+    QCOMPARE(Named<ClockLabel>(*form_, "abcClockLabel1")->interval(), 1000);
+    QVERIFY(!Named<ClockLabel>(*form_, "abcClockLabel1")->text().isEmpty());
 }
 
 void TestForm1Layout::fonts()
@@ -281,14 +281,14 @@ void TestForm1Layout::fonts()
     for (QGroupBox* group : form_->findChildren<QGroupBox*>()) {
         check(group, 13, false);
     }
-    for (TPanel* panel : form_->findChildren<TPanel*>()) {
+    for (CaptionedPanel* panel : form_->findChildren<CaptionedPanel*>()) {
         // "   Xc (Ом)" is one pixel smaller: at 13 pixels its ")" would run under its field.
-        check(panel, panel == Named<TPanel>(*form_, "Panel6") ? 12 : 13, false);
+        check(panel, panel == Named<CaptionedPanel>(*form_, "Panel6") ? 12 : 13, false);
     }
-    for (TLabel* label : form_->findChildren<TLabel*>()) {
+    for (AutoSizeLabel* label : form_->findChildren<AutoSizeLabel*>()) {
         check(label, 16, false);
     }
-    check(Named<TabcClockLabel>(*form_, "abcClockLabel1"), 24, false);
+    check(Named<ClockLabel>(*form_, "abcClockLabel1"), 24, false);
 }
 
 void TestForm1Layout::framesAndColours()
@@ -308,28 +308,28 @@ void TestForm1Layout::framesAndColours()
         QCOMPARE(edit->maxLength(), 32767);
         QCOMPARE(edit->text(), QStringLiteral("0"));
     }
-    for (const TSpeedButton* button : form_->findChildren<TSpeedButton*>()) {
+    for (const PictureButton* button : form_->findChildren<PictureButton*>()) {
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(button->text().isEmpty());
         QVERIFY(button->toolTip().isEmpty());
     }
     // The clock: cyan on the button face, opaque.
-    const QImage clock = Named<TabcClockLabel>(*form_, "abcClockLabel1")->grab().toImage();
-    QCOMPARE(Named<TabcClockLabel>(*form_, "abcClockLabel1")->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+    const QImage clock = Named<ClockLabel>(*form_, "abcClockLabel1")->grab().toImage();
+    QCOMPARE(Named<ClockLabel>(*form_, "abcClockLabel1")->palette().color(QPalette::WindowText), QColor(0, 255, 255));
     QCOMPARE(clock.pixelColor(clock.width() - 1, clock.height() - 1), form_->palette().color(QPalette::Button));
 }
 
 void TestForm1Layout::picturesLoad()
 {
     for (const Glyph& g : kGlyphs) {
-        const auto* button = form_->findChild<TSpeedButton*>(g.button);
+        const auto* button = form_->findChild<PictureButton*>(g.button);
         QVERIFY2(button, g.button);
         QVERIFY2(!button->glyph().isNull(), g.button);
         QCOMPARE(button->glyph().size(), g.size);
     }
     for (int n = 1; n <= 9; ++n) {
-        const auto* image = form_->findChild<TImage*>(QStringLiteral("Image%1").arg(n));
+        const auto* image = form_->findChild<PictureWidget*>(QStringLiteral("Image%1").arg(n));
         QVERIFY(!image->picture().isNull());
         QCOMPARE(image->picture().size(), QSize(40, 33));
         QVERIFY(image->isHidden());
@@ -340,14 +340,14 @@ void TestForm1Layout::accessibleNames()
 {
     QSet<QString> names;
     for (const Caption& c : kCaptions) {
-        const auto* panel = form_->findChild<TPanel*>(c.panel);
+        const auto* panel = form_->findChild<CaptionedPanel*>(c.panel);
         const auto* field = panel->findChild<QWidget*>();
         QVERIFY(field);
         QCOMPARE(field->accessibleName(), QString::fromUtf8(c.fieldAccessibleName));
         names << field->accessibleName();
     }
     for (const Glyph& g : kGlyphs) {
-        const auto* button = form_->findChild<TSpeedButton*>(g.button);
+        const auto* button = form_->findChild<PictureButton*>(g.button);
         QCOMPARE(button->accessibleName(), QString::fromUtf8(g.accessibleName));
         names << button->accessibleName();
     }
@@ -357,7 +357,7 @@ void TestForm1Layout::accessibleNames()
 void TestForm1Layout::captionsFitBesideTheirFields()
 {
     for (const Caption& c : kCaptions) {
-        const auto* panel = form_->findChild<TPanel*>(c.panel);
+        const auto* panel = form_->findChild<CaptionedPanel*>(c.panel);
         const auto* field = panel->findChild<QWidget*>();
         const int captionEnd = 1 + QFontMetrics(panel->font()).horizontalAdvance(panel->caption());
         QVERIFY2(captionEnd < field->x(), c.panel);
@@ -400,12 +400,12 @@ void TestForm1Layout::widestResultsFit()
 void TestForm1Layout::labelsAndClockStayClearOfNeighbours()
 {
     for (const char* caption : {"Z  = Z1 +  Z2 =", "Z  = Z1 -  Z2 =", "Z  = Z1 *  Z2 =", "Z  = Z1 :  Z2 ="}) {
-        Named<TLabel>(*form_, "Label3")->setText(QString::fromLatin1(caption));
-        QCOMPARE(Named<TLabel>(*form_, "Label3")->x(), 24);
-        QVERIFY(Named<TLabel>(*form_, "Label3")->geometry().right() < Named<TPanel>(*form_, "Panel21")->x());
+        Named<AutoSizeLabel>(*form_, "Label3")->setText(QString::fromLatin1(caption));
+        QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->x(), 24);
+        QVERIFY(Named<AutoSizeLabel>(*form_, "Label3")->geometry().right() < Named<CaptionedPanel>(*form_, "Panel21")->x());
     }
-    QVERIFY(Named<TLabel>(*form_, "Label1")->geometry().right() < Named<TPanel>(*form_, "Panel13")->x());
-    QVERIFY(Named<TLabel>(*form_, "Label2")->geometry().right() < Named<TPanel>(*form_, "Panel15")->x());
+    QVERIFY(Named<AutoSizeLabel>(*form_, "Label1")->geometry().right() < Named<CaptionedPanel>(*form_, "Panel13")->x());
+    QVERIFY(Named<AutoSizeLabel>(*form_, "Label2")->geometry().right() < Named<CaptionedPanel>(*form_, "Panel15")->x());
 
     // A long date and time in the Ukrainian forms.
     ClockForms forms;
@@ -413,13 +413,13 @@ void TestForm1Layout::labelsAndClockStayClearOfNeighbours()
     forms.dateSeparator = QStringLiteral(".");
     forms.leadingZeroHour = true;
     forms.twelveHour = false;
-    TabcClockLabel* clock = Named<TabcClockLabel>(*form_, "abcClockLabel1");
+    ClockLabel* clock = Named<ClockLabel>(*form_, "abcClockLabel1");
     clock->SetClockForms(forms);
     clock->SetTimeSource([] { return QDateTime(QDate(2001, 12, 28), QTime(23, 58, 58)); });
     clock->Refresh();
     QCOMPARE(clock->text(), QStringLiteral("28.12.2001 23:58:58"));
     QCOMPARE(clock->x(), 424);
-    QVERIFY(clock->geometry().right() < Named<TSpeedButton>(*form_, "SpeedButton11")->x());
+    QVERIFY(clock->geometry().right() < Named<PictureButton>(*form_, "SpeedButton11")->x());
     QVERIFY(clock->geometry().bottom() < 541);
 }
 

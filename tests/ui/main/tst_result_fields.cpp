@@ -12,7 +12,7 @@
 #include "calc/number_text.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/form_fixture.h"
-#include "ui/kit/static_text.h"
+#include "ui/kit/result_field.h"
 #include "ui/main/form1.h"
 
 namespace {
@@ -108,7 +108,7 @@ void TestResultFields::widestTextInsideField()
     QFETCH(char, separator);
     QFETCH(qreal, ratio);
     QFETCH(QString, face);
-    auto* shown = form_->findChild<TStaticText*>(QStringLiteral("StaticText%1").arg(field));
+    auto* shown = form_->findChild<ResultField*>(QStringLiteral("StaticText%1").arg(field));
     QVERIFY(shown);
     if (!face.isEmpty()) {
         if (!QFontDatabase::families().contains(face)) {
@@ -164,7 +164,7 @@ void TestResultFields::accessibleValuesAfterCalculationAndReset()
     RunSteps(*form_, QStringLiteral("Edit1=50|Edit2=100|Edit3=10|SB5|Edit4=50|Edit5=31,42|Edit6=318,3|SB6|"
                                     "Edit7=3|Edit10=4|Edit8=1|Edit9=-1|SB4"));
     for (int n = 1; n <= 14; ++n) {
-        auto* field = form_->findChild<TStaticText*>(QStringLiteral("StaticText%1").arg(n));
+        auto* field = form_->findChild<ResultField*>(QStringLiteral("StaticText%1").arg(n));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
         QVERIFY(iface);
         const QString caption = field->accessibleName();
@@ -188,7 +188,7 @@ void TestResultFields::accessibleValuesAfterCalculationAndReset()
         QVERIFY(arrow(n)->state().invisible);
     }
     for (int n = 1; n <= 14; ++n) {
-        auto* field = form_->findChild<TStaticText*>(QStringLiteral("StaticText%1").arg(n));
+        auto* field = form_->findChild<ResultField*>(QStringLiteral("StaticText%1").arg(n));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
         QCOMPARE(iface->text(QAccessible::Name), field->accessibleName());
         QCOMPARE(iface->text(QAccessible::Value), QString());

@@ -17,7 +17,7 @@
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/form_fixture.h"
-#include "ui/kit/image.h"
+#include "ui/kit/picture_widget.h"
 #include "ui/main/form1.h"
 #include "ui/main/report_failure.h"
 
@@ -205,16 +205,16 @@ QString TestScreenPromise::BrokenPromise() const
                                    .arg(label->text(), input, c.inputs[input], InputText(input));
             }
         }
-        if (field.number >= 11 && Named<TLabel>(*form_, "Label3")->text() != kCaptions[c.op]) {
+        if (field.number >= 11 && Named<AutoSizeLabel>(*form_, "Label3")->text() != kCaptions[c.op]) {
             return where + QStringLiteral("belongs to \"%1\" but Label3 reads \"%2\"")
-                               .arg(kCaptions[c.op], Named<TLabel>(*form_, "Label3")->text());
+                               .arg(kCaptions[c.op], Named<AutoSizeLabel>(*form_, "Label3")->text());
         }
-        if (form_->findChild<TImage*>(QStringLiteral("Image%1").arg(field.indicator))->isHidden()) {
+        if (form_->findChild<PictureWidget*>(QStringLiteral("Image%1").arg(field.indicator))->isHidden()) {
             return where + QStringLiteral("is shown with its row's indicator hidden");
         }
     }
-    if (!std::count(std::begin(kCaptions), std::end(kCaptions), Named<TLabel>(*form_, "Label3")->text())) {
-        return QStringLiteral("Label3 reads \"%1\"").arg(Named<TLabel>(*form_, "Label3")->text());
+    if (!std::count(std::begin(kCaptions), std::end(kCaptions), Named<AutoSizeLabel>(*form_, "Label3")->text())) {
+        return QStringLiteral("Label3 reads \"%1\"").arg(Named<AutoSizeLabel>(*form_, "Label3")->text());
     }
     return {};
 }

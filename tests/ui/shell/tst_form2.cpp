@@ -112,9 +112,9 @@ void TestForm2::bannerAndPictureAreLoaded()
     QCOMPARE(Named<TTavrinWallpaper>(splash, "TavrinWallpaper1")->Image().size(), QSize(169, 133));
     QCOMPARE(Named<TTavrinWallpaper>(splash, "TavrinWallpaper1")->TransColor(), quint32(46186688));
     QCOMPARE(Named<TTavrinWallpaper>(splash, "TavrinWallpaper1")->Align(), TTavrinWallpaper::alTop);
-    QCOMPARE(Named<TImage>(splash, "Image1")->picture().size(), QSize(543, 86));
-    QVERIFY(Named<TImage>(splash, "Image1")->autoSize());
-    QVERIFY(Named<TImage>(splash, "Image1")->transparent());
+    QCOMPARE(Named<PictureWidget>(splash, "Image1")->picture().size(), QSize(543, 86));
+    QVERIFY(Named<PictureWidget>(splash, "Image1")->autoSize());
+    QVERIFY(Named<PictureWidget>(splash, "Image1")->transparent());
 }
 
 void TestForm2::productNameShowsTheStippleThroughItsSilver()
@@ -123,9 +123,9 @@ void TestForm2::productNameShowsTheStippleThroughItsSilver()
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = Named<TImage>(splash, "Image1")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = Named<PictureWidget>(splash, "Image1")->picture().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage tile = Named<TTavrinWallpaper>(splash, "TavrinWallpaper1")->Image().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint at = Named<TImage>(splash, "Image1")->pos();
+    const QPoint at = Named<PictureWidget>(splash, "Image1")->pos();
 
     int stipple = 0;
     int letters = 0;
@@ -193,7 +193,7 @@ void TestForm2::clicksKeysAndCloseDoNotEndTheSplash()
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
 
     QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(280, 150));
-    QTest::mouseDClick(Named<TImage>(splash, "Image1"), Qt::LeftButton);
+    QTest::mouseDClick(Named<PictureWidget>(splash, "Image1"), Qt::LeftButton);
     QTest::keyClick(&splash, Qt::Key_Escape);
     QTest::keyClick(&splash, Qt::Key_Return);
     QTest::keyClick(&splash, Qt::Key_Space);

@@ -63,12 +63,12 @@ void TestForm3::textBoxLooksAsDescribed()
     TForm3 help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->parentWidget(), Named<TPanel>(help, "Panel1"));
-    QCOMPARE(Named<TPanel>(help, "Panel1")->bevelOuter(), TPanel::bvRaised);
-    QCOMPARE(Named<TPanel>(help, "Panel1")->bevelInner(), TPanel::bvLowered);
-    QVERIFY(Named<TPanel>(help, "Panel1")->caption().isEmpty());
-    QVERIFY(!Named<TSpeedButton>(help, "SpeedButton9")->glyph().isNull());
-    QCOMPARE(Named<TSpeedButton>(help, "SpeedButton9")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->parentWidget(), Named<CaptionedPanel>(help, "Panel1"));
+    QCOMPARE(Named<CaptionedPanel>(help, "Panel1")->bevelOuter(), CaptionedPanel::Raised);
+    QCOMPARE(Named<CaptionedPanel>(help, "Panel1")->bevelInner(), CaptionedPanel::Lowered);
+    QVERIFY(Named<CaptionedPanel>(help, "Panel1")->caption().isEmpty());
+    QVERIFY(!Named<PictureButton>(help, "SpeedButton9")->glyph().isNull());
+    QCOMPARE(Named<PictureButton>(help, "SpeedButton9")->focusPolicy(), Qt::NoFocus);
 
     QVERIFY(Named<QPlainTextEdit>(help, "Memo1")->isReadOnly());
     QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->textInteractionFlags(), Qt::TextSelectableByKeyboard);
@@ -126,7 +126,7 @@ void TestForm3::closingHidesAndShowingRestores()
 
     help->move(31, 47);
     const QPoint movedTo = help->pos();
-    QTest::mouseClick(Named<TSpeedButton>(*help, "SpeedButton9"), Qt::LeftButton);
+    QTest::mouseClick(Named<PictureButton>(*help, "SpeedButton9"), Qt::LeftButton);
     QVERIFY(!help->isVisible());
 
     help->show();

@@ -54,9 +54,9 @@ struct Answers {
     QStringList failures;
 };
 
-TSaveChoices Answering(Answers& a)
+SaveChoices Answering(Answers& a)
 {
-    TSaveChoices choices;
+    SaveChoices choices;
     choices.chooseFile = [&a](QWidget*, const QString&) { return a.path; };
     choices.allowReplace = [&a](QWidget*, const QString&) {
         ++a.replaceAsked;
@@ -71,7 +71,7 @@ TSaveChoices Answering(Answers& a)
 class TestHistoryLink : public QObject {
     Q_OBJECT
 public:
-    static void PrepareApplication(TApplication& app) { app.SetFailureReport(ReportFailure); }
+    static void PrepareApplication(Application& app) { app.SetFailureReport(ReportFailure); }
 
 private slots:
     void init();

@@ -68,7 +68,7 @@ private slots:
 
 void TestStartup::splashThenMainWindowThenExitCodeZero()
 {
-    auto* app = TApplication::Instance();
+    auto* app = Application::Instance();
     QVERIFY(app);
     bool splashSeenAlone = false;
     bool inputIgnored = false;
@@ -80,7 +80,7 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
 
     PollWhileRunning(this, [&] {
         if (Form2 && !splashSeenAlone) {
-            splashSeenAlone = Form2->isVisible() && !Form1 && !Form3 && !app->MainForm();
+            splashSeenAlone = Form2->isVisible() && !Form1 && !Form3 && !app->MainWindow();
             // Nothing the user does to the splash ends the wait early.
             QTest::keyClick(Form2, Qt::Key_Escape);
             QTest::mouseClick(Form2, Qt::LeftButton, {}, QPoint(100, 150));
@@ -92,11 +92,11 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
             return false;
         mainForm = Form1;
         helpForm = Form3;
-        mainWindowChecked = !Form2 && VisibleWindowsOf("TForm2") == 0 && app->MainForm() == Form1
+        mainWindowChecked = !Form2 && VisibleWindowsOf("TForm2") == 0 && app->MainWindow() == Form1
             && Form3 && !Form3->isVisible() && VisibleWindowsOf("QWidget") == 1;
 
-        QTest::mouseClick(Named<TSpeedButton>(*Form1, "SpeedButton11"), Qt::LeftButton);
-        QTest::mouseClick(Named<TSpeedButton>(*Form1, "SpeedButton11"), Qt::LeftButton);
+        QTest::mouseClick(Named<PictureButton>(*Form1, "SpeedButton11"), Qt::LeftButton);
+        QTest::mouseClick(Named<PictureButton>(*Form1, "SpeedButton11"), Qt::LeftButton);
         helpSingle = Form3->isVisible() && VisibleWindowsOf("TForm3") == 1;
 
         Form1->close();

@@ -6,15 +6,15 @@
 // click gives the field the focus for that, but Tab never does.
 //
 // Screen readers get the caption as the name and the text as the value and
-// the text. Set the text through TStaticText (not through a QLabel pointer),
+// the text. Set the text through ResultField (not through a QLabel pointer),
 // so that they hear of each change.
 
 #include <QLabel>
 
-class TStaticText : public QLabel {
+class ResultField : public QLabel {
     Q_OBJECT
 public:
-    explicit TStaticText(QWidget* parent = nullptr);
+    explicit ResultField(QWidget* parent = nullptr);
 
     void setText(const QString& text);
     void clear();

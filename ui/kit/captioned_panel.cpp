@@ -1,19 +1,19 @@
-#include "ui/kit/panel.h"
+#include "ui/kit/captioned_panel.h"
 
 #include <QPainter>
 
 namespace {
 
 // One-pixel bevel on the rectangle's edge; returns the rectangle inside it.
-QRect DrawBevel(QPainter& painter, const QRect& rect, TPanel::Bevel bevel, const QPalette& palette)
+QRect DrawBevel(QPainter& painter, const QRect& rect, CaptionedPanel::Bevel bevel, const QPalette& palette)
 {
-    if (bevel == TPanel::bvNone) {
+    if (bevel == CaptionedPanel::NoBevel) {
         return rect;
     }
     const QColor light = palette.color(QPalette::Light);
     const QColor dark = palette.color(QPalette::Dark);
-    const QColor topLeft = bevel == TPanel::bvRaised ? light : dark;
-    const QColor bottomRight = bevel == TPanel::bvRaised ? dark : light;
+    const QColor topLeft = bevel == CaptionedPanel::Raised ? light : dark;
+    const QColor bottomRight = bevel == CaptionedPanel::Raised ? dark : light;
     painter.setPen(topLeft);
     painter.drawLine(rect.topLeft(), rect.topRight());
     painter.drawLine(rect.topLeft(), rect.bottomLeft());
@@ -25,19 +25,19 @@ QRect DrawBevel(QPainter& painter, const QRect& rect, TPanel::Bevel bevel, const
 
 } // namespace
 
-TPanel::TPanel(QWidget* parent) : QFrame(parent)
+CaptionedPanel::CaptionedPanel(QWidget* parent) : QFrame(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 }
 
-QString TPanel::caption() const
+QString CaptionedPanel::caption() const
 {
     return caption_;
 }
 
-void TPanel::setCaption(const QString& caption)
+void CaptionedPanel::setCaption(const QString& caption)
 {
     if (caption_ != caption) {
         caption_ = caption;
@@ -45,29 +45,29 @@ void TPanel::setCaption(const QString& caption)
     }
 }
 
-TPanel::Bevel TPanel::bevelOuter() const
+CaptionedPanel::Bevel CaptionedPanel::bevelOuter() const
 {
     return outer_;
 }
 
-void TPanel::setBevelOuter(Bevel bevel)
+void CaptionedPanel::setBevelOuter(Bevel bevel)
 {
     outer_ = bevel;
     update();
 }
 
-TPanel::Bevel TPanel::bevelInner() const
+CaptionedPanel::Bevel CaptionedPanel::bevelInner() const
 {
     return inner_;
 }
 
-void TPanel::setBevelInner(Bevel bevel)
+void CaptionedPanel::setBevelInner(Bevel bevel)
 {
     inner_ = bevel;
     update();
 }
 
-void TPanel::paintEvent(QPaintEvent*)
+void CaptionedPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QRect inside = DrawBevel(painter, rect(), outer_, palette());

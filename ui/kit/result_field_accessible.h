@@ -3,4 +3,4 @@
 // text as the value and as readable, selectable text.
 
 // Registers the interface with QAccessible; further calls do nothing.
-void InstallStaticTextAccessible();
+void InstallResultFieldAccessible();

@@ -4,16 +4,16 @@
 
 #include <QFrame>
 
-class TPanel : public QFrame {
+class CaptionedPanel : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(Bevel bevelOuter READ bevelOuter WRITE setBevelOuter)
     Q_PROPERTY(Bevel bevelInner READ bevelInner WRITE setBevelInner)
 public:
-    enum Bevel { bvNone, bvLowered, bvRaised };
+    enum Bevel { NoBevel, Lowered, Raised };
     Q_ENUM(Bevel)
 
-    explicit TPanel(QWidget* parent = nullptr);
+    explicit CaptionedPanel(QWidget* parent = nullptr);
 
     QString caption() const;
     void setCaption(const QString& caption);
@@ -27,6 +27,6 @@ protected:
 
 private:
     QString caption_;
-    Bevel outer_ = bvRaised;
-    Bevel inner_ = bvNone;
+    Bevel outer_ = Raised;
+    Bevel inner_ = NoBevel;
 };

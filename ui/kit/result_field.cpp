@@ -1,4 +1,4 @@
-#include "ui/kit/static_text.h"
+#include "ui/kit/result_field.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -14,7 +14,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "ui/kit/static_text_accessible.h"
+#include "ui/kit/result_field_accessible.h"
 
 namespace {
 
@@ -37,14 +37,14 @@ bool Fits(const QString& text, const QFont& font, QPaintDevice* device, int widt
 
 } // namespace
 
-TStaticText::TStaticText(QWidget* parent) : QLabel(parent)
+ResultField::ResultField(QWidget* parent) : QLabel(parent)
 {
-    InstallStaticTextAccessible();
+    InstallResultFieldAccessible();
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::IBeamCursor);
 }
 
-void TStaticText::setText(const QString& text)
+void ResultField::setText(const QString& text)
 {
     const QString old = this->text();
     if (text == old) {
@@ -59,34 +59,34 @@ void TStaticText::setText(const QString& text)
     QAccessible::updateAccessibility(&valueEvent);
 }
 
-void TStaticText::clear()
+void ResultField::clear()
 {
     setText({});
 }
 
-bool TStaticText::hasSelectedText() const
+bool ResultField::hasSelectedText() const
 {
     return anchor_ != cursor_;
 }
 
-QString TStaticText::selectedText() const
+QString ResultField::selectedText() const
 {
     return text().mid(selectionStart(), std::abs(cursor_ - anchor_));
 }
 
-int TStaticText::selectionStart() const
+int ResultField::selectionStart() const
 {
     return hasSelectedText() ? std::min(anchor_, cursor_) : -1;
 }
 
-void TStaticText::setSelection(int start, int length)
+void ResultField::setSelection(int start, int length)
 {
     const int size = int(text().size());
     const int from = std::clamp(start, 0, size);
     Select(from, std::clamp(from + length, 0, size));
 }
 
-QRect TStaticText::TextRect() const
+QRect ResultField::TextRect() const
 {
     // As QLabel places a left-aligned plain text in a framed label.
     QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
@@ -100,12 +100,12 @@ QRect TStaticText::TextRect() const
     return r;
 }
 
-QFont TStaticText::DrawnFont() const
+QFont ResultField::DrawnFont() const
 {
     const QString shown = text();
     const int width = TextRect().width();
     QFont drawn = font();
-    auto* device = const_cast<TStaticText*>(this);
+    auto* device = const_cast<ResultField*>(this);
     if (!Fits(shown, drawn, device, width)) {
         for (int pixels = QFontInfo(drawn).pixelSize() - 1; pixels >= 1; --pixels) {
             drawn.setPixelSize(pixels);
@@ -117,7 +117,7 @@ QFont TStaticText::DrawnFont() const
     return drawn;
 }
 
-void TStaticText::paintEvent(QPaintEvent*)
+void ResultField::paintEvent(QPaintEvent*)
 {
     // Drawn here, not by QLabel: a QLabel that can take the focus draws its
     // text two pixels higher than one that cannot, as the fields were drawn.
@@ -139,10 +139,10 @@ void TStaticText::paintEvent(QPaintEvent*)
     style()->drawItemText(&painter, r, flags, option.palette, isEnabled(), text(), QPalette::HighlightedText);
 }
 
-QRectF TStaticText::SpanRect(int from, int to) const
+QRectF ResultField::SpanRect(int from, int to) const
 {
     const QFont drawn = DrawnFont();
-    auto* device = const_cast<TStaticText*>(this);
+    auto* device = const_cast<ResultField*>(this);
     const LineLayout line(text(), drawn, device);
     const QRect r = TextRect();
     const qreal left = line.line.cursorToX(from);
@@ -150,13 +150,13 @@ QRectF TStaticText::SpanRect(int from, int to) const
     return {r.left() + left, r.top() + (r.height() - height) / 2, line.line.cursorToX(to) - left, height};
 }
 
-int TStaticText::CursorAt(int x) const
+int ResultField::CursorAt(int x) const
 {
-    const LineLayout line(text(), DrawnFont(), const_cast<TStaticText*>(this));
+    const LineLayout line(text(), DrawnFont(), const_cast<ResultField*>(this));
     return line.line.xToCursor(x - TextRect().left());
 }
 
-void TStaticText::Select(int anchor, int cursor)
+void ResultField::Select(int anchor, int cursor)
 {
     if (anchor == anchor_ && cursor == cursor_) {
         return;
@@ -169,7 +169,7 @@ void TStaticText::Select(int anchor, int cursor)
     QAccessible::updateAccessibility(&event);
 }
 
-void TStaticText::mousePressEvent(QMouseEvent* event)
+void ResultField::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         const int at = CursorAt(event->position().toPoint().x());
@@ -179,7 +179,7 @@ void TStaticText::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
 }
 
-void TStaticText::mouseMoveEvent(QMouseEvent* event)
+void ResultField::mouseMoveEvent(QMouseEvent* event)
 {
     if (dragging_) {
         Select(anchor_, CursorAt(event->position().toPoint().x()));
@@ -187,7 +187,7 @@ void TStaticText::mouseMoveEvent(QMouseEvent* event)
     QLabel::mouseMoveEvent(event);
 }
 
-void TStaticText::mouseReleaseEvent(QMouseEvent* event)
+void ResultField::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && dragging_) {
         dragging_ = false;
@@ -199,7 +199,7 @@ void TStaticText::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-void TStaticText::mouseDoubleClickEvent(QMouseEvent* event)
+void ResultField::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A number is one word: a double click takes all of it.
     if (event->button() == Qt::LeftButton) {
@@ -211,7 +211,7 @@ void TStaticText::mouseDoubleClickEvent(QMouseEvent* event)
     QLabel::mouseDoubleClickEvent(event);
 }
 
-bool TStaticText::event(QEvent* event)
+bool ResultField::event(QEvent* event)
 {
     // Ctrl+C and Ctrl+A belong to the field that has the focus, not to a window shortcut.
     if (event->type() == QEvent::ShortcutOverride) {
@@ -224,7 +224,7 @@ bool TStaticText::event(QEvent* event)
     return QLabel::event(event);
 }
 
-void TStaticText::keyPressEvent(QKeyEvent* event)
+void ResultField::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy)) {
         Copy();
@@ -237,7 +237,7 @@ void TStaticText::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void TStaticText::Copy() const
+void ResultField::Copy() const
 {
     const QString copied = hasSelectedText() ? selectedText() : text();
     if (!copied.isEmpty()) {
@@ -245,7 +245,7 @@ void TStaticText::Copy() const
     }
 }
 
-void TStaticText::contextMenuEvent(QContextMenuEvent* event)
+void ResultField::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     QAction* copy = menu.addAction(QStringLiteral("Копіювати"), this, [this] { Copy(); });
@@ -258,7 +258,7 @@ void TStaticText::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-void TStaticText::focusOutEvent(QFocusEvent* event)
+void ResultField::focusOutEvent(QFocusEvent* event)
 {
     // One selection in the window at a time; the context menu keeps it.
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {

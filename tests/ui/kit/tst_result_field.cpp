@@ -9,7 +9,7 @@
 
 #include "tests/support/test_main.h"
 #include "ui/kit/bundled_fonts.h"
-#include "ui/kit/static_text.h"
+#include "ui/kit/result_field.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ QString MenuOf(QWidget& widget, const QString& trigger)
 
 } // namespace
 
-class StaticTextTest : public QObject {
+class ResultFieldTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -76,26 +76,26 @@ private slots:
 
 private:
     QWidget* window_ = nullptr;
-    TStaticText* field_ = nullptr;
+    ResultField* field_ = nullptr;
 };
 
-void StaticTextTest::init()
+void ResultFieldTest::init()
 {
     window_ = new QWidget;
     window_->setStyleSheet(kSheet);
     window_->resize(240, 80);
-    field_ = new TStaticText(window_);
+    field_ = new ResultField(window_);
     SetUpField(*field_, QString());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
 
-void StaticTextTest::cleanup()
+void ResultFieldTest::cleanup()
 {
     delete window_;
 }
 
-void StaticTextTest::fittingTextLooksAsQLabel_data()
+void ResultFieldTest::fittingTextLooksAsQLabel_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString();
@@ -104,7 +104,7 @@ void StaticTextTest::fittingTextLooksAsQLabel_data()
     QTest::newRow("1.5915E302") << QStringLiteral("1.5915E302");
 }
 
-void StaticTextTest::fittingTextLooksAsQLabel()
+void ResultFieldTest::fittingTextLooksAsQLabel()
 {
     QFETCH(QString, text);
     QLabel plain(window_);
@@ -124,7 +124,7 @@ void StaticTextTest::fittingTextLooksAsQLabel()
     }
 }
 
-void StaticTextTest::wideTextShrinksToLargestFittingSize_data()
+void ResultFieldTest::wideTextShrinksToLargestFittingSize_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
@@ -135,7 +135,7 @@ void StaticTextTest::wideTextShrinksToLargestFittingSize_data()
     QTest::newRow("one character wide") << QStringLiteral("-1E-300") << 12;
 }
 
-void StaticTextTest::wideTextShrinksToLargestFittingSize()
+void ResultFieldTest::wideTextShrinksToLargestFittingSize()
 {
     QFETCH(QString, text);
     QFETCH(int, width);
@@ -158,7 +158,7 @@ void StaticTextTest::wideTextShrinksToLargestFittingSize()
     QCOMPARE(field_->selectedText(), text);
 }
 
-void StaticTextTest::mouseSelectsAndCtrlCCopies()
+void ResultFieldTest::mouseSelectsAndCtrlCCopies()
 {
     auto* edit = new QLineEdit(QStringLiteral("12,5"), window_);
     edit->move(8, 40);
@@ -190,7 +190,7 @@ void StaticTextTest::mouseSelectsAndCtrlCCopies()
     QVERIFY(!field_->hasSelectedText());
 }
 
-void StaticTextTest::contextMenuCopiesInUkrainian_data()
+void ResultFieldTest::contextMenuCopiesInUkrainian_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("selectFrom");
@@ -203,7 +203,7 @@ void StaticTextTest::contextMenuCopiesInUkrainian_data()
     QTest::newRow("empty field") << "" << 0 << 0 << QStringLiteral("Копіювати- Виділити все-") << "unchanged";
 }
 
-void StaticTextTest::contextMenuCopiesInUkrainian()
+void ResultFieldTest::contextMenuCopiesInUkrainian()
 {
     QFETCH(QString, text);
     QFETCH(int, selectFrom);
@@ -217,7 +217,7 @@ void StaticTextTest::contextMenuCopiesInUkrainian()
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
-void StaticTextTest::newTextDropsSelection()
+void ResultFieldTest::newTextDropsSelection()
 {
     field_->setText(QStringLiteral("314,2"));
     field_->setSelection(0, 3);
@@ -238,7 +238,7 @@ void RecordEvent(QAccessibleEvent* event)
 }
 } // namespace
 
-void StaticTextTest::accessibleValueFollowsText()
+void ResultFieldTest::accessibleValueFollowsText()
 {
     field_->setAccessibleName(QStringLiteral("Xl (Ом)"));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field_);
@@ -257,7 +257,7 @@ void StaticTextTest::accessibleValueFollowsText()
     QCOMPARE(iface->textInterface()->characterCount(), 0);
 }
 
-void StaticTextTest::changeEventPerNewValue()
+void ResultFieldTest::changeEventPerNewValue()
 {
     // Qt passes events on only while an assistive technology listens:
     // with_accessibility_bus.sh provides one.
@@ -277,5 +277,5 @@ void StaticTextTest::changeEventPerNewValue()
     QCOMPARE(g_events.count(QAccessible::TextUpdated), 2);
 }
 
-VELTRA_TEST_MAIN(StaticTextTest)
-#include "tst_static_text.moc"
+VELTRA_TEST_MAIN(ResultFieldTest)
+#include "tst_result_field.moc"

@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QWidget>
 
-class TForm : public QWidget {
+class TopLevelWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    explicit TopLevelWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
     // Fixes the client area at this size and offers no maximise button
     // (system menu, minimise and close stay). Call before the first show.

@@ -6,12 +6,12 @@
 
 #include <QLabel>
 
-class TLabel : public QLabel {
+class AutoSizeLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(QString text READ text WRITE setText)
 public:
-    explicit TLabel(QWidget* parent = nullptr);
+    explicit AutoSizeLabel(QWidget* parent = nullptr);
 
     bool autoSize() const;
     void setAutoSize(bool on);

@@ -1,14 +1,14 @@
-#include "ui/kit/static_text_accessible.h"
+#include "ui/kit/result_field_accessible.h"
 
 #include <QAccessibleWidget>
 
-#include "ui/kit/static_text.h"
+#include "ui/kit/result_field.h"
 
 namespace {
 
-class TStaticTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ResultFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit TStaticTextAccessible(TStaticText* field) : QAccessibleWidget(field, QAccessible::StaticText) {}
+    explicit ResultFieldAccessible(ResultField* field) : QAccessibleWidget(field, QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -81,14 +81,14 @@ public:
     }
 
 private:
-    TStaticText* Field() const { return static_cast<TStaticText*>(widget()); }
+    ResultField* Field() const { return static_cast<ResultField*>(widget()); }
 };
 
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("TStaticText")) {
-        if (auto* field = qobject_cast<TStaticText*>(object)) {
-            return new TStaticTextAccessible(field);
+    if (className == QLatin1String("ResultField")) {
+        if (auto* field = qobject_cast<ResultField*>(object)) {
+            return new ResultFieldAccessible(field);
         }
     }
     return nullptr;
@@ -96,7 +96,7 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 
 } // namespace
 
-void InstallStaticTextAccessible()
+void InstallResultFieldAccessible()
 {
     static const bool installed = [] {
         QAccessible::installFactory(MakeInterface);

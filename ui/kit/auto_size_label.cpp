@@ -1,39 +1,39 @@
-#include "ui/kit/label.h"
+#include "ui/kit/auto_size_label.h"
 
 #include <QEvent>
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
+AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {}
 
-bool TLabel::autoSize() const
+bool AutoSizeLabel::autoSize() const
 {
     return autoSize_;
 }
 
-void TLabel::setAutoSize(bool on)
+void AutoSizeLabel::setAutoSize(bool on)
 {
     autoSize_ = on;
     fitToText();
 }
 
-void TLabel::setText(const QString& text)
+void AutoSizeLabel::setText(const QString& text)
 {
     QLabel::setText(text);
     fitToText();
 }
 
-void TLabel::clear()
+void AutoSizeLabel::clear()
 {
     QLabel::clear();
     fitToText();
 }
 
-void TLabel::paintEvent(QPaintEvent* event)
+void AutoSizeLabel::paintEvent(QPaintEvent* event)
 {
     fitToText();
     QLabel::paintEvent(event);
 }
 
-void TLabel::changeEvent(QEvent* event)
+void AutoSizeLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
@@ -41,7 +41,7 @@ void TLabel::changeEvent(QEvent* event)
     }
 }
 
-void TLabel::fitToText()
+void AutoSizeLabel::fitToText()
 {
     // resize() keeps the top-left corner where it is.
     if (autoSize_) {

@@ -1,4 +1,4 @@
-#include "ui/kit/form.h"
+#include "ui/kit/top_level_window.h"
 
 #include <QScreen>
 #include <QShowEvent>
@@ -16,26 +16,26 @@ constexpr int kFramingPoll = 20;
 
 } // namespace
 
-TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags | Qt::Window) {}
+TopLevelWindow::TopLevelWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags | Qt::Window) {}
 
-void TForm::SetFixedClientSize(const QSize& size)
+void TopLevelWindow::SetFixedClientSize(const QSize& size)
 {
     setFixedSize(size);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
-void TForm::SetAnchor(QWidget* anchor)
+void TopLevelWindow::SetAnchor(QWidget* anchor)
 {
     anchor_ = anchor;
 }
 
-QPoint TForm::CentredPosition(const QSize& screen, const QSize& frame)
+QPoint TopLevelWindow::CentredPosition(const QSize& screen, const QSize& frame)
 {
     return {std::max(0, (screen.width() - frame.width()) / 2), std::max(0, (screen.height() - frame.height()) / 2)};
 }
 
-void TForm::PlaceFirst()
+void TopLevelWindow::PlaceFirst()
 {
     const bool besideAnchor = anchor_ && anchor_->isVisible();
     const QScreen* where = besideAnchor ? anchor_->screen() : screen();
@@ -60,12 +60,12 @@ void TForm::PlaceFirst()
     }
 }
 
-bool TForm::FrameKnown() const
+bool TopLevelWindow::FrameKnown() const
 {
     return windowHandle() && !windowHandle()->frameMargins().isNull();
 }
 
-void TForm::showEvent(QShowEvent* event)
+void TopLevelWindow::showEvent(QShowEvent* event)
 {
     if (!shownOnce_ && !event->spontaneous()) {
         shownOnce_ = true;

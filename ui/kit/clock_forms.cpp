@@ -3,10 +3,12 @@
 // read out of the time picture; the date is the locale's own short date where
 // that reads as the translated picture would.
 
-#include "ui/kit/clock_text.h"
+#include "ui/kit/clock_forms.h"
 
 #include <algorithm>
 #include <functional>
+
+#include "ui/kit/clock_text.h"
 
 namespace {
 
@@ -15,7 +17,8 @@ bool IsPictureLetter(QChar c)
     return c.isLetter() && c.unicode() < 128;
 }
 
-int RunLength(const QString& text, int from)
+// Qt's pictures tell case apart ("M" is the month, "m" the minute).
+int QtFieldLength(const QString& text, int from)
 {
     int end = from;
     while (end < text.size() && text[end] == text[from]) {
@@ -77,7 +80,7 @@ bool TranslateDatePicture(const QString& qtFormat, QChar separator, QString& pic
             continue;
         }
         if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) {
-            const int n = RunLength(qtFormat, i);
+            const int n = QtFieldLength(qtFormat, i);
             if (c == QLatin1Char('y')) {
                 out += n <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
             } else {
@@ -154,7 +157,7 @@ void ReadTimeForms(const QString& format, const QString& amText, const QString& 
             ++i;
             continue;
         }
-        const int n = quoted ? 1 : RunLength(format, i);
+        const int n = quoted ? 1 : QtFieldLength(format, i);
         if (!quoted) {
             if ((c == QLatin1Char('h') || c == QLatin1Char('H')) && hourAt < 0) {
                 hourAt = i;

@@ -1,4 +1,4 @@
-#include "ui/kit/image.h"
+#include "ui/kit/picture_widget.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -10,7 +10,7 @@ namespace {
 // A picture is a graphic to assistive technology; its accessible name says what it means.
 QAccessibleInterface* MakeImageInterface(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("TImage") && object->isWidgetType()) {
+    if (className == QLatin1String("PictureWidget") && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     }
     return nullptr;
@@ -18,7 +18,7 @@ QAccessibleInterface* MakeImageInterface(const QString& className, QObject* obje
 
 } // namespace
 
-TImage::TImage(QWidget* parent) : QWidget(parent)
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent)
 {
     static const bool installed = [] {
         QAccessible::installFactory(MakeImageInterface);
@@ -27,40 +27,40 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
     (void)installed;
 }
 
-QPixmap TImage::picture() const
+QPixmap PictureWidget::picture() const
 {
     return picture_;
 }
 
-void TImage::setPicture(const QPixmap& picture)
+void PictureWidget::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     updateShown();
 }
 
-bool TImage::autoSize() const
+bool PictureWidget::autoSize() const
 {
     return autoSize_;
 }
 
-void TImage::setAutoSize(bool on)
+void PictureWidget::setAutoSize(bool on)
 {
     autoSize_ = on;
     updateShown();
 }
 
-bool TImage::transparent() const
+bool PictureWidget::transparent() const
 {
     return transparent_;
 }
 
-void TImage::setTransparent(bool on)
+void PictureWidget::setTransparent(bool on)
 {
     transparent_ = on;
     updateShown();
 }
 
-void TImage::updateShown()
+void PictureWidget::updateShown()
 {
     shown_ = transparent_ ? MaskBottomLeftColour(picture_) : picture_;
     if (autoSize_ && !picture_.isNull()) {
@@ -69,7 +69,7 @@ void TImage::updateShown()
     update();
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void PictureWidget::paintEvent(QPaintEvent*)
 {
     if (shown_.isNull()) {
         return;

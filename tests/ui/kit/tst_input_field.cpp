@@ -11,13 +11,13 @@
 
 #include "calc/number_text.h"
 #include "tests/support/test_main.h"
-#include "ui/kit/edit.h"
+#include "ui/kit/input_field.h"
 #include "ui/kit/qt_translations.h"
 
 namespace {
 
 // The menu the field opens on a right click, while it is open.
-QMenu* OpenContextMenu(TEdit& edit)
+QMenu* OpenContextMenu(InputField& edit)
 {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), edit.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&edit, &event);
@@ -31,7 +31,7 @@ QAction* PasteAction(QMenu* menu)
 
 } // namespace
 
-class TestEdit : public QObject {
+class TestInputField : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -47,28 +47,28 @@ private slots:
     void qtTextsInUkrainian();
 
 private:
-    TEdit* edit_ = nullptr;
+    InputField* edit_ = nullptr;
     char separator_ = ',';
 };
 
-void TestEdit::init()
+void TestInputField::init()
 {
     separator_ = calc::NumberDecimalSeparator;
-    edit_ = new TEdit;
+    edit_ = new InputField;
     edit_->setText(QStringLiteral("0"));
     edit_->show();
     edit_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(edit_));
 }
 
-void TestEdit::cleanup()
+void TestInputField::cleanup()
 {
     delete edit_;
     edit_ = nullptr;
     calc::NumberDecimalSeparator = separator_;
 }
 
-void TestEdit::firstLine_data()
+void TestInputField::firstLine_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line");
@@ -82,14 +82,14 @@ void TestEdit::firstLine_data()
     QTest::newRow("empty") << "" << "";
 }
 
-void TestEdit::firstLine()
+void TestInputField::firstLine()
 {
     QFETCH(QString, text);
     QFETCH(QString, line);
-    QCOMPARE(TEdit::FirstLine(text), line);
+    QCOMPARE(InputField::FirstLine(text), line);
 }
 
-void TestEdit::pasteKeepsTheFirstLine_data()
+void TestInputField::pasteKeepsTheFirstLine_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("clipboard");
@@ -105,7 +105,7 @@ void TestEdit::pasteKeepsTheFirstLine_data()
     }
 }
 
-void TestEdit::pasteKeepsTheFirstLine()
+void TestInputField::pasteKeepsTheFirstLine()
 {
     QFETCH(QString, how);
     QFETCH(QString, clipboard);
@@ -133,7 +133,7 @@ void TestEdit::pasteKeepsTheFirstLine()
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
 }
 
-void TestEdit::dropKeepsTheFirstLine()
+void TestInputField::dropKeepsTheFirstLine()
 {
     QMimeData data;
     data.setText(QStringLiteral("25\n26"));
@@ -144,7 +144,7 @@ void TestEdit::dropKeepsTheFirstLine()
     QCOMPARE(edit_->text(), QStringLiteral("025"));
 }
 
-void TestEdit::typedTextIsUnchanged()
+void TestInputField::typedTextIsUnchanged()
 {
     edit_->selectAll();
     QTest::keyClicks(edit_, QStringLiteral("1.5e3 x"));
@@ -152,7 +152,7 @@ void TestEdit::typedTextIsUnchanged()
     QCOMPARE(edit_->text(), QStringLiteral("1.5e3 x"));
 }
 
-void TestEdit::keypadDecimalKeyTypesTheSeparator_data()
+void TestInputField::keypadDecimalKeyTypesTheSeparator_data()
 {
     QTest::addColumn<char>("separator");
     QTest::addColumn<int>("key");
@@ -170,7 +170,7 @@ void TestEdit::keypadDecimalKeyTypesTheSeparator_data()
     QTest::newRow("Num Lock off: keypad Delete deletes") << ',' << int(Qt::Key_Delete) << "" << keypad << "";
 }
 
-void TestEdit::keypadDecimalKeyTypesTheSeparator()
+void TestInputField::keypadDecimalKeyTypesTheSeparator()
 {
     QFETCH(char, separator);
     QFETCH(int, key);
@@ -186,7 +186,7 @@ void TestEdit::keypadDecimalKeyTypesTheSeparator()
     QCOMPARE(edit_->text(), expected);
 }
 
-void TestEdit::qtTextsInUkrainian()
+void TestInputField::qtTextsInUkrainian()
 {
     // The application object loaded the user's language already where that is Ukrainian.
     const auto removeTranslators = [] {
@@ -212,5 +212,5 @@ void TestEdit::qtTextsInUkrainian()
     QVERIFY2(paste.contains(QChar(u'В')) || paste.contains(QChar(u'в')), qPrintable(paste));
 }
 
-VELTRA_TEST_MAIN(TestEdit)
-#include "tst_edit.moc"
+VELTRA_TEST_MAIN(TestInputField)
+#include "tst_input_field.moc"

@@ -7,10 +7,10 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-class TEdit : public QLineEdit {
+class InputField : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TEdit(QWidget* parent = nullptr);
+    explicit InputField(QWidget* parent = nullptr);
 
     // What stands before the first CR or LF.
     static QString FirstLine(const QString& text);

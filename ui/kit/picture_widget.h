@@ -6,13 +6,13 @@
 #include <QPixmap>
 #include <QWidget>
 
-class TImage : public QWidget {
+class PictureWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
 public:
-    explicit TImage(QWidget* parent = nullptr);
+    explicit PictureWidget(QWidget* parent = nullptr);
 
     QPixmap picture() const;
     void setPicture(const QPixmap& picture);

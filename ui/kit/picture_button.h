@@ -6,11 +6,11 @@
 #include <QPixmap>
 #include <QToolButton>
 
-class TSpeedButton : public QToolButton {
+class PictureButton : public QToolButton {
     Q_OBJECT
     Q_PROPERTY(QPixmap glyph READ glyph WRITE setGlyph)
 public:
-    explicit TSpeedButton(QWidget* parent = nullptr);
+    explicit PictureButton(QWidget* parent = nullptr);
 
     QPixmap glyph() const;
     // Masks the bottom-left colour and shows the result as the button's picture.

@@ -1,10 +1,10 @@
-#include "ui/kit/speed_button.h"
+#include "ui/kit/picture_button.h"
 
 #include <QIcon>
 
 #include "ui/kit/transparent_colour.h"
 
-TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
+PictureButton::PictureButton(QWidget* parent) : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
@@ -13,12 +13,12 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
-QPixmap TSpeedButton::glyph() const
+QPixmap PictureButton::glyph() const
 {
     return glyph_;
 }
 
-void TSpeedButton::setGlyph(const QPixmap& glyph)
+void PictureButton::setGlyph(const QPixmap& glyph)
 {
     glyph_ = glyph;
     const QPixmap shown = MaskBottomLeftColour(glyph);

@@ -1,4 +1,4 @@
-#include "ui/kit/edit.h"
+#include "ui/kit/input_field.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -22,9 +22,9 @@ bool IsKeypadDecimalKey(const QKeyEvent& event)
 
 } // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+InputField::InputField(QWidget* parent) : QLineEdit(parent) {}
 
-QString TEdit::FirstLine(const QString& text)
+QString InputField::FirstLine(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'\r' || text[i] == u'\n') {
@@ -34,7 +34,7 @@ QString TEdit::FirstLine(const QString& text)
     return text;
 }
 
-void TEdit::PasteFirstLine(QClipboard::Mode mode)
+void InputField::PasteFirstLine(QClipboard::Mode mode)
 {
     if (isReadOnly()) {
         return;
@@ -45,7 +45,7 @@ void TEdit::PasteFirstLine(QClipboard::Mode mode)
     }
 }
 
-void TEdit::keyPressEvent(QKeyEvent* event)
+void InputField::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Paste)) {
         PasteFirstLine();
@@ -63,7 +63,7 @@ void TEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-void TEdit::mouseReleaseEvent(QMouseEvent* event)
+void InputField::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
         deselect();
@@ -74,7 +74,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
-void TEdit::contextMenuEvent(QContextMenuEvent* event)
+void InputField::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -90,7 +90,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
-void TEdit::dropEvent(QDropEvent* event)
+void InputField::dropEvent(QDropEvent* event)
 {
     if (!event->mimeData()->hasText()) {
         QLineEdit::dropEvent(event);
