@@ -12,7 +12,7 @@
 #include "resident_memory.h"
 #include "tests/support/form_fixture.h"
 #include "ui/kit/clock_label.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VELTRA_SANITIZED 1
@@ -53,7 +53,7 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
 
     QDateTime now(QDate(2001, 12, 14), QTime(23, 59, 0));
     const ClockForms forms;
-    ClockLabel& clock = *Named<ClockLabel>(*form_, "abcClockLabel1");
+    ClockLabel& clock = *Named<ClockLabel>(*window_, "abcClockLabel1");
     clock.SetClockForms(forms);
     clock.SetTimeSource([&now] {
         now = now.addSecs(1);
@@ -67,7 +67,7 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
     const auto after = ResidentMemoryKb();
 
     QCOMPARE(clock.text(), FormatClockText(now, forms));
-    QVERIFY2(clock.geometry().right() < form_->width(), "the clock stays inside the window");
+    QVERIFY2(clock.geometry().right() < window_->width(), "the clock stays inside the window");
     QVERIFY2(boxes.TakeSeen().isEmpty(), "no failure box");
     if (!warm || !after) QSKIP("no /proc/self/status: memory not measured");
 #ifdef VELTRA_SANITIZED

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "ui/kit/picture_widget.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 void TypeCharacters(QWidget* widget, const QString& text)
 {
@@ -36,22 +36,22 @@ void AppendText(QLineEdit* edit, const QString& text)
     TypeCharacters(edit, text);
 }
 
-void RunSteps(TForm1& form, const QString& steps)
+void RunSteps(MainWindow& window, const QString& steps)
 {
     static const QRegularExpression replace(QStringLiteral("^(Edit\\d+)=(.*)$"));
     static const QRegularExpression append(QStringLiteral("^(Edit\\d+)\\+(.*)$"));
     static const QRegularExpression click(QStringLiteral("^SB(\\d+)$"));
     for (const QString& step : steps.split(u'|', Qt::SkipEmptyParts)) {
         if (const auto m = replace.match(step); m.hasMatch()) {
-            auto* edit = form.findChild<QLineEdit*>(m.captured(1));
+            auto* edit = window.findChild<QLineEdit*>(m.captured(1));
             QVERIFY2(edit, qPrintable(step));
             ReplaceText(edit, m.captured(2));
         } else if (const auto m = append.match(step); m.hasMatch()) {
-            auto* edit = form.findChild<QLineEdit*>(m.captured(1));
+            auto* edit = window.findChild<QLineEdit*>(m.captured(1));
             QVERIFY2(edit, qPrintable(step));
             AppendText(edit, m.captured(2));
         } else if (const auto m = click.match(step); m.hasMatch()) {
-            auto* button = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton") + m.captured(1));
+            auto* button = window.findChild<QAbstractButton*>(QStringLiteral("SpeedButton") + m.captured(1));
             QVERIFY2(button, qPrintable(step));
             QTest::mouseClick(button, Qt::LeftButton);
         } else {
@@ -60,12 +60,12 @@ void RunSteps(TForm1& form, const QString& steps)
     }
 }
 
-QString VisibleIndicators(const TForm1& form)
+QString VisibleIndicators(const MainWindow& window)
 {
     QStringList shown;
     for (int n = 1; n <= 9; ++n) {
         const QString name = QStringLiteral("Image%1").arg(n);
-        const auto* image = form.findChild<PictureWidget*>(name);
+        const auto* image = window.findChild<PictureWidget*>(name);
         if (image && !image->isHidden()) {
             shown << name;
         }
@@ -73,12 +73,12 @@ QString VisibleIndicators(const TForm1& form)
     return shown.join(u' ');
 }
 
-QString ResultTexts(const TForm1& form)
+QString ResultTexts(const MainWindow& window)
 {
     QStringList texts;
     for (int n = 1; n <= 14; ++n) {
         const QString name = QStringLiteral("StaticText%1").arg(n);
-        const auto* field = form.findChild<QLabel*>(name);
+        const auto* field = window.findChild<QLabel*>(name);
         if (field && !field->text().isEmpty()) {
             texts << name + u'=' + field->text();
         }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-class TForm1;
+class MainWindow;
 
 // Replaces the whole text of an input: Ctrl+A, then the characters typed one by
 // one (Delete when the new text is empty).
@@ -18,9 +18,9 @@ void TypeCharacters(QWidget* widget, const QString& text);
 
 // Runs a script of user steps separated by "|": "Edit1=50" replaces a text,
 // "Edit2+7" appends, "SB5" clicks SpeedButton5.
-void RunSteps(TForm1& form, const QString& steps);
+void RunSteps(MainWindow& window, const QString& steps);
 
 // "Image1 Image3": the indicators that are not hidden, in numeric order.
-QString VisibleIndicators(const TForm1& form);
+QString VisibleIndicators(const MainWindow& window);
 // "StaticText1=314,2 StaticText3=318,3": the non-empty result fields, in numeric order.
-QString ResultTexts(const TForm1& form);
+QString ResultTexts(const MainWindow& window);

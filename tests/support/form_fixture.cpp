@@ -11,13 +11,13 @@ void FormFixture::PrepareApplication(Application& app)
 
 void FormFixture::OpenForm()
 {
-    form_ = new TForm1;
-    form_->show();
+    window_ = new MainWindow;
+    window_->show();
     if (shown_ == Shown::Active) {
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
     } else {
-        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
 }
 
@@ -28,6 +28,6 @@ void FormFixture::init()
 
 void FormFixture::cleanup()
 {
-    delete form_;
-    form_ = nullptr;
+    delete window_;
+    window_ = nullptr;
 }

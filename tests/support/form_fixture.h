@@ -1,5 +1,5 @@
 #pragma once
-// Base of the main window's tests: a fresh TForm1 shown for every test
+// Base of the main window's tests: a fresh MainWindow shown for every test
 // function and closed after it.
 
 #include <QObject>
@@ -8,7 +8,7 @@
 
 #include "tests/support/test_main.h"
 #include "ui/kit/application.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 class FormFixture : public QObject {
     Q_OBJECT
@@ -20,11 +20,11 @@ protected:
     enum class Shown { Exposed, Active };
     explicit FormFixture(Shown shown = Shown::Exposed) : shown_(shown) {}
 
-    // Opens form_ (called before each test function); a test that needs more
+    // Opens window_ (called before each test function); a test that needs more
     // declares its own init() and calls this first.
     void OpenForm();
 
-    TForm1* form_ = nullptr;
+    MainWindow* window_ = nullptr;
 
 private slots:
     void init();

@@ -6,13 +6,13 @@
 #include "ui/kit/save_choices.h"
 
 class QWidget;
-class TDiagramView;
+class DiagramView;
 
 // The file dialog (PNG or SVG) and the message boxes.
 SaveChoices DiagramSaveDialogs();
 
 // PNG or SVG (where the build has SVG) by the path's suffix, at the view's size. Returns what went wrong, or empty.
-QString WriteDiagram(const TDiagramView& view, const QString& path);
+QString WriteDiagram(const DiagramView& view, const QString& path);
 
 // Asks, writes, reports; the path written, or empty when nothing was written.
-QString SaveDiagramAs(QWidget* parent, const TDiagramView& view, const QString& folder, const SaveChoices& choices);
+QString SaveDiagramAs(QWidget* parent, const DiagramView& view, const QString& folder, const SaveChoices& choices);

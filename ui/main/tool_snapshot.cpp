@@ -20,7 +20,7 @@ struct ToolFields {
     QList<Field> results;
 };
 
-const ToolFields& FieldsOf(TTool tool)
+const ToolFields& FieldsOf(Tool tool)
 {
     static const ToolFields conversion1{"Перетворення 1",
                                         "F, L, C → ω, XL, XC",
@@ -42,11 +42,11 @@ const ToolFields& FieldsOf(TTool tool)
                                      {"StaticText11", "M", ""},
                                      {"StaticText12", "φ", "°"}}};
     switch (tool) {
-    case TTool::Conversion1:
+    case Tool::Conversion1:
         return conversion1;
-    case TTool::Conversion2:
+    case Tool::Conversion2:
         return conversion2;
-    case TTool::Complex:
+    case Tool::Complex:
         break;
     }
     return complex;
@@ -61,41 +61,41 @@ QString OperationOfCaption(const QString& caption)
     return text;
 }
 
-QString TextOf(const QWidget& form, const char* name)
+QString TextOf(const QWidget& window, const char* name)
 {
-    if (const auto* edit = form.findChild<const QLineEdit*>(QLatin1String(name)))
+    if (const auto* edit = window.findChild<const QLineEdit*>(QLatin1String(name)))
         return edit->text();
-    if (const auto* label = form.findChild<const QLabel*>(QLatin1String(name)))
+    if (const auto* label = window.findChild<const QLabel*>(QLatin1String(name)))
         return label->text();
     return {};
 }
 
 } // namespace
 
-TToolSnapshot SnapshotOf(const QWidget& form, TTool tool)
+ToolSnapshot SnapshotOf(const QWidget& window, Tool tool)
 {
     const ToolFields& fields = FieldsOf(tool);
-    TToolSnapshot snapshot;
+    ToolSnapshot snapshot;
     snapshot.kind = tool;
     snapshot.tool = QString::fromUtf8(fields.caption);
     for (const Field& field : fields.inputs)
-        snapshot.inputs.append({QString::fromUtf8(field.symbol), TextOf(form, field.name), QString::fromUtf8(field.unit)});
+        snapshot.inputs.append({QString::fromUtf8(field.symbol), TextOf(window, field.name), QString::fromUtf8(field.unit)});
     for (const Field& field : fields.results) {
-        const QString text = TextOf(form, field.name);
+        const QString text = TextOf(window, field.name);
         if (!text.isEmpty())
             snapshot.results.append({QString::fromUtf8(field.symbol), text, QString::fromUtf8(field.unit)});
     }
     if (*fields.operation != '\0')
         snapshot.operation = QString::fromUtf8(fields.operation);
     else if (!snapshot.results.isEmpty())
-        snapshot.operation = OperationOfCaption(TextOf(form, "Label3"));
+        snapshot.operation = OperationOfCaption(TextOf(window, "Label3"));
     return snapshot;
 }
 
-QString LabelledText(const QList<TQuantityText>& quantities)
+QString LabelledText(const QList<QuantityText>& quantities)
 {
     QStringList parts;
-    for (const TQuantityText& q : quantities) {
+    for (const QuantityText& q : quantities) {
         QString part = q.symbol + QStringLiteral(" = ") + q.text;
         if (!q.unit.isEmpty())
             part += (q.unit == QStringLiteral("°") ? QString() : QStringLiteral(" ")) + q.unit;
@@ -104,10 +104,10 @@ QString LabelledText(const QList<TQuantityText>& quantities)
     return parts.join(QStringLiteral("; "));
 }
 
-QString ToolText(const TToolSnapshot& snapshot)
+QString ToolText(const ToolSnapshot& snapshot)
 {
     QStringList parts;
-    if (!snapshot.results.isEmpty() && snapshot.kind == TTool::Complex)
+    if (!snapshot.results.isEmpty() && snapshot.kind == Tool::Complex)
         parts << snapshot.operation;
     parts << LabelledText(snapshot.inputs);
     if (!snapshot.results.isEmpty())

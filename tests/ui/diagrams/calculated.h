@@ -16,7 +16,7 @@ inline double Read(const QString& text)
 }
 
 // "a1;b1;a2;b2" as typed.
-inline TPhasorDiagram PhasorsFor(calc::TComplexOp op, const QString& inputs)
+inline PhasorDiagram PhasorsFor(calc::TComplexOp op, const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
     const calc::TComplexResult r = calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
@@ -25,7 +25,7 @@ inline TPhasorDiagram PhasorsFor(calc::TComplexOp op, const QString& inputs)
 }
 
 // "F;L;C" as typed.
-inline TFrequencyCharacteristic CharacteristicFor(const QString& inputs)
+inline FrequencyCharacteristic CharacteristicFor(const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
     const calc::TConversion1Result r =

@@ -16,7 +16,7 @@
 #include "ui/kit/qt_translations.h"
 #include "ui/main/application_title.h"
 #include "ui/main/failure_box.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 
 namespace {
@@ -76,7 +76,7 @@ private:
 void TestFailureBox::init()
 {
     OpenForm();
-    boxes_ = new FailureBoxWatcher(form_);
+    boxes_ = new FailureBoxWatcher(window_);
 }
 
 void TestFailureBox::wholeMessageReadable_data()
@@ -99,8 +99,8 @@ void TestFailureBox::wholeMessageReadable()
     QFETCH(bool, scrolls);
     BoxLook look;
     boxes_->SetOnOpen([&](QMessageBox* box) { look = LookAt(box); });
-    Named<QLineEdit>(*form_, "Edit1")->setText(input);
-    RunSteps(*form_, QStringLiteral("SB5"));
+    Named<QLineEdit>(*window_, "Edit1")->setText(input);
+    RunSteps(*window_, QStringLiteral("SB5"));
     QCOMPARE(boxes_->TakeSeen().size(), 1);
 
     const QString expected = u'\'' + input + QStringLiteral("' is not a valid floating point value.");
@@ -134,7 +134,7 @@ void TestFailureBox::shortMessageLooksAsAPlainBox()
     plain.setTextFormat(Qt::PlainText);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
-    TFailureBox ours(ApplicationTitle(), text);
+    FailureBox ours(ApplicationTitle(), text);
     ours.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ours));
     QCOMPARE(ours.size(), plain.size());
@@ -151,7 +151,7 @@ void TestFailureBox::ownTextsUnderUkrainianTranslations()
     const QString translatedCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     BoxLook look;
     boxes_->SetOnOpen([&](QMessageBox* box) { look = LookAt(box); });
-    RunSteps(*form_, QStringLiteral("Edit1=abc|SB5"));
+    RunSteps(*window_, QStringLiteral("Edit1=abc|SB5"));
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;

@@ -10,7 +10,7 @@
 #include "tests/support/form_driver.h"
 #include "tests/support/form_fixture.h"
 #include "ui/main/application_title.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 class TestFailureReport : public FormFixture {
     Q_OBJECT
@@ -31,7 +31,7 @@ private:
 void TestFailureReport::init()
 {
     OpenForm();
-    boxes_ = new FailureBoxWatcher(form_);
+    boxes_ = new FailureBoxWatcher(window_);
 }
 
 void TestFailureReport::failureRows_data()
@@ -80,8 +80,8 @@ void TestFailureReport::failureRows()
     QFETCH(QString, goodSteps);
     QFETCH(QString, goodResults);
 
-    const QString resultsBefore = ResultTexts(*form_);
-    RunSteps(*form_, steps);
+    const QString resultsBefore = ResultTexts(*window_);
+    RunSteps(*window_, steps);
     const QList<SeenFailureBox> seen = boxes_->TakeSeen();
     if (boxText.isEmpty()) {
         QVERIFY(seen.isEmpty());
@@ -96,26 +96,26 @@ void TestFailureReport::failureRows()
         QCOMPARE(box.modality, Qt::ApplicationModal);
 
         // The window as the handler left it: indicators shown, results untouched.
-        QCOMPARE(VisibleIndicators(*form_), indicators);
-        QCOMPARE(ResultTexts(*form_), resultsBefore);
-        QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
-        QVERIFY(form_->isEnabled());
-        QTRY_COMPARE(QApplication::activeWindow(), form_);
+        QCOMPARE(VisibleIndicators(*window_), indicators);
+        QCOMPARE(ResultTexts(*window_), resultsBefore);
+        QCOMPARE(Named<AutoSizeLabel>(*window_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+        QVERIFY(window_->isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), window_);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     // The same button with good inputs calculates as if nothing had happened.
-    RunSteps(*form_, goodSteps);
+    RunSteps(*window_, goodSteps);
     QVERIFY(boxes_->TakeSeen().isEmpty());
-    QCOMPARE(ResultTexts(*form_), goodResults);
+    QCOMPARE(ResultTexts(*window_), goodResults);
 }
 
 void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
 {
-    RunSteps(*form_, QStringLiteral("Edit2=7"));
-    auto* clock = Named<ClockLabel>(*form_, "abcClockLabel1");
+    RunSteps(*window_, QStringLiteral("Edit2=7"));
+    auto* clock = Named<ClockLabel>(*window_, "abcClockLabel1");
     QSignalSpy ticks(clock, &ClockLabel::Ticked);
-    QSignalSpy resets(Named<PictureButton>(*form_, "SpeedButton7"), &QAbstractButton::clicked);
+    QSignalSpy resets(Named<PictureButton>(*window_, "SpeedButton7"), &QAbstractButton::clicked);
     // The box stays open until the clock has ticked beneath it; a short interval
     // keeps that wait short.
     boxes_->SetCloseWhen([&] { return ticks.count() >= 2; });
@@ -123,30 +123,30 @@ void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
     boxes_->SetOnOpen([&](QMessageBox*) {
         clock->setInterval(20);
         // A real click on the reset button, through the window system.
-        const QPoint at = Named<PictureButton>(*form_, "SpeedButton7")->mapTo(form_, QPoint(28, 28));
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at);
-        boxWasInFront = QApplication::activeModalWidget() != nullptr && QApplication::activeWindow() != form_;
+        const QPoint at = Named<PictureButton>(*window_, "SpeedButton7")->mapTo(window_, QPoint(28, 28));
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, at);
+        boxWasInFront = QApplication::activeModalWidget() != nullptr && QApplication::activeWindow() != window_;
     });
-    RunSteps(*form_, QStringLiteral("SB5"));
+    RunSteps(*window_, QStringLiteral("SB5"));
     QCOMPARE(boxes_->TakeSeen().size(), 1);
     QVERIFY(boxWasInFront);
     QCOMPARE(resets.count(), 0);
-    QCOMPARE(Named<QLineEdit>(*form_, "Edit2")->text(), QStringLiteral("7"));
+    QCOMPARE(Named<QLineEdit>(*window_, "Edit2")->text(), QStringLiteral("7"));
     QVERIFY2(ticks.count() >= 2, "the clock stood still while the box was open");
 
     // Without the box the same click through the window system does reset.
-    QTRY_COMPARE(QApplication::activeWindow(), form_);
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, Named<PictureButton>(*form_, "SpeedButton7")->mapTo(form_, QPoint(28, 28)));
+    QTRY_COMPARE(QApplication::activeWindow(), window_);
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, Named<PictureButton>(*window_, "SpeedButton7")->mapTo(window_, QPoint(28, 28)));
     QCOMPARE(resets.count(), 1);
-    QCOMPARE(Named<QLineEdit>(*form_, "Edit2")->text(), QStringLiteral("0"));
+    QCOMPARE(Named<QLineEdit>(*window_, "Edit2")->text(), QStringLiteral("0"));
 }
 
 void TestFailureReport::boxEndsAMouseGrab()
 {
-    Named<CaptionedPanel>(*form_, "Panel4")->grabMouse();
-    QWidget* grabberWhileOpen = form_;
+    Named<CaptionedPanel>(*window_, "Panel4")->grabMouse();
+    QWidget* grabberWhileOpen = window_;
     boxes_->SetOnOpen([&](QMessageBox*) { grabberWhileOpen = QWidget::mouseGrabber(); });
-    RunSteps(*form_, QStringLiteral("SB5"));
+    RunSteps(*window_, QStringLiteral("SB5"));
     QCOMPARE(boxes_->TakeSeen().size(), 1);
     QCOMPARE(grabberWhileOpen, nullptr);
 }

@@ -13,7 +13,7 @@
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/form_fixture.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ struct Outcome {
     bool open = true;
 };
 
-QString InputTexts(const TForm1& form)
+QString InputTexts(const MainWindow& window)
 {
     QStringList texts;
     for (int n = 1; n <= 10; ++n)
-        texts << Named<QLineEdit>(form, qPrintable(QStringLiteral("Edit%1").arg(n)))->text();
+        texts << Named<QLineEdit>(window, qPrintable(QStringLiteral("Edit%1").arg(n)))->text();
     return texts.join(u' ');
 }
 
@@ -47,10 +47,10 @@ QString BoxTexts(FailureBoxWatcher& watcher)
 }
 
 // The key goes where the user's keys go: to the widget with the focus.
-QWidget* Focus(TForm1& form)
+QWidget* Focus(MainWindow& window)
 {
     QWidget* focus = QApplication::focusWidget();
-    return focus ? focus : &form;
+    return focus ? focus : &window;
 }
 
 QMenu* OpenedMenu()
@@ -107,22 +107,22 @@ private:
 // Typing, Tab and the action keys alone, as a user without a mouse.
 void TestForm1Commands::keyboardOnlyWalk()
 {
-    const auto type = [this](const QString& text) { TypeCharacters(Focus(*form_), text); };
-    const auto key = [this](const char* keys) { QTest::keySequence(Focus(*form_), QKeySequence(QString::fromLatin1(keys))); };
-    const auto tab = [this] { QTest::keyClick(Focus(*form_), Qt::Key_Tab); };
+    const auto type = [this](const QString& text) { TypeCharacters(Focus(*window_), text); };
+    const auto key = [this](const char* keys) { QTest::keySequence(Focus(*window_), QKeySequence(QString::fromLatin1(keys))); };
+    const auto tab = [this] { QTest::keyClick(Focus(*window_), Qt::Key_Tab); };
 
     type("50"); tab(); type("100"); tab(); type("10");
     key("F3");
-    QCOMPARE(ResultTexts(*form_), QStringLiteral("StaticText1=314,2 StaticText2=31,42 StaticText3=318,3"));
+    QCOMPARE(ResultTexts(*window_), QStringLiteral("StaticText1=314,2 StaticText2=31,42 StaticText3=318,3"));
     tab(); type("50"); tab(); type("31,42"); tab(); type("318,3");
     key("F4");
-    QCOMPARE(ResultTexts(*form_), QStringLiteral("StaticText1=314,2 StaticText2=31,42 StaticText3=318,3 "
+    QCOMPARE(ResultTexts(*window_), QStringLiteral("StaticText1=314,2 StaticText2=31,42 StaticText3=318,3 "
                                                  "StaticText4=314,2 StaticText5=100,01 StaticText6=10"));
     key("Alt+1");
-    QCOMPARE(ResultTexts(*form_), QStringLiteral("StaticText4=314,2 StaticText5=100,01 StaticText6=10"));
+    QCOMPARE(ResultTexts(*window_), QStringLiteral("StaticText4=314,2 StaticText5=100,01 StaticText6=10"));
     key("Alt+2");
-    QCOMPARE(ResultTexts(*form_), QString());
-    QCOMPARE(VisibleIndicators(*form_), QString());
+    QCOMPARE(ResultTexts(*window_), QString());
+    QCOMPARE(VisibleIndicators(*window_), QString());
 
     tab(); type("3"); tab(); type("4"); tab(); type("1"); tab(); type("2");
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit9"));
@@ -140,14 +140,14 @@ void TestForm1Commands::keyboardOnlyWalk()
     };
     for (const Step& step : operations) {
         key(step.keys);
-        QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), step.label3);
-        QCOMPARE(ResultTexts(*form_), z1z2 + step.resultRow);
-        QCOMPARE(VisibleIndicators(*form_), QStringLiteral("Image7 Image8 Image9"));
+        QCOMPARE(Named<AutoSizeLabel>(*window_, "Label3")->text(), step.label3);
+        QCOMPARE(ResultTexts(*window_), z1z2 + step.resultRow);
+        QCOMPARE(VisibleIndicators(*window_), QStringLiteral("Image7 Image8 Image9"));
     }
     key("Alt+3");
-    QCOMPARE(ResultTexts(*form_), QString());
-    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
-    QCOMPARE(InputTexts(*form_), QStringLiteral("0 0 0 0 0 0 0 0 0 0"));
+    QCOMPARE(ResultTexts(*window_), QString());
+    QCOMPARE(Named<AutoSizeLabel>(*window_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(InputTexts(*window_), QStringLiteral("0 0 0 0 0 0 0 0 0 0"));
     // The keys never typed into the field that had the focus, nor moved it.
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit9"));
 }
@@ -155,29 +155,29 @@ void TestForm1Commands::keyboardOnlyWalk()
 Outcome TestForm1Commands::Run(const QString& steps, Way way, const QString& action, const QString& keys,
                                const QString& button)
 {
-    TForm1 form;
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form))
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
         return {};
     FailureBoxWatcher boxes;
-    RunSteps(form, steps);
+    RunSteps(window, steps);
     boxes.TakeSeen();
     switch (way) {
     case Way::Click:
-        RunSteps(form, button);
+        RunSteps(window, button);
         break;
     case Way::Key:
-        QTest::keySequence(Focus(form), QKeySequence(keys));
+        QTest::keySequence(Focus(window), QKeySequence(keys));
         break;
     case Way::Menu:
-        QTest::keySequence(Focus(form), QKeySequence(QStringLiteral("Shift+F10")));
+        QTest::keySequence(Focus(window), QKeySequence(QStringLiteral("Shift+F10")));
         ChooseFromMenu(OpenedMenu(), action);
         break;
     }
     QTest::qWait(20);
-    return {InputTexts(form), VisibleIndicators(form), ResultTexts(form), Named<AutoSizeLabel>(form, "Label3")->text(),
-            BoxTexts(boxes), form.isVisible()};
+    return {InputTexts(window), VisibleIndicators(window), ResultTexts(window), Named<AutoSizeLabel>(window, "Label3")->text(),
+            BoxTexts(boxes), window.isVisible()};
 }
 
 void TestForm1Commands::menuAndKeysRunTheButtons_data()
@@ -235,21 +235,21 @@ void TestForm1Commands::helpAndExit()
 {
     QFETCH(bool, byMenu);
     QWidget help;
-    form_->SetHelpForm(&help);
+    window_->SetHelpWindow(&help);
     const auto run = [&](const char* action, const char* keys) {
         if (byMenu) {
-            QTest::keyClick(Focus(*form_), Qt::Key_Menu);
+            QTest::keyClick(Focus(*window_), Qt::Key_Menu);
             ChooseFromMenu(OpenedMenu(), QString::fromLatin1(action));
         } else {
-            QTest::keySequence(Focus(*form_), QKeySequence(QString::fromLatin1(keys)));
+            QTest::keySequence(Focus(*window_), QKeySequence(QString::fromLatin1(keys)));
         }
     };
     run("HelpAction", "F1");
     QVERIFY(help.isVisible());
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
     run("ExitAction", "Alt+F4");
-    QTRY_VERIFY(!form_->isVisible());
+    QTRY_VERIFY(!window_->isVisible());
 }
 
 void TestForm1Commands::menuListsEveryActionWithItsKey()
@@ -275,17 +275,17 @@ void TestForm1Commands::menuListsEveryActionWithItsKey()
         "Вихід|Alt+F4",
     };
     for (const char* keys : {"Menu", "Shift+F10"}) {
-        QTest::keySequence(Focus(*form_), QKeySequence(QString::fromLatin1(keys)));
+        QTest::keySequence(Focus(*window_), QKeySequence(QString::fromLatin1(keys)));
         QMenu* menu = OpenedMenu();
         QVERIFY2(menu && menu->objectName() == QStringLiteral("ActionsMenu"), keys);
         QCOMPARE(Entries(*menu), expected);
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
-    QVERIFY(form_->accessibleDescription().contains(QStringLiteral("контекстному меню")));
-    QVERIFY(form_->accessibleDescription().contains(QStringLiteral("Shift+F10")));
-    QVERIFY(form_->accessibleDescription().contains(QStringLiteral("F1 — довідка")));
-    QVERIFY(form_->accessibleDescription().contains(QStringLiteral("F2 — діаграми")));
+    QVERIFY(window_->accessibleDescription().contains(QStringLiteral("контекстному меню")));
+    QVERIFY(window_->accessibleDescription().contains(QStringLiteral("Shift+F10")));
+    QVERIFY(window_->accessibleDescription().contains(QStringLiteral("F1 — довідка")));
+    QVERIFY(window_->accessibleDescription().contains(QStringLiteral("F2 — діаграми")));
 }
 
 void TestForm1Commands::menuOpensOutsideTheInputsOnly()
@@ -296,13 +296,13 @@ void TestForm1Commands::menuOpensOutsideTheInputsOnly()
         return OpenedMenu();
     };
     for (const char* outside : {"Label1", "GroupBox2", "Panel13", "SpeedButton4", "Image1"}) {
-        QMenu* menu = rightClick(Named<QWidget>(*form_, outside));
+        QMenu* menu = rightClick(Named<QWidget>(*window_, outside));
         QVERIFY2(menu && menu->objectName() == QStringLiteral("ActionsMenu"), outside);
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
     // The input fields keep their own menu (copy, paste …).
-    QMenu* own = rightClick(Named<QLineEdit>(*form_, "Edit5"));
+    QMenu* own = rightClick(Named<QLineEdit>(*window_, "Edit5"));
     QVERIFY(own && own->objectName() != QStringLiteral("ActionsMenu"));
     own->close();
 }
@@ -331,12 +331,12 @@ void TestForm1Commands::copyWholeTool()
     QFETCH(QString, steps);
     QFETCH(QString, keys);
     QFETCH(QString, copied);
-    RunSteps(*form_, steps);
-    const QString before = InputTexts(*form_);
+    RunSteps(*window_, steps);
+    const QString before = InputTexts(*window_);
     QGuiApplication::clipboard()->clear();
-    QTest::keySequence(Focus(*form_), QKeySequence(keys));
+    QTest::keySequence(Focus(*window_), QKeySequence(keys));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-    QCOMPARE(InputTexts(*form_), before);
+    QCOMPARE(InputTexts(*window_), before);
 }
 
 VELTRA_TEST_MAIN(TestForm1Commands)

@@ -10,7 +10,7 @@
 #include "tests/support/form_driver.h"
 #include "tests/support/form_fixture.h"
 #include "ui/kit/picture_widget.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 namespace {
 
@@ -28,11 +28,11 @@ const QString kZ1Results = QStringLiteral("StaticText7=5 StaticText8=53,1");
 const QString kZ2Results = QStringLiteral("StaticText9=2,236 StaticText10=63,4");
 
 // "Edit1=50 Edit2=100": the inputs that do not read "0".
-QString ChangedInputs(const TForm1& form)
+QString ChangedInputs(const MainWindow& window)
 {
     QStringList texts;
     for (int n = 1; n <= 10; ++n) {
-        const auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n));
+        const auto* edit = window.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n));
         if (edit->text() != QStringLiteral("0")) {
             texts << edit->objectName() + u'=' + edit->text();
         }
@@ -61,7 +61,7 @@ private:
 void TestForm1Handlers::init()
 {
     OpenForm();
-    boxes_ = new FailureBoxWatcher(form_);
+    boxes_ = new FailureBoxWatcher(window_);
 }
 
 void TestForm1Handlers::handlerEffects_data()
@@ -184,14 +184,14 @@ void TestForm1Handlers::handlerEffects()
     QFETCH(QString, inputs);
     QFETCH(QString, boxes);
 
-    RunSteps(*form_, steps);
+    RunSteps(*window_, steps);
     if (QTest::currentTestFailed()) {
         return;
     }
-    QCOMPARE(VisibleIndicators(*form_), indicators);
-    QCOMPARE(ResultTexts(*form_), results);
-    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), label3);
-    QCOMPARE(ChangedInputs(*form_), inputs);
+    QCOMPARE(VisibleIndicators(*window_), indicators);
+    QCOMPARE(ResultTexts(*window_), results);
+    QCOMPARE(Named<AutoSizeLabel>(*window_, "Label3")->text(), label3);
+    QCOMPARE(ChangedInputs(*window_), inputs);
     QStringList seen;
     for (const SeenFailureBox& box : boxes_->TakeSeen()) {
         seen << box.text;
@@ -218,63 +218,63 @@ void TestForm1Handlers::resetRunsTheChangeHandlersOfChangedInputsOnly()
     QFETCH(QString, steps);
     QFETCH(QString, reset);
     QFETCH(QStringList, changed);
-    RunSteps(*form_, steps);
+    RunSteps(*window_, steps);
     boxes_->TakeSeen();
 
     QStringList ran;
-    for (QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
+    for (QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
         connect(edit, &QLineEdit::textChanged, this, [&ran, edit] { ran << edit->objectName(); });
     }
-    RunSteps(*form_, reset);
+    RunSteps(*window_, reset);
     QCOMPARE(ran, changed);
-    QCOMPARE(ChangedInputs(*form_), QString());
-    QCOMPARE(VisibleIndicators(*form_), QString());
-    QCOMPARE(ResultTexts(*form_), QString());
-    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), kSum);
+    QCOMPARE(ChangedInputs(*window_), QString());
+    QCOMPARE(VisibleIndicators(*window_), QString());
+    QCOMPARE(ResultTexts(*window_), QString());
+    QCOMPARE(Named<AutoSizeLabel>(*window_, "Label3")->text(), kSum);
 }
 
 // A reset's setting of "0" runs the input's change handler at once: the handler
 // has cleared its own fields while the reset has not yet reached the others.
 void TestForm1Handlers::changeHandlerRunsInsideTheReset()
 {
-    RunSteps(*form_, kZ + "|SB4");
+    RunSteps(*window_, kZ + "|SB4");
     QString seenInside;
-    connect(Named<QLineEdit>(*form_, "Edit7"), &QLineEdit::textChanged, this, [&] {
-        seenInside = VisibleIndicators(*form_) + u'/' + ResultTexts(*form_) + u'/' + Named<AutoSizeLabel>(*form_, "Label3")->text();
+    connect(Named<QLineEdit>(*window_, "Edit7"), &QLineEdit::textChanged, this, [&] {
+        seenInside = VisibleIndicators(*window_) + u'/' + ResultTexts(*window_) + u'/' + Named<AutoSizeLabel>(*window_, "Label3")->text();
     });
-    RunSteps(*form_, QStringLiteral("SB10"));
+    RunSteps(*window_, QStringLiteral("SB10"));
     QCOMPARE(seenInside, QStringLiteral("/StaticText9=2,236 StaticText10=63,4/") + kSum);
-    QCOMPARE(ResultTexts(*form_), QString());
+    QCOMPARE(ResultTexts(*window_), QString());
 }
 
 void TestForm1Handlers::helpShowsOneWindowInFront()
 {
     QWidget help;
     help.setWindowTitle(QStringLiteral("help"));
-    form_->SetHelpForm(&help);
+    window_->SetHelpWindow(&help);
     const int before = QApplication::topLevelWidgets().size();
-    RunSteps(*form_, QStringLiteral("SB11"));
+    RunSteps(*window_, QStringLiteral("SB11"));
     QVERIFY(help.isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), &help);
-    form_->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), form_);
-    RunSteps(*form_, QStringLiteral("SB11"));
+    window_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window_);
+    RunSteps(*window_, QStringLiteral("SB11"));
     QTRY_COMPARE(QApplication::activeWindow(), &help);
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
-    QVERIFY(form_->isVisible());
+    QVERIFY(window_->isVisible());
     QVERIFY(!help.isModal());
 
     help.showMinimized();
-    RunSteps(*form_, QStringLiteral("SB11"));
+    RunSteps(*window_, QStringLiteral("SB11"));
     QVERIFY(!help.isMinimized());
 }
 
 void TestForm1Handlers::exitClosesTheWindow()
 {
     QWidget help;
-    form_->SetHelpForm(&help);
-    RunSteps(*form_, QStringLiteral("SB11|Edit1=5|SB9"));
-    QVERIFY(!form_->isVisible());
+    window_->SetHelpWindow(&help);
+    RunSteps(*window_, QStringLiteral("SB11|Edit1=5|SB9"));
+    QVERIFY(!window_->isVisible());
     QVERIFY(boxes_->TakeSeen().isEmpty());
 }
 

@@ -7,7 +7,7 @@
 
 #include "tests/support/form_driver.h"
 #include "tests/support/form_fixture.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 class TestForm1Keyboard : public FormFixture {
     Q_OBJECT
@@ -27,17 +27,17 @@ private:
 
 void TestForm1Keyboard::startState()
 {
-    for (QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
+    for (QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
         QCOMPARE(edit->text(), QStringLiteral("0"));
     }
-    QCOMPARE(ResultTexts(*form_), QString());
-    QCOMPARE(VisibleIndicators(*form_), QString());
-    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
-    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*form_, "Edit1"));
-    QCOMPARE(Named<QLineEdit>(*form_, "Edit1")->selectedText(), QStringLiteral("0"));
+    QCOMPARE(ResultTexts(*window_), QString());
+    QCOMPARE(VisibleIndicators(*window_), QString());
+    QCOMPARE(Named<AutoSizeLabel>(*window_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*window_, "Edit1"));
+    QCOMPARE(Named<QLineEdit>(*window_, "Edit1")->selectedText(), QStringLiteral("0"));
     // Typing replaces the selected "0".
     TypeCharacters(QApplication::focusWidget(), QStringLiteral("50"));
-    QCOMPARE(Named<QLineEdit>(*form_, "Edit1")->text(), QStringLiteral("50"));
+    QCOMPARE(Named<QLineEdit>(*window_, "Edit1")->text(), QStringLiteral("50"));
 }
 
 void TestForm1Keyboard::tabOrder_data()
@@ -59,7 +59,7 @@ void TestForm1Keyboard::tabOrder()
     QFETCH(QString, from);
     QFETCH(bool, backwards);
     QFETCH(QString, to);
-    auto* start = form_->findChild<QLineEdit*>(from);
+    auto* start = window_->findChild<QLineEdit*>(from);
     start->setFocus(Qt::MouseFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), start);
     QTest::keyClick(start, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
@@ -68,16 +68,16 @@ void TestForm1Keyboard::tabOrder()
 
 void TestForm1Keyboard::tabSelectsAllButClickDoesNot()
 {
-    ReplaceText(Named<QLineEdit>(*form_, "Edit2"), QStringLiteral("123,5"));
-    QTest::keyClick(Named<QLineEdit>(*form_, "Edit1"), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*form_, "Edit2"));
-    QCOMPARE(Named<QLineEdit>(*form_, "Edit2")->selectedText(), QStringLiteral("123,5"));
+    ReplaceText(Named<QLineEdit>(*window_, "Edit2"), QStringLiteral("123,5"));
+    QTest::keyClick(Named<QLineEdit>(*window_, "Edit1"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*window_, "Edit2"));
+    QCOMPARE(Named<QLineEdit>(*window_, "Edit2")->selectedText(), QStringLiteral("123,5"));
 
-    ReplaceText(Named<QLineEdit>(*form_, "Edit9"), QStringLiteral("-7"));
-    Named<QLineEdit>(*form_, "Edit9")->deselect();
-    QTest::mouseClick(Named<QLineEdit>(*form_, "Edit9"), Qt::LeftButton, {}, QPoint(Named<QLineEdit>(*form_, "Edit9")->width() - 8, 14));
-    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*form_, "Edit9"));
-    QVERIFY(!Named<QLineEdit>(*form_, "Edit9")->hasSelectedText());
+    ReplaceText(Named<QLineEdit>(*window_, "Edit9"), QStringLiteral("-7"));
+    Named<QLineEdit>(*window_, "Edit9")->deselect();
+    QTest::mouseClick(Named<QLineEdit>(*window_, "Edit9"), Qt::LeftButton, {}, QPoint(Named<QLineEdit>(*window_, "Edit9")->width() - 8, 14));
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*window_, "Edit9"));
+    QVERIFY(!Named<QLineEdit>(*window_, "Edit9")->hasSelectedText());
 }
 
 void TestForm1Keyboard::noButtonOrResultTakesFocus()
@@ -91,17 +91,17 @@ void TestForm1Keyboard::noButtonOrResultTakesFocus()
     for (const QString& name : reached) {
         QVERIFY2(name.startsWith(QStringLiteral("Edit")), qPrintable(name));
     }
-    QTest::mouseClick(Named<PictureButton>(*form_, "SpeedButton3"), Qt::LeftButton);
+    QTest::mouseClick(Named<PictureButton>(*window_, "SpeedButton3"), Qt::LeftButton);
     QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("Edit")));
 }
 
 // The change handlers rely on this: only a real change of the text is announced.
 void TestForm1Keyboard::settingTheSameTextRaisesNoChange()
 {
-    QSignalSpy changes(Named<QLineEdit>(*form_, "Edit5"), &QLineEdit::textChanged);
-    Named<QLineEdit>(*form_, "Edit5")->setText(QStringLiteral("0"));
+    QSignalSpy changes(Named<QLineEdit>(*window_, "Edit5"), &QLineEdit::textChanged);
+    Named<QLineEdit>(*window_, "Edit5")->setText(QStringLiteral("0"));
     QCOMPARE(changes.count(), 0);
-    Named<QLineEdit>(*form_, "Edit5")->setText(QStringLiteral("7"));
+    Named<QLineEdit>(*window_, "Edit5")->setText(QStringLiteral("7"));
     QCOMPARE(changes.count(), 1);
 }
 

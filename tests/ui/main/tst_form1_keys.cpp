@@ -10,7 +10,7 @@
 #include "tests/support/form_driver.h"
 #include "tests/support/form_fixture.h"
 #include "ui/kit/input_field.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 namespace {
 
@@ -52,22 +52,22 @@ private slots:
 private:
     // Runs the steps in a fresh window, then `last` (a key in a field or a
     // click, as RunSteps knows it), and reads what the window shows.
-    Outcome Run(const QString& steps, const std::function<void(TForm1&)>& last);
+    Outcome Run(const QString& steps, const std::function<void(MainWindow&)>& last);
 };
 
-Outcome TestForm1Keys::Run(const QString& steps, const std::function<void(TForm1&)>& last)
+Outcome TestForm1Keys::Run(const QString& steps, const std::function<void(MainWindow&)>& last)
 {
-    TForm1 form;
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form)) {
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
         return {};
     }
     FailureBoxWatcher boxes;
-    RunSteps(form, steps);
+    RunSteps(window, steps);
     boxes.TakeSeen();
-    last(form);
-    return {VisibleIndicators(form), ResultTexts(form), Named<AutoSizeLabel>(form, "Label3")->text(), BoxTexts(boxes)};
+    last(window);
+    return {VisibleIndicators(window), ResultTexts(window), Named<AutoSizeLabel>(window, "Label3")->text(), BoxTexts(boxes)};
 }
 
 void TestForm1Keys::returnRunsTheToolsButton_data()
@@ -107,15 +107,15 @@ void TestForm1Keys::returnRunsTheToolsButton()
     QFETCH(QString, button);
 
     QString focusAfter;
-    const Outcome byKey = Run(steps, [&](TForm1& form) {
-        auto* field = form.findChild<QLineEdit*>(edit);
+    const Outcome byKey = Run(steps, [&](MainWindow& window) {
+        auto* field = window.findChild<QLineEdit*>(edit);
         field->setFocus(Qt::TabFocusReason);
         QTest::keyClick(field, Qt::Key(key));
         // After a failure box the window is active again a moment later.
         const bool refocused = QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
         focusAfter = refocused ? QApplication::focusWidget()->objectName() : QString();
     });
-    const Outcome byClick = Run(steps, [&](TForm1& form) { RunSteps(form, button); });
+    const Outcome byClick = Run(steps, [&](MainWindow& window) { RunSteps(window, button); });
 
     QVERIFY(!byClick.indicators.isEmpty());
     QCOMPARE(byKey.indicators, byClick.indicators);
@@ -136,13 +136,13 @@ void TestForm1Keys::f1ShowsHelp_data()
 void TestForm1Keys::f1ShowsHelp()
 {
     QFETCH(QString, focus);
-    TForm1 form;
+    MainWindow window;
     QWidget help;
-    form.SetHelpForm(&help);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* field = form.findChild<QLineEdit*>(focus);
+    window.SetHelpWindow(&help);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* field = window.findChild<QLineEdit*>(focus);
     field->setFocus(Qt::TabFocusReason);
     QTest::keyClick(field, Qt::Key_F1);
     QVERIFY(help.isVisible());
@@ -167,9 +167,9 @@ void TestForm1Keys::keypadDecimalKeyInEveryInput()
 {
     QFETCH(QString, edit);
     QFETCH(QString, sent);
-    TForm1 form;
-    form.show();
-    auto* field = form.findChild<InputField*>(edit);
+    MainWindow window;
+    window.show();
+    auto* field = window.findChild<InputField*>(edit);
     QVERIFY(field);
     field->selectAll();
     QTest::keyClick(field, Qt::Key_1, Qt::KeypadModifier);
@@ -181,11 +181,11 @@ void TestForm1Keys::keypadDecimalKeyInEveryInput()
 void TestForm1Keys::pastedTabStillReachesTheParser()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\r\n"));
-    const Outcome pasted = Run(QString(), [](TForm1& form) {
-        Named<QLineEdit>(form, "Edit1")->selectAll();
-        QTest::keyClick(Named<QLineEdit>(form, "Edit1"), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Named<QLineEdit>(form, "Edit1")->text(), QStringLiteral("1\t2"));
-        QTest::keyClick(Named<QLineEdit>(form, "Edit1"), Qt::Key_Return);
+    const Outcome pasted = Run(QString(), [](MainWindow& window) {
+        Named<QLineEdit>(window, "Edit1")->selectAll();
+        QTest::keyClick(Named<QLineEdit>(window, "Edit1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Named<QLineEdit>(window, "Edit1")->text(), QStringLiteral("1\t2"));
+        QTest::keyClick(Named<QLineEdit>(window, "Edit1"), Qt::Key_Return);
     });
     QCOMPARE(pasted.boxes, QStringLiteral("'1\t2' is not a valid floating point value."));
 }

@@ -16,7 +16,7 @@
 #include "ui/kit/auto_size_label.h"
 #include "ui/kit/captioned_panel.h"
 #include "ui/kit/picture_button.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 namespace {
 
@@ -27,22 +27,22 @@ struct Place {
 };
 
 const Place kPlaces[] = {
-    {"Bevel2", "Form1", 0, 0, 789, 541},
-    {"SpeedButton1", "Form1", 224, 480, 57, 57},
-    {"SpeedButton2", "Form1", 80, 480, 57, 57},
-    {"SpeedButton3", "Form1", 8, 480, 57, 57},
-    {"SpeedButton4", "Form1", 152, 480, 57, 57},
-    {"SpeedButton5", "Form1", 32, 192, 57, 57},
-    {"SpeedButton6", "Form1", 424, 192, 57, 57},
-    {"SpeedButton7", "Form1", 144, 192, 57, 57},
-    {"SpeedButton8", "Form1", 544, 192, 57, 57},
-    {"SpeedButton9", "Form1", 728, 480, 57, 57},
-    {"SpeedButton10", "Form1", 328, 480, 57, 57},
-    {"SpeedButton11", "Form1", 664, 480, 57, 57},
-    {"abcClockLabel1", "Form1", 424, 496, -1, -1},
-    {"GroupBox1", "Form1", 8, 16, 385, 169},
-    {"GroupBox2", "Form1", 400, 16, 385, 169},
-    {"GroupBox3", "Form1", 8, 256, 777, 217},
+    {"Bevel2", "MainWindow", 0, 0, 789, 541},
+    {"SpeedButton1", "MainWindow", 224, 480, 57, 57},
+    {"SpeedButton2", "MainWindow", 80, 480, 57, 57},
+    {"SpeedButton3", "MainWindow", 8, 480, 57, 57},
+    {"SpeedButton4", "MainWindow", 152, 480, 57, 57},
+    {"SpeedButton5", "MainWindow", 32, 192, 57, 57},
+    {"SpeedButton6", "MainWindow", 424, 192, 57, 57},
+    {"SpeedButton7", "MainWindow", 144, 192, 57, 57},
+    {"SpeedButton8", "MainWindow", 544, 192, 57, 57},
+    {"SpeedButton9", "MainWindow", 728, 480, 57, 57},
+    {"SpeedButton10", "MainWindow", 328, 480, 57, 57},
+    {"SpeedButton11", "MainWindow", 664, 480, 57, 57},
+    {"abcClockLabel1", "MainWindow", 424, 496, -1, -1},
+    {"GroupBox1", "MainWindow", 8, 16, 385, 169},
+    {"GroupBox2", "MainWindow", 400, 16, 385, 169},
+    {"GroupBox3", "MainWindow", 8, 256, 777, 217},
     {"Image1", "GroupBox1", 164, 20, 40, 33},
     {"Image2", "GroupBox1", 164, 72, 40, 33},
     {"Image3", "GroupBox1", 164, 124, 40, 33},
@@ -159,9 +159,9 @@ const Glyph kGlyphs[] = {
     {"SpeedButton11", {32, 32}, "Довідка"},
 };
 
-QWidget* Named(QWidget& form, const char* name)
+QWidget* Named(QWidget& window, const char* name)
 {
-    return form.objectName() == QLatin1String(name) ? &form : form.findChild<QWidget*>(QLatin1String(name));
+    return window.objectName() == QLatin1String(name) ? &window : window.findChild<QWidget*>(QLatin1String(name));
 }
 
 } // namespace
@@ -188,20 +188,20 @@ private:
 
 void TestForm1Layout::window()
 {
-    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form_->windowTitle(),
+    QCOMPARE(window_->objectName(), QStringLiteral("MainWindow"));
+    QCOMPARE(window_->windowTitle(),
              QStringLiteral("Кафедра Зарвоні (Програма для розрахунку електричних кіл змінного струму)"));
-    QCOMPARE(form_->size(), QSize(789, 541));
-    QCOMPARE(form_->minimumSize(), QSize(789, 541));
-    QCOMPARE(form_->maximumSize(), QSize(789, 541));
-    const Qt::WindowFlags flags = form_->windowFlags();
+    QCOMPARE(window_->size(), QSize(789, 541));
+    QCOMPARE(window_->minimumSize(), QSize(789, 541));
+    QCOMPARE(window_->maximumSize(), QSize(789, 541));
+    const Qt::WindowFlags flags = window_->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!form_->windowIcon().pixmap(32, 32).isNull());
+    QVERIFY(!window_->windowIcon().pixmap(32, 32).isNull());
     // 77 controls, each under its own name.
     int controls = 0;
-    for (QWidget* child : form_->findChildren<QWidget*>()) {
+    for (QWidget* child : window_->findChildren<QWidget*>()) {
         controls += child->objectName().isEmpty() ? 0 : 1;
     }
     QCOMPARE(controls, int(std::size(kPlaces)));
@@ -221,7 +221,7 @@ void TestForm1Layout::everyControlInPlace()
 {
     QFETCH(QString, parent);
     QFETCH(QRect, rect);
-    const QWidget* control = Named(*form_, QTest::currentDataTag());
+    const QWidget* control = Named(*window_, QTest::currentDataTag());
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(control->pos(), rect.topLeft());
@@ -233,8 +233,8 @@ void TestForm1Layout::everyControlInPlace()
 void TestForm1Layout::stackingPutsGroupBoxesAboveBevel()
 {
     // Earlier controls lie beneath later ones; the group boxes come last.
-    const QObjectList& children = form_->children();
-    const auto indexOf = [&](const char* name) { return children.indexOf(form_->findChild<QObject*>(name)); };
+    const QObjectList& children = window_->children();
+    const auto indexOf = [&](const char* name) { return children.indexOf(window_->findChild<QObject*>(name)); };
     QVERIFY(indexOf("Bevel2") < indexOf("SpeedButton1"));
     QVERIFY(indexOf("abcClockLabel1") < indexOf("GroupBox1"));
     QVERIFY(indexOf("GroupBox1") < indexOf("GroupBox2"));
@@ -243,20 +243,20 @@ void TestForm1Layout::stackingPutsGroupBoxesAboveBevel()
 
 void TestForm1Layout::captionsAndTexts()
 {
-    QCOMPARE(Named<QGroupBox>(*form_, "GroupBox1")->title(), QStringLiteral(" Перетворення 1: "));
-    QCOMPARE(Named<QGroupBox>(*form_, "GroupBox2")->title(), QStringLiteral(" Перетворення 2 : "));
-    QCOMPARE(Named<QGroupBox>(*form_, "GroupBox3")->title(), QStringLiteral(" Дії над комплексними числами : "));
+    QCOMPARE(Named<QGroupBox>(*window_, "GroupBox1")->title(), QStringLiteral(" Перетворення 1: "));
+    QCOMPARE(Named<QGroupBox>(*window_, "GroupBox2")->title(), QStringLiteral(" Перетворення 2 : "));
+    QCOMPARE(Named<QGroupBox>(*window_, "GroupBox3")->title(), QStringLiteral(" Дії над комплексними числами : "));
     for (const Caption& c : kCaptions) {
-        const auto* panel = form_->findChild<CaptionedPanel*>(c.panel);
+        const auto* panel = window_->findChild<CaptionedPanel*>(c.panel);
         QVERIFY2(panel, c.panel);
         QCOMPARE(panel->caption(), QString::fromUtf8(c.text));
     }
-    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label1")->text(), QStringLiteral("Z1 = a1 + jb1 ="));
-    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label2")->text(), QStringLiteral("Z2 = a2 + jb2 ="));
-    QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
-    QCOMPARE(Named<ClockLabel>(*form_, "abcClockLabel1")->format(), QStringLiteral("c"));
-    QCOMPARE(Named<ClockLabel>(*form_, "abcClockLabel1")->interval(), 1000);
-    QVERIFY(!Named<ClockLabel>(*form_, "abcClockLabel1")->text().isEmpty());
+    QCOMPARE(Named<AutoSizeLabel>(*window_, "Label1")->text(), QStringLiteral("Z1 = a1 + jb1 ="));
+    QCOMPARE(Named<AutoSizeLabel>(*window_, "Label2")->text(), QStringLiteral("Z2 = a2 + jb2 ="));
+    QCOMPARE(Named<AutoSizeLabel>(*window_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(Named<ClockLabel>(*window_, "abcClockLabel1")->format(), QStringLiteral("c"));
+    QCOMPARE(Named<ClockLabel>(*window_, "abcClockLabel1")->interval(), 1000);
+    QVERIFY(!Named<ClockLabel>(*window_, "abcClockLabel1")->text().isEmpty());
 }
 
 void TestForm1Layout::fonts()
@@ -272,29 +272,29 @@ void TestForm1Layout::fonts()
         // The face really drawn has the Cyrillic letters of the captions.
         QVERIFY2(QFontMetrics(f).inFontUcs4(U'Ї'), qPrintable(QFontInfo(f).family()));
     };
-    for (QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
+    for (QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
         check(edit, 16, true);
     }
     for (int n = 1; n <= 14; ++n) {
-        check(form_->findChild<QLabel*>(QStringLiteral("StaticText%1").arg(n)), 16, true);
+        check(window_->findChild<QLabel*>(QStringLiteral("StaticText%1").arg(n)), 16, true);
     }
-    for (QGroupBox* group : form_->findChildren<QGroupBox*>()) {
+    for (QGroupBox* group : window_->findChildren<QGroupBox*>()) {
         check(group, 13, false);
     }
-    for (CaptionedPanel* panel : form_->findChildren<CaptionedPanel*>()) {
+    for (CaptionedPanel* panel : window_->findChildren<CaptionedPanel*>()) {
         // "   Xc (Ом)" is one pixel smaller: at 13 pixels its ")" would run under its field.
-        check(panel, panel == Named<CaptionedPanel>(*form_, "Panel6") ? 12 : 13, false);
+        check(panel, panel == Named<CaptionedPanel>(*window_, "Panel6") ? 12 : 13, false);
     }
-    for (AutoSizeLabel* label : form_->findChildren<AutoSizeLabel*>()) {
+    for (AutoSizeLabel* label : window_->findChildren<AutoSizeLabel*>()) {
         check(label, 16, false);
     }
-    check(Named<ClockLabel>(*form_, "abcClockLabel1"), 24, false);
+    check(Named<ClockLabel>(*window_, "abcClockLabel1"), 24, false);
 }
 
 void TestForm1Layout::framesAndColours()
 {
     for (int n = 1; n <= 14; ++n) {
-        const auto* field = form_->findChild<QLabel*>(QStringLiteral("StaticText%1").arg(n));
+        const auto* field = window_->findChild<QLabel*>(QStringLiteral("StaticText%1").arg(n));
         QCOMPARE(field->frameShape(), QFrame::Panel);
         QCOMPARE(field->frameShadow(), QFrame::Sunken);
         QVERIFY(field->text().isEmpty());
@@ -302,34 +302,34 @@ void TestForm1Layout::framesAndColours()
         // A click gives it the focus, for Ctrl+C; Tab never does.
         QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
     }
-    for (const QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
+    for (const QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
         QVERIFY(edit->hasFrame());
         QCOMPARE(edit->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(edit->maxLength(), 32767);
         QCOMPARE(edit->text(), QStringLiteral("0"));
     }
-    for (const PictureButton* button : form_->findChildren<PictureButton*>()) {
+    for (const PictureButton* button : window_->findChildren<PictureButton*>()) {
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(button->text().isEmpty());
         QVERIFY(button->toolTip().isEmpty());
     }
     // The clock: cyan on the button face, opaque.
-    const QImage clock = Named<ClockLabel>(*form_, "abcClockLabel1")->grab().toImage();
-    QCOMPARE(Named<ClockLabel>(*form_, "abcClockLabel1")->palette().color(QPalette::WindowText), QColor(0, 255, 255));
-    QCOMPARE(clock.pixelColor(clock.width() - 1, clock.height() - 1), form_->palette().color(QPalette::Button));
+    const QImage clock = Named<ClockLabel>(*window_, "abcClockLabel1")->grab().toImage();
+    QCOMPARE(Named<ClockLabel>(*window_, "abcClockLabel1")->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+    QCOMPARE(clock.pixelColor(clock.width() - 1, clock.height() - 1), window_->palette().color(QPalette::Button));
 }
 
 void TestForm1Layout::picturesLoad()
 {
     for (const Glyph& g : kGlyphs) {
-        const auto* button = form_->findChild<PictureButton*>(g.button);
+        const auto* button = window_->findChild<PictureButton*>(g.button);
         QVERIFY2(button, g.button);
         QVERIFY2(!button->glyph().isNull(), g.button);
         QCOMPARE(button->glyph().size(), g.size);
     }
     for (int n = 1; n <= 9; ++n) {
-        const auto* image = form_->findChild<PictureWidget*>(QStringLiteral("Image%1").arg(n));
+        const auto* image = window_->findChild<PictureWidget*>(QStringLiteral("Image%1").arg(n));
         QVERIFY(!image->picture().isNull());
         QCOMPARE(image->picture().size(), QSize(40, 33));
         QVERIFY(image->isHidden());
@@ -340,14 +340,14 @@ void TestForm1Layout::accessibleNames()
 {
     QSet<QString> names;
     for (const Caption& c : kCaptions) {
-        const auto* panel = form_->findChild<CaptionedPanel*>(c.panel);
+        const auto* panel = window_->findChild<CaptionedPanel*>(c.panel);
         const auto* field = panel->findChild<QWidget*>();
         QVERIFY(field);
         QCOMPARE(field->accessibleName(), QString::fromUtf8(c.fieldAccessibleName));
         names << field->accessibleName();
     }
     for (const Glyph& g : kGlyphs) {
-        const auto* button = form_->findChild<PictureButton*>(g.button);
+        const auto* button = window_->findChild<PictureButton*>(g.button);
         QCOMPARE(button->accessibleName(), QString::fromUtf8(g.accessibleName));
         names << button->accessibleName();
     }
@@ -357,12 +357,12 @@ void TestForm1Layout::accessibleNames()
 void TestForm1Layout::captionsFitBesideTheirFields()
 {
     for (const Caption& c : kCaptions) {
-        const auto* panel = form_->findChild<CaptionedPanel*>(c.panel);
+        const auto* panel = window_->findChild<CaptionedPanel*>(c.panel);
         const auto* field = panel->findChild<QWidget*>();
         const int captionEnd = 1 + QFontMetrics(panel->font()).horizontalAdvance(panel->caption());
         QVERIFY2(captionEnd < field->x(), c.panel);
     }
-    for (const QGroupBox* group : form_->findChildren<QGroupBox*>()) {
+    for (const QGroupBox* group : window_->findChildren<QGroupBox*>()) {
         QVERIFY(QFontMetrics(group->font()).horizontalAdvance(group->title()) < group->width() - 16);
     }
 }
@@ -390,7 +390,7 @@ void TestForm1Layout::widestResultsFit()
 {
     QFETCH(QString, field);
     QFETCH(QString, text);
-    auto* label = form_->findChild<QLabel*>(field);
+    auto* label = window_->findChild<QLabel*>(field);
     label->setText(text);
     QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width(),
              qPrintable(QStringLiteral("%1 px of %2").arg(QFontMetrics(label->font()).horizontalAdvance(text))
@@ -400,12 +400,12 @@ void TestForm1Layout::widestResultsFit()
 void TestForm1Layout::labelsAndClockStayClearOfNeighbours()
 {
     for (const char* caption : {"Z  = Z1 +  Z2 =", "Z  = Z1 -  Z2 =", "Z  = Z1 *  Z2 =", "Z  = Z1 :  Z2 ="}) {
-        Named<AutoSizeLabel>(*form_, "Label3")->setText(QString::fromLatin1(caption));
-        QCOMPARE(Named<AutoSizeLabel>(*form_, "Label3")->x(), 24);
-        QVERIFY(Named<AutoSizeLabel>(*form_, "Label3")->geometry().right() < Named<CaptionedPanel>(*form_, "Panel21")->x());
+        Named<AutoSizeLabel>(*window_, "Label3")->setText(QString::fromLatin1(caption));
+        QCOMPARE(Named<AutoSizeLabel>(*window_, "Label3")->x(), 24);
+        QVERIFY(Named<AutoSizeLabel>(*window_, "Label3")->geometry().right() < Named<CaptionedPanel>(*window_, "Panel21")->x());
     }
-    QVERIFY(Named<AutoSizeLabel>(*form_, "Label1")->geometry().right() < Named<CaptionedPanel>(*form_, "Panel13")->x());
-    QVERIFY(Named<AutoSizeLabel>(*form_, "Label2")->geometry().right() < Named<CaptionedPanel>(*form_, "Panel15")->x());
+    QVERIFY(Named<AutoSizeLabel>(*window_, "Label1")->geometry().right() < Named<CaptionedPanel>(*window_, "Panel13")->x());
+    QVERIFY(Named<AutoSizeLabel>(*window_, "Label2")->geometry().right() < Named<CaptionedPanel>(*window_, "Panel15")->x());
 
     // A long date and time in the Ukrainian forms.
     ClockForms forms;
@@ -413,13 +413,13 @@ void TestForm1Layout::labelsAndClockStayClearOfNeighbours()
     forms.dateSeparator = QStringLiteral(".");
     forms.leadingZeroHour = true;
     forms.twelveHour = false;
-    ClockLabel* clock = Named<ClockLabel>(*form_, "abcClockLabel1");
+    ClockLabel* clock = Named<ClockLabel>(*window_, "abcClockLabel1");
     clock->SetClockForms(forms);
     clock->SetTimeSource([] { return QDateTime(QDate(2001, 12, 28), QTime(23, 58, 58)); });
     clock->Refresh();
     QCOMPARE(clock->text(), QStringLiteral("28.12.2001 23:58:58"));
     QCOMPARE(clock->x(), 424);
-    QVERIFY(clock->geometry().right() < Named<PictureButton>(*form_, "SpeedButton11")->x());
+    QVERIFY(clock->geometry().right() < Named<PictureButton>(*window_, "SpeedButton11")->x());
     QVERIFY(clock->geometry().bottom() < 541);
 }
 

@@ -13,7 +13,7 @@
 #include "tests/support/form_driver.h"
 #include "tests/support/form_fixture.h"
 #include "ui/kit/result_field.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ void TestResultFields::widestTextInsideField()
     QFETCH(char, separator);
     QFETCH(qreal, ratio);
     QFETCH(QString, face);
-    auto* shown = form_->findChild<ResultField*>(QStringLiteral("StaticText%1").arg(field));
+    auto* shown = window_->findChild<ResultField*>(QStringLiteral("StaticText%1").arg(field));
     QVERIFY(shown);
     if (!face.isEmpty()) {
         if (!QFontDatabase::families().contains(face)) {
@@ -161,10 +161,10 @@ void TestResultFields::widestTextInsideField()
 
 void TestResultFields::accessibleValuesAfterCalculationAndReset()
 {
-    RunSteps(*form_, QStringLiteral("Edit1=50|Edit2=100|Edit3=10|SB5|Edit4=50|Edit5=31,42|Edit6=318,3|SB6|"
+    RunSteps(*window_, QStringLiteral("Edit1=50|Edit2=100|Edit3=10|SB5|Edit4=50|Edit5=31,42|Edit6=318,3|SB6|"
                                     "Edit7=3|Edit10=4|Edit8=1|Edit9=-1|SB4"));
     for (int n = 1; n <= 14; ++n) {
-        auto* field = form_->findChild<ResultField*>(QStringLiteral("StaticText%1").arg(n));
+        auto* field = window_->findChild<ResultField*>(QStringLiteral("StaticText%1").arg(n));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
         QVERIFY(iface);
         const QString caption = field->accessibleName();
@@ -176,19 +176,19 @@ void TestResultFields::accessibleValuesAfterCalculationAndReset()
     }
     // The arrows say that the results beside them are current, and only while they are.
     const auto arrow = [&](int n) {
-        return QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(QStringLiteral("Image%1").arg(n)));
+        return QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(QStringLiteral("Image%1").arg(n)));
     };
     for (int n = 1; n <= 9; ++n) {
         QCOMPARE(arrow(n)->role(), QAccessible::Graphic);
         QCOMPARE(arrow(n)->text(QAccessible::Name), QStringLiteral("Результати праворуч відповідають введеним даним"));
         QVERIFY(!arrow(n)->state().invisible);
     }
-    RunSteps(*form_, QStringLiteral("SB7|SB8|SB10"));
+    RunSteps(*window_, QStringLiteral("SB7|SB8|SB10"));
     for (int n = 1; n <= 9; ++n) {
         QVERIFY(arrow(n)->state().invisible);
     }
     for (int n = 1; n <= 14; ++n) {
-        auto* field = form_->findChild<ResultField*>(QStringLiteral("StaticText%1").arg(n));
+        auto* field = window_->findChild<ResultField*>(QStringLiteral("StaticText%1").arg(n));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
         QCOMPARE(iface->text(QAccessible::Name), field->accessibleName());
         QCOMPARE(iface->text(QAccessible::Value), QString());

@@ -18,7 +18,7 @@
 #include "tests/support/form_driver.h"
 #include "tests/support/form_fixture.h"
 #include "ui/kit/picture_widget.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 
 namespace {
@@ -75,7 +75,7 @@ private slots:
     void randomUserActions();
 
 private:
-    QString InputText(const QString& name) const { return form_->findChild<QLineEdit*>(name)->text(); }
+    QString InputText(const QString& name) const { return window_->findChild<QLineEdit*>(name)->text(); }
     // Does one random user action and describes it; a click whose box disagrees
     // with the core sets boxError.
     QString RandomAction(QString& boxError);
@@ -121,7 +121,7 @@ QString TestScreenPromise::ClickAndCheckBox(const Button& button)
         failure = FailureBoxText(QString::fromUtf8(e.what()));
     }
 
-    QTest::mouseClick(form_->findChild<QAbstractButton*>(QStringLiteral("SpeedButton%1").arg(button.number)),
+    QTest::mouseClick(window_->findChild<QAbstractButton*>(QStringLiteral("SpeedButton%1").arg(button.number)),
                       Qt::LeftButton);
 
     const QList<SeenFailureBox> seen = boxes_->TakeSeen();
@@ -148,7 +148,7 @@ QString TestScreenPromise::RandomAction(QString& boxError)
         boxError = ClickAndCheckBox(button);
         return QStringLiteral("click SpeedButton%1").arg(button.number);
     }
-    auto* edit = form_->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(1 + random_.bounded(10)));
+    auto* edit = window_->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(1 + random_.bounded(10)));
     switch (random_.bounded(4)) {
     case 0: { // a few keys where the mouse puts the caret
         QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2 + random_.bounded(edit->width() - 4), 14));
@@ -187,7 +187,7 @@ QString TestScreenPromise::RandomAction(QString& boxError)
 QString TestScreenPromise::BrokenPromise() const
 {
     for (const Field& field : kFields) {
-        const auto* label = form_->findChild<QLabel*>(QStringLiteral("StaticText%1").arg(field.number));
+        const auto* label = window_->findChild<QLabel*>(QStringLiteral("StaticText%1").arg(field.number));
         if (label->text().isEmpty()) {
             continue;
         }
@@ -205,16 +205,16 @@ QString TestScreenPromise::BrokenPromise() const
                                    .arg(label->text(), input, c.inputs[input], InputText(input));
             }
         }
-        if (field.number >= 11 && Named<AutoSizeLabel>(*form_, "Label3")->text() != kCaptions[c.op]) {
+        if (field.number >= 11 && Named<AutoSizeLabel>(*window_, "Label3")->text() != kCaptions[c.op]) {
             return where + QStringLiteral("belongs to \"%1\" but Label3 reads \"%2\"")
-                               .arg(kCaptions[c.op], Named<AutoSizeLabel>(*form_, "Label3")->text());
+                               .arg(kCaptions[c.op], Named<AutoSizeLabel>(*window_, "Label3")->text());
         }
-        if (form_->findChild<PictureWidget*>(QStringLiteral("Image%1").arg(field.indicator))->isHidden()) {
+        if (window_->findChild<PictureWidget*>(QStringLiteral("Image%1").arg(field.indicator))->isHidden()) {
             return where + QStringLiteral("is shown with its row's indicator hidden");
         }
     }
-    if (!std::count(std::begin(kCaptions), std::end(kCaptions), Named<AutoSizeLabel>(*form_, "Label3")->text())) {
-        return QStringLiteral("Label3 reads \"%1\"").arg(Named<AutoSizeLabel>(*form_, "Label3")->text());
+    if (!std::count(std::begin(kCaptions), std::end(kCaptions), Named<AutoSizeLabel>(*window_, "Label3")->text())) {
+        return QStringLiteral("Label3 reads \"%1\"").arg(Named<AutoSizeLabel>(*window_, "Label3")->text());
     }
     return {};
 }
@@ -227,7 +227,7 @@ void TestScreenPromise::randomUserActions()
                             ? qEnvironmentVariableIntValue("VELTRA_PROMISE_ACTIONS") : 3000;
     random_.seed(seed);
 
-    boxes_ = new FailureBoxWatcher(form_);
+    boxes_ = new FailureBoxWatcher(window_);
 
     int shownChecks = 0;
     for (int i = 0; i < actions; ++i) {
@@ -237,7 +237,7 @@ void TestScreenPromise::randomUserActions()
         if (!broken.isEmpty()) {
             QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(i).arg(action, broken)));
         }
-        shownChecks += ResultTexts(*form_).isEmpty() ? 0 : 1;
+        shownChecks += ResultTexts(*window_).isEmpty() ? 0 : 1;
     }
     // The walk reached states with results on screen, and both kinds of click.
     qInfo("%d states with results, %d calculations, %d failure boxes", shownChecks, calculatedClicks_, failedClicks_);

@@ -8,29 +8,29 @@
 
 #include "tests/support/form_driver.h"
 #include "tests/support/test_main.h"
-#include "ui/diagrams/diagrams_form.h"
+#include "ui/diagrams/diagrams_window.h"
 #include "ui/diagrams/shown_number.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/shell/diagrams_link.h"
 
 namespace {
 
-QString Field(const TForm1& form, int number)
+QString Field(const MainWindow& window, int number)
 {
-    return form.findChild<QLabel*>(QStringLiteral("StaticText%1").arg(number))->text();
+    return window.findChild<QLabel*>(QStringLiteral("StaticText%1").arg(number))->text();
 }
 
-bool AllShown(const TForm1& form, std::initializer_list<int> numbers)
+bool AllShown(const MainWindow& window, std::initializer_list<int> numbers)
 {
-    return std::all_of(numbers.begin(), numbers.end(), [&](int n) { return !Field(form, n).isEmpty(); });
+    return std::all_of(numbers.begin(), numbers.end(), [&](int n) { return !Field(window, n).isEmpty(); });
 }
 
 bool Waiting(const std::string& description)
 {
-    return description == EmptyPhasorDiagram(TEmptyCause::NoResultYet).description
-        || description == EmptyPhasorDiagram(TEmptyCause::ResultCleared).description
-        || description == EmptyFrequencyCharacteristic(TEmptyCause::NoResultYet).description
-        || description == EmptyFrequencyCharacteristic(TEmptyCause::ResultCleared).description;
+    return description == EmptyPhasorDiagram(EmptyCause::NoResultYet).description
+        || description == EmptyPhasorDiagram(EmptyCause::ResultCleared).description
+        || description == EmptyFrequencyCharacteristic(EmptyCause::NoResultYet).description
+        || description == EmptyFrequencyCharacteristic(EmptyCause::ResultCleared).description;
 }
 
 } // namespace
@@ -45,14 +45,14 @@ private slots:
     void viewsFollowTheResultFields();
 
 private:
-    TForm1* main_ = nullptr;
-    TDiagramsForm* diagrams_ = nullptr;
+    MainWindow* main_ = nullptr;
+    DiagramsWindow* diagrams_ = nullptr;
 };
 
 void TestDiagramsLink::init()
 {
-    main_ = new TForm1;
-    diagrams_ = new TDiagramsForm;
+    main_ = new MainWindow;
+    diagrams_ = new DiagramsWindow;
     LinkDiagrams(*main_, *diagrams_);
     main_->show();
     main_->activateWindow();
@@ -76,7 +76,7 @@ void TestDiagramsLink::f2OpensEscapeClosesPlaceKept()
 
     diagrams_->move(31, 47);
     const QPoint movedTo = diagrams_->pos();
-    QTest::keyClick(Named<QTabWidget>(*diagrams_, "Tabs"), Qt::Key_Escape);
+    QTest::keyClick(Named<QTabWidget>(*diagrams_, "tabs"), Qt::Key_Escape);
     QVERIFY(!diagrams_->isVisible());
     QVERIFY(main_->isVisible());
 
@@ -93,7 +93,7 @@ void TestDiagramsLink::f2OpensEscapeClosesPlaceKept()
     QVERIFY(QTest::qWaitForWindowActive(diagrams_));
     int open = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
-        open += window->isVisible() && window->inherits("TDiagramsForm") ? 1 : 0;
+        open += window->isVisible() && window->inherits("DiagramsWindow") ? 1 : 0;
     QCOMPARE(open, 1);
 }
 
@@ -140,8 +140,8 @@ void TestDiagramsLink::viewsFollowTheResultFields()
     QFETCH(QString, title);
     RunSteps(*main_, steps);
 
-    const TPhasorDiagram& p = Named<TPhasorView>(*diagrams_, "PhasorView")->Diagram();
-    const TFrequencyCharacteristic& f = Named<TFrequencyView>(*diagrams_, "FrequencyView")->Characteristic();
+    const PhasorDiagram& p = Named<PhasorView>(*diagrams_, "phasorView")->Diagram();
+    const FrequencyCharacteristic& f = Named<FrequencyView>(*diagrams_, "frequencyView")->Characteristic();
     QCOMPARE(!p.empty, phasors);
     QCOMPARE(!Waiting(f.description), frequency);
     // The screen's promise, kept by the views too.

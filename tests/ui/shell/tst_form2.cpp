@@ -5,7 +5,7 @@
 
 #include "tests/support/test_main.h"
 #include "ui/kit/bundled_fonts.h"
-#include "ui/shell/form2.h"
+#include "ui/shell/splash_window.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ private slots:
 
 void TestForm2::windowIsAFixedSilverDialogWithoutButtons()
 {
-    TForm2 splash;
+    SplashWindow splash;
     QCOMPARE(splash.size(), QSize(565, 191));
     QCOMPARE(splash.minimumSize(), splash.maximumSize());
     QVERIFY(splash.windowTitle().isEmpty());
@@ -63,7 +63,7 @@ void TestForm2::controlsSitWhereDescribed()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    TForm2 splash;
+    SplashWindow splash;
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     auto* control = splash.findChild<QWidget*>(name);
@@ -90,7 +90,7 @@ void TestForm2::labelsCarryTheirTextsAndFont()
     QFETCH(QString, text);
     QFETCH(QPoint, topLeft);
     QFETCH(int, width);
-    TForm2 splash;
+    SplashWindow splash;
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     auto* label = splash.findChild<QLabel*>(name);
@@ -108,10 +108,10 @@ void TestForm2::labelsCarryTheirTextsAndFont()
 
 void TestForm2::bannerAndPictureAreLoaded()
 {
-    TForm2 splash;
-    QCOMPARE(Named<TTavrinWallpaper>(splash, "TavrinWallpaper1")->Image().size(), QSize(169, 133));
-    QCOMPARE(Named<TTavrinWallpaper>(splash, "TavrinWallpaper1")->TransColor(), quint32(46186688));
-    QCOMPARE(Named<TTavrinWallpaper>(splash, "TavrinWallpaper1")->Align(), TTavrinWallpaper::alTop);
+    SplashWindow splash;
+    QCOMPARE(Named<TiledBanner>(splash, "TavrinWallpaper1")->tile().size(), QSize(169, 133));
+    QCOMPARE(Named<TiledBanner>(splash, "TavrinWallpaper1")->transparentColor(), quint32(46186688));
+    QCOMPARE(Named<TiledBanner>(splash, "TavrinWallpaper1")->placement(), TiledBanner::AlongTop);
     QCOMPARE(Named<PictureWidget>(splash, "Image1")->picture().size(), QSize(543, 86));
     QVERIFY(Named<PictureWidget>(splash, "Image1")->autoSize());
     QVERIFY(Named<PictureWidget>(splash, "Image1")->transparent());
@@ -119,12 +119,12 @@ void TestForm2::bannerAndPictureAreLoaded()
 
 void TestForm2::productNameShowsTheStippleThroughItsSilver()
 {
-    TForm2 splash;
+    SplashWindow splash;
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture = Named<PictureWidget>(splash, "Image1")->picture().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage tile = Named<TTavrinWallpaper>(splash, "TavrinWallpaper1")->Image().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage tile = Named<TiledBanner>(splash, "TavrinWallpaper1")->tile().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint at = Named<PictureWidget>(splash, "Image1")->pos();
 
     int stipple = 0;
@@ -164,7 +164,7 @@ void TestForm2::bevelIsALoweredBoxOnSilver()
 {
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
-    TForm2 splash;
+    SplashWindow splash;
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     QCOMPARE(splash.grab().toImage().pixelColor(at), colour);
@@ -172,9 +172,9 @@ void TestForm2::bevelIsALoweredBoxOnSilver()
 
 void TestForm2::timerRunsOnceAndStopsItself()
 {
-    QCOMPARE(TForm2().Timer1->interval(), 5000);
+    QCOMPARE(SplashWindow().Timer1->interval(), 5000);
 
-    TForm2 splash(nullptr, 30);
+    SplashWindow splash(nullptr, 30);
     QVERIFY(splash.Timer1->isActive());
     QCOMPARE(splash.Timer1->interval(), 30);
     int ticks = 0;
@@ -188,7 +188,7 @@ void TestForm2::timerRunsOnceAndStopsItself()
 
 void TestForm2::clicksKeysAndCloseDoNotEndTheSplash()
 {
-    TForm2 splash;
+    SplashWindow splash;
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
 

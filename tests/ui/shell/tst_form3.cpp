@@ -7,7 +7,7 @@
 
 #include "tests/support/test_main.h"
 #include "ui/kit/bundled_fonts.h"
-#include "ui/shell/form3.h"
+#include "ui/shell/help_window.h"
 
 class TestForm3 : public QObject {
     Q_OBJECT
@@ -27,7 +27,7 @@ private slots:
 
 void TestForm3::windowIsFixedWithCloseButtonOnly()
 {
-    TForm3 help;
+    HelpWindow help;
     QCOMPARE(help.windowTitle(), QStringLiteral("Довідка до програми \"VELTRA-3\""));
     QCOMPARE(help.size(), QSize(562, 368));
     QCOMPARE(help.minimumSize(), help.maximumSize());
@@ -52,7 +52,7 @@ void TestForm3::controlsSitWhereDescribed()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    TForm3 help;
+    HelpWindow help;
     auto* control = help.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
@@ -60,7 +60,7 @@ void TestForm3::controlsSitWhereDescribed()
 
 void TestForm3::textBoxLooksAsDescribed()
 {
-    TForm3 help;
+    HelpWindow help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->parentWidget(), Named<CaptionedPanel>(help, "Panel1"));
@@ -110,14 +110,14 @@ void TestForm3::helpTextLineByLine()
 {
     QFETCH(int, line);
     QFETCH(QString, text);
-    TForm3 help;
+    HelpWindow help;
     QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->document()->blockCount(), 11);
     QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->document()->findBlockByNumber(line).text(), text);
 }
 
 void TestForm3::closingHidesAndShowingRestores()
 {
-    QPointer<TForm3> help = new TForm3;
+    QPointer<HelpWindow> help = new HelpWindow;
     help->show();
     QVERIFY(QTest::qWaitForWindowExposed(help));
     const QRect screen = help->screen()->geometry();
@@ -141,7 +141,7 @@ void TestForm3::closingHidesAndShowingRestores()
 
 void TestForm3::escapeHidesAsClosingDoes()
 {
-    TForm3 help;
+    HelpWindow help;
     help.show();
     help.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&help));
@@ -163,7 +163,7 @@ void TestForm3::escapeHidesAsClosingDoes()
 
 void TestForm3::focusGoesToTheTextWithCaretAtStart()
 {
-    TForm3 help;
+    HelpWindow help;
     help.show();
     help.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&help));
@@ -174,7 +174,7 @@ void TestForm3::focusGoesToTheTextWithCaretAtStart()
 
 void TestForm3::keyboardMovesSelectsAndCopiesButNeverEdits()
 {
-    TForm3 help;
+    HelpWindow help;
     help.show();
     help.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&help));
@@ -202,7 +202,7 @@ void TestForm3::keyboardMovesSelectsAndCopiesButNeverEdits()
 
 void TestForm3::leftPressShowsNoDropAndLeavesTheCaret()
 {
-    TForm3 help;
+    HelpWindow help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QPlainTextEdit* memo = Named<QPlainTextEdit>(help, "Memo1");

@@ -18,11 +18,11 @@
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/test_main.h"
-#include "ui/history/history_form.h"
-#include "ui/main/form1.h"
+#include "ui/history/history_window.h"
+#include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 #include "ui/shell/diagrams_link.h"
-#include "ui/diagrams/diagrams_form.h"
+#include "ui/diagrams/diagrams_window.h"
 #include "ui/shell/history_link.h"
 
 namespace {
@@ -35,7 +35,7 @@ const QString kZInputs = QStringLiteral("a1 = 3; b1 = 4; a2 = 1; b2 = 2");
 const QString kZ1Z2 = QStringLiteral("M1 = 5; φ1 = 53,1°; M2 = 2,236; φ2 = 63,4°; ");
 
 // The rows without their time, which is checked apart.
-QStringList RowsWithoutTime(const THistoryModel& model)
+QStringList RowsWithoutTime(const HistoryModel& model)
 {
     static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     QStringList rows;
@@ -85,17 +85,17 @@ private slots:
     void openedFromMenuAndKey();
 
 private:
-    TForm1* main_ = nullptr;
-    THistoryForm* history_ = nullptr;
-    TDiagramsForm* diagrams_ = nullptr;
+    MainWindow* main_ = nullptr;
+    HistoryWindow* history_ = nullptr;
+    DiagramsWindow* diagrams_ = nullptr;
 };
 
 void TestHistoryLink::init()
 {
     calc::NumberDecimalSeparator = ',';
-    main_ = new TForm1;
-    history_ = new THistoryForm;
-    diagrams_ = new TDiagramsForm;
+    main_ = new MainWindow;
+    history_ = new HistoryWindow;
+    diagrams_ = new DiagramsWindow;
     LinkDiagrams(*main_, *diagrams_);
     LinkHistory(*main_, *history_);
     main_->show();
@@ -155,7 +155,7 @@ void TestHistoryLink::selectedRowsCopiedAsColumns()
     RunSteps(*main_, kConv1 + "|" + kZ + "|SB4|SB5");
     history_->Open();
     QVERIFY(QTest::qWaitForWindowActive(history_));
-    auto* table = Named<QTableView>(*history_, "Table");
+    auto* table = Named<QTableView>(*history_, "table");
     QCOMPARE(table->model()->rowCount(), 3);
     table->selectionModel()->select(table->model()->index(2, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -278,7 +278,7 @@ void TestHistoryLink::openedFromMenuAndKey()
     QTest::keyClick(Named<QLineEdit>(*main_, "Edit3"), Qt::Key_F9);
     QVERIFY(QTest::qWaitForWindowActive(history_));
     QCOMPARE(history_->windowTitle(), QStringLiteral("Журнал обчислень"));
-    QTest::keyClick(Named<QTableView>(*history_, "Table"), Qt::Key_Escape);
+    QTest::keyClick(Named<QTableView>(*history_, "table"), Qt::Key_Escape);
     QVERIFY(!history_->isVisible());
     QVERIFY(main_->isVisible());
 }

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "ui/shell/tavrin_wallpaper.h"
+#include "ui/shell/tiled_banner.h"
 
 namespace {
 
@@ -36,16 +36,16 @@ QImage Render(QWidget& widget)
     return image;
 }
 
-class CountingWallpaper : public TTavrinWallpaper {
+class CountingWallpaper : public TiledBanner {
 public:
-    using TTavrinWallpaper::TTavrinWallpaper;
+    using TiledBanner::TiledBanner;
     int repaints = 0;
 
 protected:
     void RequestRepaint() override
     {
         ++repaints;
-        TTavrinWallpaper::RequestRepaint();
+        TiledBanner::RequestRepaint();
     }
 };
 
@@ -57,13 +57,13 @@ private slots:
     void tilesFromTopLeftRowByRow_data();
     void tilesFromTopLeftRowByRow();
     void emptyTilePaintsNothing();
-    void nullImageEmptiesTileAndKeepsTransColor();
-    void imageSetterTakesTransparentColour_data();
-    void imageSetterTakesTransparentColour();
-    void imageIsCopied();
-    void transColorRepaintsOnlyOnChange();
+    void nullTileEmptiesTileAndKeepsTransparentColor();
+    void tileSetterTakesTransparentColour_data();
+    void tileSetterTakesTransparentColour();
+    void tileIsCopied();
+    void transparentColorRepaintsOnlyOnChange();
     void defaultsFillTheParent();
-    void topAlignmentFollowsParentWidth();
+    void alongTopFollowsParentWidth();
 };
 
 void TestTavrinWallpaper::tilesFromTopLeftRowByRow_data()
@@ -82,13 +82,13 @@ void TestTavrinWallpaper::tilesFromTopLeftRowByRow()
 {
     QFETCH(QSize, widgetSize);
     QFETCH(QSize, tileSize);
-    TTavrinWallpaper wallpaper;
-    wallpaper.setAlign(TTavrinWallpaper::alNone);
-    wallpaper.resize(widgetSize);
+    TiledBanner banner;
+    banner.setPlacement(TiledBanner::KeepGeometry);
+    banner.resize(widgetSize);
     const QPixmap tile = NumberedTile(tileSize.width(), tileSize.height());
-    wallpaper.setImage(tile);
+    banner.setTile(tile);
 
-    const QImage painted = Render(wallpaper);
+    const QImage painted = Render(banner);
     const QImage expected = tile.toImage();
     for (int y = 0; y < widgetSize.height(); ++y) {
         for (int x = 0; x < widgetSize.width(); ++x) {
@@ -104,35 +104,35 @@ void TestTavrinWallpaper::tilesFromTopLeftRowByRow()
 
 void TestTavrinWallpaper::emptyTilePaintsNothing()
 {
-    TTavrinWallpaper wallpaper;
-    wallpaper.resize(30, 20);
-    QVERIFY(wallpaper.Image().isNull());
-    QImage expected(wallpaper.size(), QImage::Format_RGB32);
+    TiledBanner banner;
+    banner.resize(30, 20);
+    QVERIFY(banner.tile().isNull());
+    QImage expected(banner.size(), QImage::Format_RGB32);
     expected.fill(kBackdrop);
-    QCOMPARE(Render(wallpaper), expected);
+    QCOMPARE(Render(banner), expected);
 }
 
-void TestTavrinWallpaper::nullImageEmptiesTileAndKeepsTransColor()
+void TestTavrinWallpaper::nullTileEmptiesTileAndKeepsTransparentColor()
 {
-    CountingWallpaper wallpaper;
-    wallpaper.resize(30, 20);
-    wallpaper.setImage(PlainTile(qRgb(1, 2, 3), qRgb(192, 192, 192)));
-    wallpaper.repaints = 0;
+    CountingWallpaper banner;
+    banner.resize(30, 20);
+    banner.setTile(PlainTile(qRgb(1, 2, 3), qRgb(192, 192, 192)));
+    banner.repaints = 0;
 
-    wallpaper.setImage(QPixmap());
+    banner.setTile(QPixmap());
 
-    QVERIFY(wallpaper.Image().isNull());
-    QCOMPARE(wallpaper.TransColor(), kSilverColourValue);
-    QCOMPARE(wallpaper.repaints, 1);
-    QImage expected(wallpaper.size(), QImage::Format_RGB32);
+    QVERIFY(banner.tile().isNull());
+    QCOMPARE(banner.transparentColor(), kSilverColourValue);
+    QCOMPARE(banner.repaints, 1);
+    QImage expected(banner.size(), QImage::Format_RGB32);
     expected.fill(kBackdrop);
-    QCOMPARE(Render(wallpaper), expected);
+    QCOMPARE(Render(banner), expected);
 }
 
-void TestTavrinWallpaper::imageSetterTakesTransparentColour_data()
+void TestTavrinWallpaper::tileSetterTakesTransparentColour_data()
 {
     QTest::addColumn<QPixmap>("picture");
-    QTest::addColumn<quint32>("transColor");
+    QTest::addColumn<quint32>("transparentColor");
 
     QTest::newRow("silver bottom-left") << PlainTile(qRgb(0, 0, 0), qRgb(192, 192, 192))
                                         << kSilverColourValue;
@@ -145,85 +145,85 @@ void TestTavrinWallpaper::imageSetterTakesTransparentColour_data()
     QTest::newRow("monochrome is white") << QPixmap(monochrome) << quint32(0x02FFFFFF);
 }
 
-void TestTavrinWallpaper::imageSetterTakesTransparentColour()
+void TestTavrinWallpaper::tileSetterTakesTransparentColour()
 {
     QFETCH(QPixmap, picture);
-    QFETCH(quint32, transColor);
-    CountingWallpaper wallpaper;
-    wallpaper.resize(8, 8);
+    QFETCH(quint32, transparentColor);
+    CountingWallpaper banner;
+    banner.resize(8, 8);
 
-    wallpaper.setImage(picture);
+    banner.setTile(picture);
 
-    QCOMPARE(wallpaper.TransColor(), transColor);
-    QCOMPARE(wallpaper.repaints, 1);
-    QCOMPARE(wallpaper.Image().size(), picture.size());
+    QCOMPARE(banner.transparentColor(), transparentColor);
+    QCOMPARE(banner.repaints, 1);
+    QCOMPARE(banner.tile().size(), picture.size());
 }
 
-void TestTavrinWallpaper::imageIsCopied()
+void TestTavrinWallpaper::tileIsCopied()
 {
-    TTavrinWallpaper wallpaper;
-    wallpaper.setAlign(TTavrinWallpaper::alNone);
-    wallpaper.resize(4, 3);
+    TiledBanner banner;
+    banner.setPlacement(TiledBanner::KeepGeometry);
+    banner.resize(4, 3);
     QPixmap picture = PlainTile(qRgb(10, 20, 30), qRgb(10, 20, 30));
-    wallpaper.setImage(picture);
+    banner.setTile(picture);
 
     picture.fill(Qt::red);
 
-    QCOMPARE(Render(wallpaper).pixel(2, 1), qRgb(10, 20, 30));
+    QCOMPARE(Render(banner).pixel(2, 1), qRgb(10, 20, 30));
 }
 
-void TestTavrinWallpaper::transColorRepaintsOnlyOnChange()
+void TestTavrinWallpaper::transparentColorRepaintsOnlyOnChange()
 {
-    CountingWallpaper wallpaper;
-    wallpaper.resize(20, 20);
-    wallpaper.setImage(NumberedTile(7, 5));
-    const QImage before = Render(wallpaper);
-    wallpaper.repaints = 0;
+    CountingWallpaper banner;
+    banner.resize(20, 20);
+    banner.setTile(NumberedTile(7, 5));
+    const QImage before = Render(banner);
+    banner.repaints = 0;
 
-    wallpaper.setTransColor(wallpaper.TransColor());
-    QCOMPARE(wallpaper.repaints, 0);
+    banner.setTransparentColor(banner.transparentColor());
+    QCOMPARE(banner.repaints, 0);
 
-    wallpaper.setTransColor(kSilverColourValue + 1);
-    QCOMPARE(wallpaper.repaints, 1);
-    QCOMPARE(wallpaper.TransColor(), kSilverColourValue + 1);
-    QCOMPARE(Render(wallpaper), before);
+    banner.setTransparentColor(kSilverColourValue + 1);
+    QCOMPARE(banner.repaints, 1);
+    QCOMPARE(banner.transparentColor(), kSilverColourValue + 1);
+    QCOMPARE(Render(banner), before);
 }
 
 void TestTavrinWallpaper::defaultsFillTheParent()
 {
-    TTavrinWallpaper alone;
+    TiledBanner alone;
     QCOMPARE(alone.size(), QSize(100, 100));
-    QCOMPARE(alone.TransColor(), quint32(0));
-    QCOMPARE(alone.Align(), TTavrinWallpaper::alClient);
+    QCOMPARE(alone.transparentColor(), quint32(0));
+    QCOMPARE(alone.placement(), TiledBanner::FillParent);
     QVERIFY(alone.testAttribute(Qt::WA_OpaquePaintEvent));
 
     QWidget parent;
     parent.resize(300, 200);
-    auto* placed = new TTavrinWallpaper(&parent);
+    auto* placed = new TiledBanner(&parent);
     QCOMPARE(placed->geometry(), QRect(0, 0, 300, 200));
     parent.resize(250, 90); // a hidden parent reports the resize when shown
     parent.show();
     QCOMPARE(placed->geometry(), QRect(0, 0, 250, 90));
 
-    auto* adopted = new TTavrinWallpaper;
+    auto* adopted = new TiledBanner;
     adopted->setParent(&parent);
     QCOMPARE(adopted->geometry(), QRect(0, 0, 250, 90));
 }
 
-void TestTavrinWallpaper::topAlignmentFollowsParentWidth()
+void TestTavrinWallpaper::alongTopFollowsParentWidth()
 {
     QWidget parent;
     parent.resize(565, 191);
-    auto* banner = new TTavrinWallpaper(&parent);
+    auto* banner = new TiledBanner(&parent);
     banner->setGeometry(0, 0, 565, 129);
-    banner->setAlign(TTavrinWallpaper::alTop);
+    banner->setPlacement(TiledBanner::AlongTop);
     QCOMPARE(banner->geometry(), QRect(0, 0, 565, 129));
 
     parent.show();
     parent.resize(600, 300);
     QCOMPARE(banner->geometry(), QRect(0, 0, 600, 129));
 
-    banner->setAlign(TTavrinWallpaper::alNone);
+    banner->setPlacement(TiledBanner::KeepGeometry);
     parent.resize(100, 100);
     QCOMPARE(banner->geometry(), QRect(0, 0, 600, 129));
 }

@@ -1,4 +1,4 @@
-#include "ui/shell/tavrin_wallpaper.h"
+#include "ui/shell/tiled_banner.h"
 
 #include <QEvent>
 #include <QImage>
@@ -15,7 +15,7 @@ quint32 ToColorValue(QRgb rgb)
 
 } // namespace
 
-TTavrinWallpaper::TTavrinWallpaper(QWidget* parent) : QWidget(parent)
+TiledBanner::TiledBanner(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(100, 100);
@@ -26,19 +26,19 @@ TTavrinWallpaper::TTavrinWallpaper(QWidget* parent) : QWidget(parent)
     followParent();
 }
 
-QPixmap TTavrinWallpaper::Image() const
+QPixmap TiledBanner::tile() const
 {
     return tile_;
 }
 
-void TTavrinWallpaper::setImage(const QPixmap& picture)
+void TiledBanner::setTile(const QPixmap& picture)
 {
     if (picture.isNull()) {
         tile_ = QPixmap();
         RequestRepaint();
         return;
     }
-    transColor_ = BitmapTransparentColor(picture);
+    transparentColor_ = BitmapTransparentColor(picture);
     // Painted as a bitmap, a one-bit picture would come out in the pen's colour.
     tile_ = picture.depth() == 1
         ? QPixmap::fromImage(picture.toImage().convertToFormat(QImage::Format_RGB32))
@@ -46,31 +46,31 @@ void TTavrinWallpaper::setImage(const QPixmap& picture)
     RequestRepaint();
 }
 
-quint32 TTavrinWallpaper::TransColor() const
+quint32 TiledBanner::transparentColor() const
 {
-    return transColor_;
+    return transparentColor_;
 }
 
-void TTavrinWallpaper::setTransColor(quint32 color)
+void TiledBanner::setTransparentColor(quint32 color)
 {
-    if (color == transColor_)
+    if (color == transparentColor_)
         return;
-    transColor_ = color;
+    transparentColor_ = color;
     RequestRepaint();
 }
 
-TTavrinWallpaper::TAlign TTavrinWallpaper::Align() const
+TiledBanner::Placement TiledBanner::placement() const
 {
-    return align_;
+    return placement_;
 }
 
-void TTavrinWallpaper::setAlign(TAlign align)
+void TiledBanner::setPlacement(Placement placement)
 {
-    align_ = align;
+    placement_ = placement;
     followParent();
 }
 
-quint32 TTavrinWallpaper::BitmapTransparentColor(const QPixmap& picture)
+quint32 TiledBanner::BitmapTransparentColor(const QPixmap& picture)
 {
     if (picture.isNull())
         return kRgbColourMark;
@@ -80,7 +80,7 @@ quint32 TTavrinWallpaper::BitmapTransparentColor(const QPixmap& picture)
     return kRgbColourMark | ToColorValue(image.pixel(0, image.height() - 1));
 }
 
-void TTavrinWallpaper::paintEvent(QPaintEvent*)
+void TiledBanner::paintEvent(QPaintEvent*)
 {
     // A tile without height would never advance down the rows.
     if (tile_.width() <= 0 || tile_.height() <= 0)
@@ -94,14 +94,14 @@ void TTavrinWallpaper::paintEvent(QPaintEvent*)
     }
 }
 
-bool TTavrinWallpaper::eventFilter(QObject* watched, QEvent* event)
+bool TiledBanner::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == watchedParent_ && event->type() == QEvent::Resize)
         followParent();
     return QWidget::eventFilter(watched, event);
 }
 
-void TTavrinWallpaper::changeEvent(QEvent* event)
+void TiledBanner::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange && parentWidget() != watchedParent_) {
         if (watchedParent_)
@@ -114,23 +114,23 @@ void TTavrinWallpaper::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void TTavrinWallpaper::RequestRepaint()
+void TiledBanner::RequestRepaint()
 {
     update();
 }
 
-void TTavrinWallpaper::followParent()
+void TiledBanner::followParent()
 {
     const QWidget* parent = parentWidget();
     if (!parent)
         return;
-    switch (align_) {
-    case alNone:
+    switch (placement_) {
+    case KeepGeometry:
         break;
-    case alTop:
+    case AlongTop:
         setGeometry(0, 0, parent->width(), height());
         break;
-    case alClient:
+    case FillParent:
         setGeometry(parent->rect());
         break;
     }

@@ -11,13 +11,13 @@ class QAction;
 class QKeySequence;
 class QString;
 class QWidget;
-class TForm1;
+class MainWindow;
 
-void AddForm1Commands(TForm1& form);
+void AddMainWindowActions(MainWindow& window);
 
 // A new action for another window (diagrams, history), put into the main
 // window's list before its exit group; the caller connects it.
-QAction* AddForm1Command(QWidget& form, const QString& text, const QKeySequence& keys, const QString& name);
+QAction* AddMainWindowAction(QWidget& window, const QString& text, const QKeySequence& keys, const QString& name);
 
 // The tool's inputs and results as one labelled line on the clipboard.
-void CopyToolToClipboard(const QWidget& form, TTool tool);
+void CopyToolToClipboard(const QWidget& window, Tool tool);

@@ -6,13 +6,13 @@
 // select and copy.
 
 #include "ui/kit/top_level_window.h"
-#include "ui/shell/ui_form3.h"
+#include "ui/shell/ui_help_window.h"
 
-class TForm3 : public TopLevelWindow, private Ui::TForm3 {
+class HelpWindow : public TopLevelWindow, private Ui::HelpWindow {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget* parent = nullptr);
-    ~TForm3() override;
+    explicit HelpWindow(QWidget* parent = nullptr);
+    ~HelpWindow() override;
 
     void SpeedButton9Click(QObject* sender);
 

@@ -6,15 +6,15 @@
 #include <QTimer>
 
 #include "ui/kit/top_level_window.h"
-#include "ui/shell/ui_form2.h"
+#include "ui/shell/ui_splash_window.h"
 
-class TForm2 : public TopLevelWindow, private Ui::TForm2 {
+class SplashWindow : public TopLevelWindow, private Ui::SplashWindow {
     Q_OBJECT
 public:
     static constexpr int kSplashInterval = 5000;
 
     // The timer starts counting here.
-    explicit TForm2(QWidget* parent = nullptr, int timerInterval = kSplashInterval);
+    explicit SplashWindow(QWidget* parent = nullptr, int timerInterval = kSplashInterval);
 
     QTimer* Timer1;
 

@@ -1,4 +1,4 @@
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 #include <QLineEdit>
 #include <string>
@@ -7,8 +7,8 @@
 #include "calc/number_text.h"
 #include "ui/kit/actions_menu.h"
 #include "ui/kit/guard.h"
-#include "ui/main/form1_commands.h"
-#include "ui/main/form1_fonts.h"
+#include "ui/main/main_window_actions.h"
+#include "ui/main/main_window_fonts.h"
 
 namespace {
 
@@ -43,14 +43,14 @@ void SetInputText(QLineEdit* edit, const QString& text)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : TopLevelWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : TopLevelWindow(parent)
 {
     setupUi(this);
-    UseForm1Fonts(*this);
+    UseMainWindowFonts(*this);
     SetFixedClientSize(size());
     ConnectHandlers();
     ConnectKeys();
-    AddForm1Commands(*this);
+    AddMainWindowActions(*this);
     InstallActionsMenu(*this);
     // The first tab stop takes the focus at the first activation, its text selected
     // so that typing replaces it.
@@ -58,53 +58,53 @@ TForm1::TForm1(QWidget* parent) : TopLevelWindow(parent)
     Edit1->selectAll();
 }
 
-void TForm1::SetHelpForm(QWidget* form)
+void MainWindow::SetHelpWindow(QWidget* window)
 {
-    helpForm_ = form;
+    helpWindow_ = window;
 }
 
-void TForm1::ConnectHandlers()
+void MainWindow::ConnectHandlers()
 {
-    const auto onClick = [this](PictureButton* button, void (TForm1::*handler)(QObject*)) {
+    const auto onClick = [this](PictureButton* button, void (MainWindow::*handler)(QObject*)) {
         connect(button, &QAbstractButton::clicked, this, Guarded([this, button, handler] { (this->*handler)(button); }));
     };
-    onClick(SpeedButton1, &TForm1::SpeedButton1Click);
-    onClick(SpeedButton2, &TForm1::SpeedButton2Click);
-    onClick(SpeedButton3, &TForm1::SpeedButton3Click);
-    onClick(SpeedButton4, &TForm1::SpeedButton4Click);
-    onClick(SpeedButton5, &TForm1::SpeedButton5Click);
-    onClick(SpeedButton6, &TForm1::SpeedButton6Click);
-    onClick(SpeedButton7, &TForm1::SpeedButton7Click);
-    onClick(SpeedButton8, &TForm1::SpeedButton8Click);
-    onClick(SpeedButton9, &TForm1::SpeedButton9Click);
-    onClick(SpeedButton10, &TForm1::SpeedButton10Click);
-    onClick(SpeedButton11, &TForm1::SpeedButton11Click);
+    onClick(SpeedButton1, &MainWindow::SpeedButton1Click);
+    onClick(SpeedButton2, &MainWindow::SpeedButton2Click);
+    onClick(SpeedButton3, &MainWindow::SpeedButton3Click);
+    onClick(SpeedButton4, &MainWindow::SpeedButton4Click);
+    onClick(SpeedButton5, &MainWindow::SpeedButton5Click);
+    onClick(SpeedButton6, &MainWindow::SpeedButton6Click);
+    onClick(SpeedButton7, &MainWindow::SpeedButton7Click);
+    onClick(SpeedButton8, &MainWindow::SpeedButton8Click);
+    onClick(SpeedButton9, &MainWindow::SpeedButton9Click);
+    onClick(SpeedButton10, &MainWindow::SpeedButton10Click);
+    onClick(SpeedButton11, &MainWindow::SpeedButton11Click);
 
-    const auto onChange = [this](QLineEdit* edit, void (TForm1::*handler)(QObject*)) {
+    const auto onChange = [this](QLineEdit* edit, void (MainWindow::*handler)(QObject*)) {
         connect(edit, &QLineEdit::textChanged, this, Guarded([this, edit, handler] { (this->*handler)(edit); }));
     };
-    onChange(Edit1, &TForm1::Edit1Change);
-    onChange(Edit2, &TForm1::Edit2Change);
-    onChange(Edit3, &TForm1::Edit3Change);
-    onChange(Edit4, &TForm1::Edit4Change);
-    onChange(Edit5, &TForm1::Edit5Change);
-    onChange(Edit6, &TForm1::Edit6Change);
-    onChange(Edit7, &TForm1::Edit7Change);
-    onChange(Edit8, &TForm1::Edit8Change);
-    onChange(Edit9, &TForm1::Edit9Change);
-    onChange(Edit10, &TForm1::Edit10Change);
+    onChange(Edit1, &MainWindow::Edit1Change);
+    onChange(Edit2, &MainWindow::Edit2Change);
+    onChange(Edit3, &MainWindow::Edit3Change);
+    onChange(Edit4, &MainWindow::Edit4Change);
+    onChange(Edit5, &MainWindow::Edit5Change);
+    onChange(Edit6, &MainWindow::Edit6Change);
+    onChange(Edit7, &MainWindow::Edit7Change);
+    onChange(Edit8, &MainWindow::Edit8Change);
+    onChange(Edit9, &MainWindow::Edit9Change);
+    onChange(Edit10, &MainWindow::Edit10Change);
 }
 
-void TForm1::ConnectKeys()
+void MainWindow::ConnectKeys()
 {
-    const auto onReturn = [this](QLineEdit* edit, PictureButton* button, void (TForm1::*handler)(QObject*)) {
+    const auto onReturn = [this](QLineEdit* edit, PictureButton* button, void (MainWindow::*handler)(QObject*)) {
         connect(edit, &QLineEdit::returnPressed, this, Guarded([this, button, handler] { (this->*handler)(button); }));
     };
     for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {
-        onReturn(edit, SpeedButton5, &TForm1::SpeedButton5Click);
+        onReturn(edit, SpeedButton5, &MainWindow::SpeedButton5Click);
     }
     for (QLineEdit* edit : {Edit4, Edit5, Edit6}) {
-        onReturn(edit, SpeedButton6, &TForm1::SpeedButton6Click);
+        onReturn(edit, SpeedButton6, &MainWindow::SpeedButton6Click);
     }
     for (QLineEdit* edit : {Edit7, Edit10, Edit8, Edit9}) {
         connect(edit, &QLineEdit::returnPressed, this, Guarded([this] { RepeatShownOperation(); }));
@@ -112,7 +112,7 @@ void TForm1::ConnectKeys()
 
 }
 
-void TForm1::RepeatShownOperation()
+void MainWindow::RepeatShownOperation()
 {
     const QString caption = Label3->text();
     if (caption == kDifferenceCaption) {
@@ -126,14 +126,14 @@ void TForm1::RepeatShownOperation()
     }
 }
 
-void TForm1::ShowConversion1Arrows()
+void MainWindow::ShowConversion1Arrows()
 {
     Image1->show();
     Image2->show();
     Image3->show();
 }
 
-void TForm1::ClearConversion1()
+void MainWindow::ClearConversion1()
 {
     Image1->hide();
     Image2->hide();
@@ -144,14 +144,14 @@ void TForm1::ClearConversion1()
     emit Conversion1ResultsCleared();
 }
 
-void TForm1::ShowConversion2Arrows()
+void MainWindow::ShowConversion2Arrows()
 {
     Image4->show();
     Image5->show();
     Image6->show();
 }
 
-void TForm1::ClearConversion2()
+void MainWindow::ClearConversion2()
 {
     Image4->hide();
     Image5->hide();
@@ -161,28 +161,28 @@ void TForm1::ClearConversion2()
     StaticText6->clear();
 }
 
-void TForm1::ShowComplexArrows()
+void MainWindow::ShowComplexArrows()
 {
     Image7->show();
     Image8->show();
     Image9->show();
 }
 
-void TForm1::ClearZ1Results()
+void MainWindow::ClearZ1Results()
 {
     Image7->hide();
     StaticText7->clear();
     StaticText8->clear();
 }
 
-void TForm1::ClearZ2Results()
+void MainWindow::ClearZ2Results()
 {
     Image8->hide();
     StaticText9->clear();
     StaticText10->clear();
 }
 
-void TForm1::ClearResultRow()
+void MainWindow::ClearResultRow()
 {
     Image9->hide();
     StaticText13->clear();
@@ -192,7 +192,7 @@ void TForm1::ClearResultRow()
     emit ComplexResultsCleared();
 }
 
-void TForm1::SpeedButton5Click(QObject*)
+void MainWindow::SpeedButton5Click(QObject*)
 {
     ShowConversion1Arrows();
     const calc::TConversion1Result r = calc::CalcConversion1(TextOf(Edit1), TextOf(Edit2), TextOf(Edit3), calc::NumberDecimalSeparator);
@@ -202,7 +202,7 @@ void TForm1::SpeedButton5Click(QObject*)
     emit Conversion1ResultShown(InputNumber(Edit1), InputNumber(Edit2), InputNumber(Edit3), r);
 }
 
-void TForm1::SpeedButton7Click(QObject*)
+void MainWindow::SpeedButton7Click(QObject*)
 {
     SetInputText(Edit1, QStringLiteral("0"));
     SetInputText(Edit2, QStringLiteral("0"));
@@ -210,7 +210,7 @@ void TForm1::SpeedButton7Click(QObject*)
     ClearConversion1();
 }
 
-void TForm1::SpeedButton6Click(QObject*)
+void MainWindow::SpeedButton6Click(QObject*)
 {
     ShowConversion2Arrows();
     const calc::TConversion2Result r = calc::CalcConversion2(TextOf(Edit4), TextOf(Edit5), TextOf(Edit6), calc::NumberDecimalSeparator);
@@ -220,7 +220,7 @@ void TForm1::SpeedButton6Click(QObject*)
     emit Conversion2ResultShown();
 }
 
-void TForm1::SpeedButton8Click(QObject*)
+void MainWindow::SpeedButton8Click(QObject*)
 {
     SetInputText(Edit4, QStringLiteral("0"));
     SetInputText(Edit5, QStringLiteral("0"));
@@ -228,7 +228,7 @@ void TForm1::SpeedButton8Click(QObject*)
     ClearConversion2();
 }
 
-void TForm1::ComplexOperation(calc::TComplexOp op, const QString& caption)
+void MainWindow::ComplexOperation(calc::TComplexOp op, const QString& caption)
 {
     ShowComplexArrows();
     const calc::TComplexResult r =
@@ -246,27 +246,27 @@ void TForm1::ComplexOperation(calc::TComplexOp op, const QString& caption)
     emit ComplexResultShown(op, InputNumber(Edit7), InputNumber(Edit10), InputNumber(Edit8), InputNumber(Edit9), r);
 }
 
-void TForm1::SpeedButton3Click(QObject*)
+void MainWindow::SpeedButton3Click(QObject*)
 {
     ComplexOperation(calc::coSum, kSumCaption);
 }
 
-void TForm1::SpeedButton2Click(QObject*)
+void MainWindow::SpeedButton2Click(QObject*)
 {
     ComplexOperation(calc::coDifference, kDifferenceCaption);
 }
 
-void TForm1::SpeedButton4Click(QObject*)
+void MainWindow::SpeedButton4Click(QObject*)
 {
     ComplexOperation(calc::coProduct, kProductCaption);
 }
 
-void TForm1::SpeedButton1Click(QObject*)
+void MainWindow::SpeedButton1Click(QObject*)
 {
     ComplexOperation(calc::coQuotient, kQuotientCaption);
 }
 
-void TForm1::SpeedButton10Click(QObject*)
+void MainWindow::SpeedButton10Click(QObject*)
 {
     Label3->setText(kSumCaption);
     // Hidden before the inputs change: their change handlers run inside this one.
@@ -282,79 +282,79 @@ void TForm1::SpeedButton10Click(QObject*)
     ClearResultRow();
 }
 
-void TForm1::SpeedButton11Click(QObject*)
+void MainWindow::SpeedButton11Click(QObject*)
 {
-    if (!helpForm_) {
+    if (!helpWindow_) {
         return;
     }
-    helpForm_->setWindowState(helpForm_->windowState() & ~Qt::WindowMinimized);
-    helpForm_->show();
-    helpForm_->raise();
-    helpForm_->activateWindow();
+    helpWindow_->setWindowState(helpWindow_->windowState() & ~Qt::WindowMinimized);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
-void TForm1::SpeedButton9Click(QObject*)
+void MainWindow::SpeedButton9Click(QObject*)
 {
     close();
 }
 
-void TForm1::Edit1Change(QObject*)
+void MainWindow::Edit1Change(QObject*)
 {
     ClearConversion1();
 }
 
-void TForm1::Edit2Change(QObject*)
+void MainWindow::Edit2Change(QObject*)
 {
     Image2->hide();
     StaticText2->clear();
     emit Conversion1ResultsCleared();
 }
 
-void TForm1::Edit3Change(QObject*)
+void MainWindow::Edit3Change(QObject*)
 {
     Image3->hide();
     StaticText3->clear();
     emit Conversion1ResultsCleared();
 }
 
-void TForm1::Edit4Change(QObject*)
+void MainWindow::Edit4Change(QObject*)
 {
     ClearConversion2();
 }
 
-void TForm1::Edit5Change(QObject*)
+void MainWindow::Edit5Change(QObject*)
 {
     Image5->hide();
     StaticText5->clear();
 }
 
-void TForm1::Edit6Change(QObject*)
+void MainWindow::Edit6Change(QObject*)
 {
     Image6->hide();
     StaticText6->clear();
 }
 
 // A part of Z1 changed: Z1's modulus and angle and the whole result row are stale.
-void TForm1::Edit7Change(QObject*)
+void MainWindow::Edit7Change(QObject*)
 {
     ClearZ1Results();
     ClearResultRow();
 }
 
-void TForm1::Edit10Change(QObject*)
+void MainWindow::Edit10Change(QObject*)
 {
     ClearZ1Results();
     ClearResultRow();
 }
 
 // A part of Z2 changed: Z2's modulus and angle and the whole result row are stale.
-void TForm1::Edit8Change(QObject*)
+void MainWindow::Edit8Change(QObject*)
 {
     ClearZ2Results();
     ClearResultRow();
 }
 
-void TForm1::Edit9Change(QObject*)
+void MainWindow::Edit9Change(QObject*)
 {
     ClearZ2Results();
     ClearResultRow();

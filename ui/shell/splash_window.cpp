@@ -1,11 +1,11 @@
-#include "ui/shell/form2.h"
+#include "ui/shell/splash_window.h"
 
 #include <QCloseEvent>
 #include <QWindow>
 
 #include "ui/kit/guard.h"
 
-TForm2::TForm2(QWidget* parent, int timerInterval)
+SplashWindow::SplashWindow(QWidget* parent, int timerInterval)
     : TopLevelWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setupUi(this);
@@ -16,12 +16,12 @@ TForm2::TForm2(QWidget* parent, int timerInterval)
     Timer1->start();
 }
 
-void TForm2::Timer1Timer(QObject*)
+void SplashWindow::Timer1Timer(QObject*)
 {
     Timer1->stop();
 }
 
-bool TForm2::event(QEvent* event)
+bool SplashWindow::event(QEvent* event)
 {
     const bool handled = TopLevelWindow::event(event);
     if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Show)
@@ -30,13 +30,13 @@ bool TForm2::event(QEvent* event)
 }
 
 // Qt puts the program's name into an empty title bar; a blank keeps it empty.
-void TForm2::KeepTitleBarBlank()
+void SplashWindow::KeepTitleBarBlank()
 {
     if (windowTitle().isEmpty() && windowHandle())
         windowHandle()->setTitle(QStringLiteral(" "));
 }
 
-void TForm2::closeEvent(QCloseEvent* event)
+void SplashWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     hide();

@@ -6,32 +6,32 @@
 #include <QPixmap>
 #include <QWidget>
 
-class TTavrinWallpaper : public QWidget {
+class TiledBanner : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QPixmap Image READ Image WRITE setImage)
-    Q_PROPERTY(quint32 TransColor READ TransColor WRITE setTransColor)
-    Q_PROPERTY(TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(QPixmap tile READ tile WRITE setTile)
+    Q_PROPERTY(quint32 transparentColor READ transparentColor WRITE setTransparentColor)
+    Q_PROPERTY(Placement placement READ placement WRITE setPlacement)
 public:
     // How the widget follows its parent's client area.
-    enum TAlign { alNone, alTop, alClient };
-    Q_ENUM(TAlign)
+    enum Placement { KeepGeometry, AlongTop, FillParent };
+    Q_ENUM(Placement)
 
-    explicit TTavrinWallpaper(QWidget* parent = nullptr);
+    explicit TiledBanner(QWidget* parent = nullptr);
 
-    QPixmap Image() const;
-    // Takes the picture's transparent colour as TransColor (without a repaint
+    QPixmap tile() const;
+    // Takes the picture's transparent colour as transparentColor (without a repaint
     // for it), copies the picture into the tile and repaints. A null picture
-    // empties the tile and leaves TransColor alone.
-    void setImage(const QPixmap& picture);
+    // empties the tile and leaves transparentColor alone.
+    void setTile(const QPixmap& picture);
 
     // A colour value: red in the lowest byte, then green, then blue; the top
     // byte is a kind mark (2 = an RGB colour). Kept for the picture's owner,
     // never used in painting.
-    quint32 TransColor() const;
-    void setTransColor(quint32 color);
+    quint32 transparentColor() const;
+    void setTransparentColor(quint32 color);
 
-    TAlign Align() const;
-    void setAlign(TAlign align);
+    Placement placement() const;
+    void setPlacement(Placement placement);
 
     // The transparent colour a bitmap carries: white for a monochrome one,
     // else its bottom-left pixel; marked as an RGB colour.
@@ -48,7 +48,7 @@ private:
     void followParent();
 
     QPixmap tile_;
-    quint32 transColor_ = 0;
-    TAlign align_ = alClient;
+    quint32 transparentColor_ = 0;
+    Placement placement_ = FillParent;
     QWidget* watchedParent_ = nullptr;
 };

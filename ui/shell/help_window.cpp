@@ -1,4 +1,4 @@
-#include "ui/shell/form3.h"
+#include "ui/shell/help_window.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -6,7 +6,7 @@
 
 #include "ui/kit/guard.h"
 
-TForm3::TForm3(QWidget* parent)
+HelpWindow::HelpWindow(QWidget* parent)
     : TopLevelWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                         | Qt::WindowCloseButtonHint)
 {
@@ -21,19 +21,19 @@ TForm3::TForm3(QWidget* parent)
     connect(escape, &QShortcut::activated, this, Guarded([this] { SpeedButton9Click(SpeedButton9); }));
 }
 
-TForm3::~TForm3()
+HelpWindow::~HelpWindow()
 {
     EndRefusedDrag();
 }
 
-void TForm3::SpeedButton9Click(QObject*)
+void HelpWindow::SpeedButton9Click(QObject*)
 {
     close();
 }
 
 // A left press on the text starts a drag that nothing accepts: the pointer says
 // so until the button comes up, and the text box never sees the press.
-bool TForm3::eventFilter(QObject* watched, QEvent* event)
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != Memo1->viewport())
         return TopLevelWindow::eventFilter(watched, event);
@@ -58,13 +58,13 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void TForm3::hideEvent(QHideEvent* event)
+void HelpWindow::hideEvent(QHideEvent* event)
 {
     EndRefusedDrag();
     TopLevelWindow::hideEvent(event);
 }
 
-void TForm3::BeginRefusedDrag()
+void HelpWindow::BeginRefusedDrag()
 {
     if (dragging_)
         return;
@@ -72,7 +72,7 @@ void TForm3::BeginRefusedDrag()
     QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
 }
 
-void TForm3::EndRefusedDrag()
+void HelpWindow::EndRefusedDrag()
 {
     if (!dragging_)
         return;

@@ -9,12 +9,12 @@
 #include "calc/conversions.h"
 #include "ui/diagrams/diagram_export.h"
 #include "ui/kit/top_level_window.h"
-#include "ui/diagrams/ui_diagrams_form.h"
+#include "ui/diagrams/ui_diagrams_window.h"
 
-class TDiagramsForm : public TopLevelWindow, private Ui::TDiagramsForm {
+class DiagramsWindow : public TopLevelWindow, private Ui::DiagramsWindow {
     Q_OBJECT
 public:
-    explicit TDiagramsForm(QWidget* parent = nullptr);
+    explicit DiagramsWindow(QWidget* parent = nullptr);
 
     // Shows the window, or brings it to the front when it is open.
     void Open();
@@ -31,7 +31,7 @@ public:
     void ClearConversion1Result();
 
 private:
-    TDiagramView* ShownView() const;
+    DiagramView* ShownView() const;
     void UpdateSaveAction();
 
     SaveChoices saveChoices_;

@@ -1,4 +1,4 @@
-#include "ui/history/history_form.h"
+#include "ui/history/history_window.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -43,27 +43,27 @@ QString WriteBytes(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-THistoryForm::THistoryForm(QWidget* parent)
+HistoryWindow::HistoryWindow(QWidget* parent)
     : TopLevelWindow(parent), saveChoices_(CsvSaveDialogs()), saveFolder_(QDir::homePath())
 {
     setupUi(this);
-    LimitLabel->setText(LimitLabel->text().replace(QStringLiteral("1000"), QString::number(THistoryModel::kLimit)));
-    Table->setModel(&model_);
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Table->horizontalHeader()->setStretchLastSection(true);
-    Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    CopyAction->setShortcuts(QKeySequence::Copy);
-    CopyAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(CopyAction);
-    connect(CopyAction, &QAction::triggered, this, [this] { CopySelectedRows(); });
-    connect(CopyButton, &QAbstractButton::clicked, this, [this] { CopySelectedRows(); });
-    connect(SaveAction, &QAction::triggered, this, Guarded([this] { SaveCsv(); }));
-    connect(SaveButton, &QAbstractButton::clicked, this, Guarded([this] { SaveCsv(); }));
+    limitLabel->setText(limitLabel->text().replace(QStringLiteral("1000"), QString::number(HistoryModel::kLimit)));
+    table->setModel(&model_);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    copyAction->setShortcuts(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyAction);
+    connect(copyAction, &QAction::triggered, this, [this] { CopySelectedRows(); });
+    connect(copyButton, &QAbstractButton::clicked, this, [this] { CopySelectedRows(); });
+    connect(saveAction, &QAction::triggered, this, Guarded([this] { SaveCsv(); }));
+    connect(saveButton, &QAbstractButton::clicked, this, Guarded([this] { SaveCsv(); }));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-void THistoryForm::Open()
+void HistoryWindow::Open()
 {
     if (!fitted_) {
         fitted_ = true;
@@ -77,16 +77,16 @@ void THistoryForm::Open()
     activateWindow();
 }
 
-void THistoryForm::AddRow(const QStringList& row)
+void HistoryWindow::AddRow(const QStringList& row)
 {
     model_.Add(row);
-    Table->scrollToBottom();
+    table->scrollToBottom();
 }
 
-QString THistoryForm::SelectedRowsText() const
+QString HistoryWindow::SelectedRowsText() const
 {
     QList<int> rows;
-    for (const QModelIndex& index : Table->selectionModel()->selectedRows())
+    for (const QModelIndex& index : table->selectionModel()->selectedRows())
         rows << index.row();
     std::sort(rows.begin(), rows.end());
     QList<QStringList> fields;
@@ -97,20 +97,20 @@ QString THistoryForm::SelectedRowsText() const
     return DelimitedText(fields, u'\t');
 }
 
-void THistoryForm::CopySelectedRows() const
+void HistoryWindow::CopySelectedRows() const
 {
     if (model_.rowCount() > 0)
         QGuiApplication::clipboard()->setText(SelectedRowsText());
 }
 
-void THistoryForm::SetSaveChoices(SaveChoices choices)
+void HistoryWindow::SetSaveChoices(SaveChoices choices)
 {
     saveChoices_ = std::move(choices);
 }
 
-QString THistoryForm::SaveCsv()
+QString HistoryWindow::SaveCsv()
 {
-    QList<QStringList> rows{THistoryModel::Headers()};
+    QList<QStringList> rows{HistoryModel::Headers()};
     rows << model_.Rows();
     const QByteArray bytes = CsvFileBytes(rows, CsvListSeparator(calc::NumberDecimalSeparator));
     const QString written = SaveAsked(

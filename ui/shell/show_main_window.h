@@ -4,4 +4,4 @@
 
 class QWidget;
 
-void ShowMainForm(QWidget* form);
+void ShowMainWindow(QWidget* window);

@@ -7,20 +7,20 @@
 #include <QStringList>
 
 #include "ui/history/history_model.h"
-#include "ui/history/ui_history_form.h"
+#include "ui/history/ui_history_window.h"
 #include "ui/kit/top_level_window.h"
 #include "ui/kit/save_choices.h"
 
-class THistoryForm : public TopLevelWindow, private Ui::THistoryForm {
+class HistoryWindow : public TopLevelWindow, private Ui::HistoryWindow {
     Q_OBJECT
 public:
-    explicit THistoryForm(QWidget* parent = nullptr);
+    explicit HistoryWindow(QWidget* parent = nullptr);
 
     // Shows the window, or brings it to the front when it is open.
     void Open();
 
     void AddRow(const QStringList& row);
-    const THistoryModel& Model() const { return model_; }
+    const HistoryModel& Model() const { return model_; }
 
     // The rows to copy, tab-separated, in table order.
     QString SelectedRowsText() const;
@@ -31,7 +31,7 @@ public:
     QString SaveCsv();
 
 private:
-    THistoryModel model_;
+    HistoryModel model_;
     SaveChoices saveChoices_;
     QString saveFolder_;
     bool fitted_ = false;

@@ -1,4 +1,4 @@
-#include "ui/main/form1_fonts.h"
+#include "ui/main/main_window_fonts.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -23,10 +23,10 @@ QFont DesignFont(int pixels, bool bold = false)
 
 } // namespace
 
-void UseForm1Fonts(QWidget& form)
+void UseMainWindowFonts(QWidget& window)
 {
-    form.setFont(DesignFont(11));
-    for (QWidget* control : form.findChildren<QWidget*>()) {
+    window.setFont(DesignFont(11));
+    for (QWidget* control : window.findChildren<QWidget*>()) {
         if (auto* clock = qobject_cast<ClockLabel*>(control)) {
             clock->setFont(DesignFont(24));
             QPalette colours = clock->palette();

@@ -1,20 +1,20 @@
-#include "ui/shell/show_main_form.h"
+#include "ui/shell/show_main_window.h"
 
 #include <QWidget>
 
 #include "ui/shell/show_command.h"
 
-void ShowMainForm(QWidget* form)
+void ShowMainWindow(QWidget* window)
 {
     switch (StartupShowCommand()) {
     case StartupShow::Maximized:
-        form->showMaximized();
+        window->showMaximized();
         break;
     case StartupShow::Minimized:
-        form->showMinimized();
+        window->showMinimized();
         break;
     case StartupShow::Normal:
-        form->show();
+        window->show();
         break;
     }
 }

@@ -8,15 +8,15 @@
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
 #include "ui/kit/top_level_window.h"
-#include "ui/main/ui_form1.h"
+#include "ui/main/ui_main_window.h"
 
-class TForm1 : public TopLevelWindow, private Ui::TForm1 {
+class MainWindow : public TopLevelWindow, private Ui::MainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     // The window the help button shows and brings to the front.
-    void SetHelpForm(QWidget* form);
+    void SetHelpWindow(QWidget* window);
 
     // Each handler takes the control that raised its event and ignores it.
     void SpeedButton5Click(QObject* sender);
@@ -68,5 +68,5 @@ private:
     void ClearZ2Results();
     void ClearResultRow();
 
-    QPointer<QWidget> helpForm_;
+    QPointer<QWidget> helpWindow_;
 };

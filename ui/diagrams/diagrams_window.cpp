@@ -1,0 +1,75 @@
+#include "ui/diagrams/diagrams_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QShortcut>
+
+#include "ui/kit/guard.h"
+
+DiagramsWindow::DiagramsWindow(QWidget* parent)
+    : TopLevelWindow(parent), saveChoices_(DiagramSaveDialogs()), saveFolder_(QDir::homePath())
+{
+    setupUi(this);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(saveAction, &QAction::triggered, this, Guarded([this] { SaveShownView(); }));
+    connect(tabs, &QTabWidget::currentChanged, this, [this] { UpdateSaveAction(); });
+    connect(phasorView, &DiagramView::Changed, this, [this] { UpdateSaveAction(); });
+    connect(frequencyView, &DiagramView::Changed, this, [this] { UpdateSaveAction(); });
+    UpdateSaveAction();
+}
+
+void DiagramsWindow::Open()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void DiagramsWindow::SetSaveChoices(SaveChoices choices)
+{
+    saveChoices_ = std::move(choices);
+}
+
+void DiagramsWindow::SaveShownView()
+{
+    const DiagramView* view = ShownView();
+    if (!view || view->IsEmpty())
+        return;
+    const QString written = SaveDiagramAs(this, *view, saveFolder_, saveChoices_);
+    if (!written.isEmpty())
+        saveFolder_ = QFileInfo(written).absolutePath();
+}
+
+void DiagramsWindow::ShowComplexResult(calc::TComplexOp op, double a1, double b1, double a2, double b2,
+                                      const calc::TComplexResult& result)
+{
+    phasorView->SetDiagram(MakePhasorDiagram(op, a1, b1, a2, b2, result));
+}
+
+void DiagramsWindow::ClearComplexResult()
+{
+    phasorView->SetDiagram(EmptyPhasorDiagram(EmptyCause::ResultCleared));
+}
+
+void DiagramsWindow::ShowConversion1Result(double f, double l, double c, const calc::TConversion1Result& result)
+{
+    frequencyView->SetCharacteristic(MakeFrequencyCharacteristic(f, l, c, result));
+}
+
+void DiagramsWindow::ClearConversion1Result()
+{
+    frequencyView->SetCharacteristic(EmptyFrequencyCharacteristic(EmptyCause::ResultCleared));
+}
+
+DiagramView* DiagramsWindow::ShownView() const
+{
+    return qobject_cast<DiagramView*>(tabs->currentWidget());
+}
+
+void DiagramsWindow::UpdateSaveAction()
+{
+    const DiagramView* view = ShownView();
+    saveAction->setEnabled(view && !view->IsEmpty());
+}
