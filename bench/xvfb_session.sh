@@ -47,7 +47,7 @@ wait_main_window() {
   timeout "$2" xdotool search --sync --all --onlyvisible --pid "$1" --name "$MAIN_TITLE" 2>/dev/null | head -n 1
 }
 
-# Clicks the main window's exit button (SpeedButton9, 57 x 57 at 728, 480).
+# Clicks the main window's exit button (exitButton, 57 x 57 at 728, 480).
 click_exit() {
   xdotool mousemove --window "$1" 756 508 click 1
 }

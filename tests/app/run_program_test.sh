@@ -59,12 +59,12 @@ echo "main window $main after ${elapsed} ms"
 [ "$(visible_windows)" = "$main" ] || fail "other windows are still visible: $(visible_windows | tr '\n' ' ')"
 [ "$(size_of "$main")" = "789x541" ] || fail "main window is $(size_of "$main")"
 
-# The help button (SpeedButton11 at 664, 480, 57 x 57) shows the help window.
+# The help button (helpButton at 664, 480, 57 x 57) shows the help window.
 xdotool mousemove --window "$main" 692 508 click 1
 help=$(timeout 10 xdotool search --sync --onlyvisible --name "Довідка до програми") || fail "no help window"
 echo "help window $help"
 
-# The exit button (SpeedButton9 at 728, 480) closes the main window; the help window goes with it.
+# The exit button (exitButton at 728, 480) closes the main window; the help window goes with it.
 xdotool mousemove --window "$main" 756 508 click 1
 for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break

@@ -10,7 +10,7 @@
 
 #include "tests/support/failure_box_watcher.h"
 #include "resident_memory.h"
-#include "tests/support/form_fixture.h"
+#include "tests/support/main_window_fixture.h"
 #include "ui/kit/clock_label.h"
 #include "ui/main/main_window.h"
 
@@ -22,7 +22,7 @@
 #endif
 #endif
 
-class TestClockTicks : public FormFixture {
+class TestClockTicks : public MainWindowFixture {
     Q_OBJECT
 private slots:
     void manyTicksKeepMemoryBounded();
@@ -53,7 +53,7 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
 
     QDateTime now(QDate(2001, 12, 14), QTime(23, 59, 0));
     const ClockForms forms;
-    ClockLabel& clock = *Named<ClockLabel>(*window_, "abcClockLabel1");
+    ClockLabel& clock = *Named<ClockLabel>(*window_, "clock");
     clock.SetClockForms(forms);
     clock.SetTimeSource([&now] {
         now = now.addSecs(1);

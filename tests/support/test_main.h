@@ -29,7 +29,7 @@ void PrepareTestApplication(Application& app)
     }
 
 // A window's control by its object name, as the tests know the controls; the
-// forms keep their generated members to themselves. A missing one ends the run.
+// windows keep their generated members to themselves. A missing one ends the run.
 template <class T>
 T* Named(const QObject& window, const char* name)
 {

@@ -146,7 +146,7 @@ wait_main_state() {
   fail "Windows sees no visible window titled '$MAIN_TITLE' ($state)"
 }
 
-# Conversion 1 of the main window: F, L, C typed into Edit1 to Edit3, SpeedButton5 clicked.
+# Conversion 1 of the main window: F, L, C typed into frequencyEdit to capacitanceEdit, calculateConversion1Button clicked.
 enter() { xdotool mousemove --window "$main" "$1" "$2" click 1 key ctrl+a type --delay 30 -- "$3"; }
 calculate() {
   enter 120 52 50
@@ -155,7 +155,7 @@ calculate() {
   xdotool mousemove --window "$main" 60 220 click 1
 }
 
-# expect_omega TEXT: StaticText1 (ω), copied with a double-click and Ctrl+C, reads TEXT.
+# expect_omega TEXT: omegaResult (ω), copied with a double-click and Ctrl+C, reads TEXT.
 expect_omega() {
   local got=
   # A known text first, so a copy that did not happen cannot pass for one that did.
@@ -173,7 +173,7 @@ expect_omega() {
   echo "the ω field reads $1"
 }
 
-# close_and_expect_exit_0: the exit button (SpeedButton9 at 728, 480, 57 x 57) ends the program.
+# close_and_expect_exit_0: the exit button (exitButton at 728, 480, 57 x 57) ends the program.
 close_and_expect_exit_0() {
   xdotool mousemove --window "$main" 756 508 click 1
   expect_exit_0

@@ -8,8 +8,8 @@
 
 #include "ui/history/history_model.h"
 #include "ui/history/ui_history_window.h"
-#include "ui/kit/top_level_window.h"
 #include "ui/kit/save_choices.h"
+#include "ui/kit/top_level_window.h"
 
 class HistoryWindow : public TopLevelWindow, private Ui::HistoryWindow {
     Q_OBJECT

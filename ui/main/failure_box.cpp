@@ -16,7 +16,7 @@ class MessageView : public QTextEdit {
 public:
     explicit MessageView(QWidget* parent) : QTextEdit(parent)
     {
-        setObjectName(QStringLiteral("veltra_failure_text"));
+        setObjectName(QStringLiteral("failureText"));
         setReadOnly(true);
         setTextInteractionFlags(Qt::NoTextInteraction);
         setFocusPolicy(Qt::NoFocus);

@@ -54,235 +54,234 @@ MainWindow::MainWindow(QWidget* parent) : TopLevelWindow(parent)
     InstallActionsMenu(*this);
     // The first tab stop takes the focus at the first activation, its text selected
     // so that typing replaces it.
-    Edit1->setFocus(Qt::TabFocusReason);
-    Edit1->selectAll();
+    frequencyEdit->setFocus(Qt::TabFocusReason);
+    frequencyEdit->selectAll();
 }
 
-void MainWindow::SetHelpWindow(QWidget* window)
+void MainWindow::SetHelpWindow(QWidget* help)
 {
-    helpWindow_ = window;
+    helpWindow_ = help;
 }
 
 void MainWindow::ConnectHandlers()
 {
-    const auto onClick = [this](PictureButton* button, void (MainWindow::*handler)(QObject*)) {
-        connect(button, &QAbstractButton::clicked, this, Guarded([this, button, handler] { (this->*handler)(button); }));
+    const auto onClick = [this](PictureButton* button, void (MainWindow::*slot)()) {
+        connect(button, &QAbstractButton::clicked, this, Guarded([this, slot] { (this->*slot)(); }));
     };
-    onClick(SpeedButton1, &MainWindow::SpeedButton1Click);
-    onClick(SpeedButton2, &MainWindow::SpeedButton2Click);
-    onClick(SpeedButton3, &MainWindow::SpeedButton3Click);
-    onClick(SpeedButton4, &MainWindow::SpeedButton4Click);
-    onClick(SpeedButton5, &MainWindow::SpeedButton5Click);
-    onClick(SpeedButton6, &MainWindow::SpeedButton6Click);
-    onClick(SpeedButton7, &MainWindow::SpeedButton7Click);
-    onClick(SpeedButton8, &MainWindow::SpeedButton8Click);
-    onClick(SpeedButton9, &MainWindow::SpeedButton9Click);
-    onClick(SpeedButton10, &MainWindow::SpeedButton10Click);
-    onClick(SpeedButton11, &MainWindow::SpeedButton11Click);
+    onClick(divideButton, &MainWindow::divideComplex);
+    onClick(subtractButton, &MainWindow::subtractComplex);
+    onClick(addButton, &MainWindow::addComplex);
+    onClick(multiplyButton, &MainWindow::multiplyComplex);
+    onClick(calculateConversion1Button, &MainWindow::calculateReactances);
+    onClick(calculateConversion2Button, &MainWindow::calculateInductanceAndCapacitance);
+    onClick(resetConversion1Button, &MainWindow::resetConversion1);
+    onClick(resetConversion2Button, &MainWindow::resetConversion2);
+    connect(exitButton, &QAbstractButton::clicked, this, Guarded([this] { close(); }));
+    onClick(resetComplexButton, &MainWindow::resetComplex);
+    onClick(helpButton, &MainWindow::showHelp);
 
-    const auto onChange = [this](QLineEdit* edit, void (MainWindow::*handler)(QObject*)) {
-        connect(edit, &QLineEdit::textChanged, this, Guarded([this, edit, handler] { (this->*handler)(edit); }));
+    const auto onChange = [this](QLineEdit* edit, void (MainWindow::*slot)()) {
+        connect(edit, &QLineEdit::textChanged, this, Guarded([this, slot] { (this->*slot)(); }));
     };
-    onChange(Edit1, &MainWindow::Edit1Change);
-    onChange(Edit2, &MainWindow::Edit2Change);
-    onChange(Edit3, &MainWindow::Edit3Change);
-    onChange(Edit4, &MainWindow::Edit4Change);
-    onChange(Edit5, &MainWindow::Edit5Change);
-    onChange(Edit6, &MainWindow::Edit6Change);
-    onChange(Edit7, &MainWindow::Edit7Change);
-    onChange(Edit8, &MainWindow::Edit8Change);
-    onChange(Edit9, &MainWindow::Edit9Change);
-    onChange(Edit10, &MainWindow::Edit10Change);
+    onChange(frequencyEdit, &MainWindow::clearConversion1Results);
+    onChange(inductanceEdit, &MainWindow::clearInductiveReactanceResult);
+    onChange(capacitanceEdit, &MainWindow::clearCapacitiveReactanceResult);
+    onChange(frequency2Edit, &MainWindow::clearConversion2Results);
+    onChange(inductiveReactanceEdit, &MainWindow::clearInductanceResult);
+    onChange(capacitiveReactanceEdit, &MainWindow::clearCapacitanceResult);
+    onChange(a1Edit, &MainWindow::clearResultsOfZ1);
+    onChange(a2Edit, &MainWindow::clearResultsOfZ2);
+    onChange(b2Edit, &MainWindow::clearResultsOfZ2);
+    onChange(b1Edit, &MainWindow::clearResultsOfZ1);
 }
 
 void MainWindow::ConnectKeys()
 {
-    const auto onReturn = [this](QLineEdit* edit, PictureButton* button, void (MainWindow::*handler)(QObject*)) {
-        connect(edit, &QLineEdit::returnPressed, this, Guarded([this, button, handler] { (this->*handler)(button); }));
+    const auto onReturn = [this](QLineEdit* edit, void (MainWindow::*slot)()) {
+        connect(edit, &QLineEdit::returnPressed, this, Guarded([this, slot] { (this->*slot)(); }));
     };
-    for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {
-        onReturn(edit, SpeedButton5, &MainWindow::SpeedButton5Click);
+    for (QLineEdit* edit : {frequencyEdit, inductanceEdit, capacitanceEdit}) {
+        onReturn(edit, &MainWindow::calculateReactances);
     }
-    for (QLineEdit* edit : {Edit4, Edit5, Edit6}) {
-        onReturn(edit, SpeedButton6, &MainWindow::SpeedButton6Click);
+    for (QLineEdit* edit : {frequency2Edit, inductiveReactanceEdit, capacitiveReactanceEdit}) {
+        onReturn(edit, &MainWindow::calculateInductanceAndCapacitance);
     }
-    for (QLineEdit* edit : {Edit7, Edit10, Edit8, Edit9}) {
-        connect(edit, &QLineEdit::returnPressed, this, Guarded([this] { RepeatShownOperation(); }));
+    for (QLineEdit* edit : {a1Edit, b1Edit, a2Edit, b2Edit}) {
+        onReturn(edit, &MainWindow::RepeatShownOperation);
     }
-
 }
 
 void MainWindow::RepeatShownOperation()
 {
-    const QString caption = Label3->text();
+    const QString caption = operationLabel->text();
     if (caption == kDifferenceCaption) {
-        SpeedButton2Click(SpeedButton2);
+        subtractComplex();
     } else if (caption == kProductCaption) {
-        SpeedButton4Click(SpeedButton4);
+        multiplyComplex();
     } else if (caption == kQuotientCaption) {
-        SpeedButton1Click(SpeedButton1);
+        divideComplex();
     } else {
-        SpeedButton3Click(SpeedButton3);
+        addComplex();
     }
 }
 
 void MainWindow::ShowConversion1Arrows()
 {
-    Image1->show();
-    Image2->show();
-    Image3->show();
+    omegaIndicator->show();
+    inductiveReactanceIndicator->show();
+    capacitiveReactanceIndicator->show();
 }
 
-void MainWindow::ClearConversion1()
+void MainWindow::clearConversion1Results()
 {
-    Image1->hide();
-    Image2->hide();
-    Image3->hide();
-    StaticText1->clear();
-    StaticText2->clear();
-    StaticText3->clear();
+    omegaIndicator->hide();
+    inductiveReactanceIndicator->hide();
+    capacitiveReactanceIndicator->hide();
+    omegaResult->clear();
+    inductiveReactanceResult->clear();
+    capacitiveReactanceResult->clear();
     emit Conversion1ResultsCleared();
 }
 
 void MainWindow::ShowConversion2Arrows()
 {
-    Image4->show();
-    Image5->show();
-    Image6->show();
+    omega2Indicator->show();
+    inductanceIndicator->show();
+    capacitanceIndicator->show();
 }
 
-void MainWindow::ClearConversion2()
+void MainWindow::clearConversion2Results()
 {
-    Image4->hide();
-    Image5->hide();
-    Image6->hide();
-    StaticText4->clear();
-    StaticText5->clear();
-    StaticText6->clear();
+    omega2Indicator->hide();
+    inductanceIndicator->hide();
+    capacitanceIndicator->hide();
+    omega2Result->clear();
+    inductanceResult->clear();
+    capacitanceResult->clear();
 }
 
 void MainWindow::ShowComplexArrows()
 {
-    Image7->show();
-    Image8->show();
-    Image9->show();
+    z1Indicator->show();
+    z2Indicator->show();
+    zIndicator->show();
 }
 
-void MainWindow::ClearZ1Results()
+void MainWindow::ClearZ1ModulusAndAngle()
 {
-    Image7->hide();
-    StaticText7->clear();
-    StaticText8->clear();
+    z1Indicator->hide();
+    modulus1Result->clear();
+    angle1Result->clear();
 }
 
-void MainWindow::ClearZ2Results()
+void MainWindow::ClearZ2ModulusAndAngle()
 {
-    Image8->hide();
-    StaticText9->clear();
-    StaticText10->clear();
+    z2Indicator->hide();
+    modulus2Result->clear();
+    angle2Result->clear();
 }
 
 void MainWindow::ClearResultRow()
 {
-    Image9->hide();
-    StaticText13->clear();
-    StaticText14->clear();
-    StaticText11->clear();
-    StaticText12->clear();
+    zIndicator->hide();
+    aResult->clear();
+    bResult->clear();
+    modulusResult->clear();
+    angleResult->clear();
     emit ComplexResultsCleared();
 }
 
-void MainWindow::SpeedButton5Click(QObject*)
+void MainWindow::calculateReactances()
 {
     ShowConversion1Arrows();
-    const calc::TConversion1Result r = calc::CalcConversion1(TextOf(Edit1), TextOf(Edit2), TextOf(Edit3), calc::NumberDecimalSeparator);
-    StaticText1->setText(ScreenText(r.OmegaText));
-    StaticText2->setText(ScreenText(r.XLText));
-    StaticText3->setText(ScreenText(r.XCText));
-    emit Conversion1ResultShown(InputNumber(Edit1), InputNumber(Edit2), InputNumber(Edit3), r);
+    const calc::TConversion1Result r = calc::CalcConversion1(TextOf(frequencyEdit), TextOf(inductanceEdit), TextOf(capacitanceEdit), calc::NumberDecimalSeparator);
+    omegaResult->setText(ScreenText(r.OmegaText));
+    inductiveReactanceResult->setText(ScreenText(r.XLText));
+    capacitiveReactanceResult->setText(ScreenText(r.XCText));
+    emit Conversion1ResultShown(InputNumber(frequencyEdit), InputNumber(inductanceEdit), InputNumber(capacitanceEdit), r);
 }
 
-void MainWindow::SpeedButton7Click(QObject*)
+void MainWindow::resetConversion1()
 {
-    SetInputText(Edit1, QStringLiteral("0"));
-    SetInputText(Edit2, QStringLiteral("0"));
-    SetInputText(Edit3, QStringLiteral("0"));
-    ClearConversion1();
+    SetInputText(frequencyEdit, QStringLiteral("0"));
+    SetInputText(inductanceEdit, QStringLiteral("0"));
+    SetInputText(capacitanceEdit, QStringLiteral("0"));
+    clearConversion1Results();
 }
 
-void MainWindow::SpeedButton6Click(QObject*)
+void MainWindow::calculateInductanceAndCapacitance()
 {
     ShowConversion2Arrows();
-    const calc::TConversion2Result r = calc::CalcConversion2(TextOf(Edit4), TextOf(Edit5), TextOf(Edit6), calc::NumberDecimalSeparator);
-    StaticText4->setText(ScreenText(r.OmegaText));
-    StaticText5->setText(ScreenText(r.LText));
-    StaticText6->setText(ScreenText(r.CText));
+    const calc::TConversion2Result r = calc::CalcConversion2(TextOf(frequency2Edit), TextOf(inductiveReactanceEdit), TextOf(capacitiveReactanceEdit), calc::NumberDecimalSeparator);
+    omega2Result->setText(ScreenText(r.OmegaText));
+    inductanceResult->setText(ScreenText(r.LText));
+    capacitanceResult->setText(ScreenText(r.CText));
     emit Conversion2ResultShown();
 }
 
-void MainWindow::SpeedButton8Click(QObject*)
+void MainWindow::resetConversion2()
 {
-    SetInputText(Edit4, QStringLiteral("0"));
-    SetInputText(Edit5, QStringLiteral("0"));
-    SetInputText(Edit6, QStringLiteral("0"));
-    ClearConversion2();
+    SetInputText(frequency2Edit, QStringLiteral("0"));
+    SetInputText(inductiveReactanceEdit, QStringLiteral("0"));
+    SetInputText(capacitiveReactanceEdit, QStringLiteral("0"));
+    clearConversion2Results();
 }
 
 void MainWindow::ComplexOperation(calc::TComplexOp op, const QString& caption)
 {
     ShowComplexArrows();
     const calc::TComplexResult r =
-        calc::CalcComplex(op, TextOf(Edit7), TextOf(Edit10), TextOf(Edit8), TextOf(Edit9), calc::NumberDecimalSeparator);
+        calc::CalcComplex(op, TextOf(a1Edit), TextOf(b1Edit), TextOf(a2Edit), TextOf(b2Edit), calc::NumberDecimalSeparator);
     // Only after the whole calculation: a failed click leaves the caption alone.
-    Label3->setText(caption);
-    StaticText7->setText(ScreenText(r.M1Text));
-    StaticText9->setText(ScreenText(r.M2Text));
-    StaticText11->setText(ScreenText(r.MText));
-    StaticText13->setText(ScreenText(r.AText));
-    StaticText14->setText(ScreenText(r.BText));
-    StaticText8->setText(ScreenText(r.Angle1Text));
-    StaticText10->setText(ScreenText(r.Angle2Text));
-    StaticText12->setText(ScreenText(r.AngleText));
-    emit ComplexResultShown(op, InputNumber(Edit7), InputNumber(Edit10), InputNumber(Edit8), InputNumber(Edit9), r);
+    operationLabel->setText(caption);
+    modulus1Result->setText(ScreenText(r.M1Text));
+    modulus2Result->setText(ScreenText(r.M2Text));
+    modulusResult->setText(ScreenText(r.MText));
+    aResult->setText(ScreenText(r.AText));
+    bResult->setText(ScreenText(r.BText));
+    angle1Result->setText(ScreenText(r.Angle1Text));
+    angle2Result->setText(ScreenText(r.Angle2Text));
+    angleResult->setText(ScreenText(r.AngleText));
+    emit ComplexResultShown(op, InputNumber(a1Edit), InputNumber(b1Edit), InputNumber(a2Edit), InputNumber(b2Edit), r);
 }
 
-void MainWindow::SpeedButton3Click(QObject*)
+void MainWindow::addComplex()
 {
     ComplexOperation(calc::coSum, kSumCaption);
 }
 
-void MainWindow::SpeedButton2Click(QObject*)
+void MainWindow::subtractComplex()
 {
     ComplexOperation(calc::coDifference, kDifferenceCaption);
 }
 
-void MainWindow::SpeedButton4Click(QObject*)
+void MainWindow::multiplyComplex()
 {
     ComplexOperation(calc::coProduct, kProductCaption);
 }
 
-void MainWindow::SpeedButton1Click(QObject*)
+void MainWindow::divideComplex()
 {
     ComplexOperation(calc::coQuotient, kQuotientCaption);
 }
 
-void MainWindow::SpeedButton10Click(QObject*)
+void MainWindow::resetComplex()
 {
-    Label3->setText(kSumCaption);
+    operationLabel->setText(kSumCaption);
     // Hidden before the inputs change: their change handlers run inside this one.
-    Image7->hide();
-    Image8->hide();
-    Image9->hide();
-    SetInputText(Edit7, QStringLiteral("0"));
-    SetInputText(Edit8, QStringLiteral("0"));
-    SetInputText(Edit9, QStringLiteral("0"));
-    SetInputText(Edit10, QStringLiteral("0"));
-    ClearZ1Results();
-    ClearZ2Results();
+    z1Indicator->hide();
+    z2Indicator->hide();
+    zIndicator->hide();
+    SetInputText(a1Edit, QStringLiteral("0"));
+    SetInputText(a2Edit, QStringLiteral("0"));
+    SetInputText(b2Edit, QStringLiteral("0"));
+    SetInputText(b1Edit, QStringLiteral("0"));
+    ClearZ1ModulusAndAngle();
+    ClearZ2ModulusAndAngle();
     ClearResultRow();
 }
 
-void MainWindow::SpeedButton11Click(QObject*)
+void MainWindow::showHelp()
 {
     if (!helpWindow_) {
         return;
@@ -293,69 +292,42 @@ void MainWindow::SpeedButton11Click(QObject*)
     helpWindow_->activateWindow();
 }
 
-void MainWindow::SpeedButton9Click(QObject*)
+void MainWindow::clearInductiveReactanceResult()
 {
-    close();
-}
-
-void MainWindow::Edit1Change(QObject*)
-{
-    ClearConversion1();
-}
-
-void MainWindow::Edit2Change(QObject*)
-{
-    Image2->hide();
-    StaticText2->clear();
+    inductiveReactanceIndicator->hide();
+    inductiveReactanceResult->clear();
     emit Conversion1ResultsCleared();
 }
 
-void MainWindow::Edit3Change(QObject*)
+void MainWindow::clearCapacitiveReactanceResult()
 {
-    Image3->hide();
-    StaticText3->clear();
+    capacitiveReactanceIndicator->hide();
+    capacitiveReactanceResult->clear();
     emit Conversion1ResultsCleared();
 }
 
-void MainWindow::Edit4Change(QObject*)
+void MainWindow::clearInductanceResult()
 {
-    ClearConversion2();
+    inductanceIndicator->hide();
+    inductanceResult->clear();
 }
 
-void MainWindow::Edit5Change(QObject*)
+void MainWindow::clearCapacitanceResult()
 {
-    Image5->hide();
-    StaticText5->clear();
-}
-
-void MainWindow::Edit6Change(QObject*)
-{
-    Image6->hide();
-    StaticText6->clear();
+    capacitanceIndicator->hide();
+    capacitanceResult->clear();
 }
 
 // A part of Z1 changed: Z1's modulus and angle and the whole result row are stale.
-void MainWindow::Edit7Change(QObject*)
+void MainWindow::clearResultsOfZ1()
 {
-    ClearZ1Results();
-    ClearResultRow();
-}
-
-void MainWindow::Edit10Change(QObject*)
-{
-    ClearZ1Results();
+    ClearZ1ModulusAndAngle();
     ClearResultRow();
 }
 
 // A part of Z2 changed: Z2's modulus and angle and the whole result row are stale.
-void MainWindow::Edit8Change(QObject*)
+void MainWindow::clearResultsOfZ2()
 {
-    ClearZ2Results();
-    ClearResultRow();
-}
-
-void MainWindow::Edit9Change(QObject*)
-{
-    ClearZ2Results();
+    ClearZ2ModulusAndAngle();
     ClearResultRow();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The main window: three tools (two reactance conversions and the complex-number
 // operations), a clock, help and exit. Layout, captions, fonts and pictures are in
-// form1.ui; this class holds the handlers.
+// main_window.ui; this class holds the handlers.
 
 #include <QPointer>
 
@@ -16,30 +16,7 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     // The window the help button shows and brings to the front.
-    void SetHelpWindow(QWidget* window);
-
-    // Each handler takes the control that raised its event and ignores it.
-    void SpeedButton5Click(QObject* sender);
-    void SpeedButton7Click(QObject* sender);
-    void SpeedButton6Click(QObject* sender);
-    void SpeedButton8Click(QObject* sender);
-    void SpeedButton3Click(QObject* sender);
-    void SpeedButton2Click(QObject* sender);
-    void SpeedButton4Click(QObject* sender);
-    void SpeedButton1Click(QObject* sender);
-    void SpeedButton10Click(QObject* sender);
-    void SpeedButton11Click(QObject* sender);
-    void SpeedButton9Click(QObject* sender);
-    void Edit1Change(QObject* sender);
-    void Edit2Change(QObject* sender);
-    void Edit7Change(QObject* sender);
-    void Edit10Change(QObject* sender);
-    void Edit8Change(QObject* sender);
-    void Edit9Change(QObject* sender);
-    void Edit4Change(QObject* sender);
-    void Edit5Change(QObject* sender);
-    void Edit6Change(QObject* sender);
-    void Edit3Change(QObject* sender);
+    void SetHelpWindow(QWidget* help);
 
 signals:
     // For the diagrams: a result just written with the inputs as read, and results taken off the screen.
@@ -50,22 +27,42 @@ signals:
     void Conversion1ResultsCleared();
     void Conversion2ResultShown();
 
+private slots:
+    void calculateReactances();
+    void resetConversion1();
+    void calculateInductanceAndCapacitance();
+    void resetConversion2();
+    void addComplex();
+    void subtractComplex();
+    void multiplyComplex();
+    void divideComplex();
+    void resetComplex();
+    void showHelp();
+
+    // An input changed: the results that depended on it go, with their arrows.
+    void clearConversion1Results();
+    void clearInductiveReactanceResult();
+    void clearCapacitiveReactanceResult();
+    void clearConversion2Results();
+    void clearInductanceResult();
+    void clearCapacitanceResult();
+    void clearResultsOfZ1();
+    void clearResultsOfZ2();
+
 private:
     void ConnectHandlers();
     // Return in an input field: the same handlers as the buttons.
     void ConnectKeys();
-    // The complex operation whose caption Label3 shows, run as its button's click.
+    // The complex operation whose caption operationLabel shows, run as its button's click.
     void RepeatShownOperation();
     void ComplexOperation(calc::TComplexOp op, const QString& caption);
 
     // Each tool's arrows, and the results with the arrows of their rows.
     void ShowConversion1Arrows();
-    void ClearConversion1();
     void ShowConversion2Arrows();
-    void ClearConversion2();
     void ShowComplexArrows();
-    void ClearZ1Results();
-    void ClearZ2Results();
+    void ClearZ1ModulusAndAngle();
+    void ClearZ2ModulusAndAngle();
     void ClearResultRow();
 
     QPointer<QWidget> helpWindow_;

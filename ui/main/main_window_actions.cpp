@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kExitGroup = QStringLiteral("ExitGroup");
+const QString kExitGroup = QStringLiteral("exitGroup");
 
 struct Command {
     const char* name;
@@ -22,22 +22,22 @@ struct Command {
 
 // A null name is a separator.
 const Command kCommands[] = {
-    {"CalculateConversion1Action", "Перетворення 1: обчислити ω, XL, XC", QKeySequence(Qt::Key_F3), "SpeedButton5", Tool::Conversion1},
-    {"ClearConversion1Action", "Перетворення 1: очистити", QKeySequence(Qt::ALT | Qt::Key_1), "SpeedButton7", Tool::Conversion1},
-    {"CopyConversion1Action", "Перетворення 1: копіювати дані й результати", QKeySequence(Qt::CTRL | Qt::Key_1), nullptr, Tool::Conversion1},
+    {"calculateConversion1Action", "Перетворення 1: обчислити ω, XL, XC", QKeySequence(Qt::Key_F3), "calculateConversion1Button", Tool::Conversion1},
+    {"clearConversion1Action", "Перетворення 1: очистити", QKeySequence(Qt::ALT | Qt::Key_1), "resetConversion1Button", Tool::Conversion1},
+    {"copyConversion1Action", "Перетворення 1: копіювати дані й результати", QKeySequence(Qt::CTRL | Qt::Key_1), nullptr, Tool::Conversion1},
     {nullptr, nullptr, {}, nullptr, Tool::Conversion1},
-    {"CalculateConversion2Action", "Перетворення 2: обчислити ω, L, C", QKeySequence(Qt::Key_F4), "SpeedButton6", Tool::Conversion2},
-    {"ClearConversion2Action", "Перетворення 2: очистити", QKeySequence(Qt::ALT | Qt::Key_2), "SpeedButton8", Tool::Conversion2},
-    {"CopyConversion2Action", "Перетворення 2: копіювати дані й результати", QKeySequence(Qt::CTRL | Qt::Key_2), nullptr, Tool::Conversion2},
+    {"calculateConversion2Action", "Перетворення 2: обчислити ω, L, C", QKeySequence(Qt::Key_F4), "calculateConversion2Button", Tool::Conversion2},
+    {"clearConversion2Action", "Перетворення 2: очистити", QKeySequence(Qt::ALT | Qt::Key_2), "resetConversion2Button", Tool::Conversion2},
+    {"copyConversion2Action", "Перетворення 2: копіювати дані й результати", QKeySequence(Qt::CTRL | Qt::Key_2), nullptr, Tool::Conversion2},
     {nullptr, nullptr, {}, nullptr, Tool::Conversion1},
-    {"SumAction", "Сума: Z = Z1 + Z2", QKeySequence(Qt::Key_F5), "SpeedButton3", Tool::Complex},
-    {"DifferenceAction", "Різниця: Z = Z1 - Z2", QKeySequence(Qt::Key_F6), "SpeedButton2", Tool::Complex},
-    {"ProductAction", "Добуток: Z = Z1 * Z2", QKeySequence(Qt::Key_F7), "SpeedButton4", Tool::Complex},
-    {"QuotientAction", "Частка: Z = Z1 : Z2", QKeySequence(Qt::Key_F8), "SpeedButton1", Tool::Complex},
-    {"ClearComplexAction", "Комплексні числа: очистити", QKeySequence(Qt::ALT | Qt::Key_3), "SpeedButton10", Tool::Complex},
-    {"CopyComplexAction", "Комплексні числа: копіювати дані й результати", QKeySequence(Qt::CTRL | Qt::Key_3), nullptr, Tool::Complex},
+    {"sumAction", "Сума: Z = Z1 + Z2", QKeySequence(Qt::Key_F5), "addButton", Tool::Complex},
+    {"differenceAction", "Різниця: Z = Z1 - Z2", QKeySequence(Qt::Key_F6), "subtractButton", Tool::Complex},
+    {"productAction", "Добуток: Z = Z1 * Z2", QKeySequence(Qt::Key_F7), "multiplyButton", Tool::Complex},
+    {"quotientAction", "Частка: Z = Z1 : Z2", QKeySequence(Qt::Key_F8), "divideButton", Tool::Complex},
+    {"clearComplexAction", "Комплексні числа: очистити", QKeySequence(Qt::ALT | Qt::Key_3), "resetComplexButton", Tool::Complex},
+    {"copyComplexAction", "Комплексні числа: копіювати дані й результати", QKeySequence(Qt::CTRL | Qt::Key_3), nullptr, Tool::Complex},
     {nullptr, nullptr, {}, nullptr, Tool::Conversion1},
-    {"HelpAction", "Довідка", QKeySequence(Qt::Key_F1), "SpeedButton11", Tool::Conversion1},
+    {"helpAction", "Довідка", QKeySequence(Qt::Key_F1), "helpButton", Tool::Conversion1},
 };
 
 void AddSeparator(QWidget& window, const QString& name = {})
@@ -71,9 +71,9 @@ void AddMainWindowActions(MainWindow& window)
     }
     AddSeparator(window, kExitGroup);
     auto* exit = new QAction(QStringLiteral("Вихід"), &window);
-    exit->setObjectName(QStringLiteral("ExitAction"));
+    exit->setObjectName(QStringLiteral("exitAction"));
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    QObject::connect(exit, &QAction::triggered, window.findChild<QAbstractButton*>(QStringLiteral("SpeedButton9")),
+    QObject::connect(exit, &QAction::triggered, window.findChild<QAbstractButton*>(QStringLiteral("exitButton")),
                      &QAbstractButton::click);
     window.addAction(exit);
 }

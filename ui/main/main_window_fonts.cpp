@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "ui/kit/bundled_fonts.h"
-#include "ui/kit/clock_label.h"
 #include "ui/kit/auto_size_label.h"
+#include "ui/kit/bundled_fonts.h"
 #include "ui/kit/captioned_panel.h"
+#include "ui/kit/clock_label.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void UseMainWindowFonts(QWidget& window)
             control->setFont(DesignFont(16, true));
         } else if (qobject_cast<QGroupBox*>(control) || qobject_cast<CaptionedPanel*>(control)) {
             // "   Xc (Ом)" is one pixel smaller: at 13 pixels its ")" would run under its field.
-            control->setFont(DesignFont(control->objectName() == QLatin1String("Panel6") ? 12 : 13));
+            control->setFont(DesignFont(control->objectName() == QLatin1String("capacitiveReactanceResultPanel") ? 12 : 13));
         }
     }
 }

@@ -24,23 +24,23 @@ const ToolFields& FieldsOf(Tool tool)
 {
     static const ToolFields conversion1{"Перетворення 1",
                                         "F, L, C → ω, XL, XC",
-                                        {{"Edit1", "F", "Гц"}, {"Edit2", "L", "мГн"}, {"Edit3", "C", "мкФ"}},
-                                        {{"StaticText1", "ω", "1/с"}, {"StaticText2", "XL", "Ом"}, {"StaticText3", "XC", "Ом"}}};
+                                        {{"frequencyEdit", "F", "Гц"}, {"inductanceEdit", "L", "мГн"}, {"capacitanceEdit", "C", "мкФ"}},
+                                        {{"omegaResult", "ω", "1/с"}, {"inductiveReactanceResult", "XL", "Ом"}, {"capacitiveReactanceResult", "XC", "Ом"}}};
     static const ToolFields conversion2{"Перетворення 2",
                                         "F, XL, XC → ω, L, C",
-                                        {{"Edit4", "F", "Гц"}, {"Edit5", "XL", "Ом"}, {"Edit6", "XC", "Ом"}},
-                                        {{"StaticText4", "ω", "1/с"}, {"StaticText5", "L", "мГн"}, {"StaticText6", "C", "мкФ"}}};
+                                        {{"frequency2Edit", "F", "Гц"}, {"inductiveReactanceEdit", "XL", "Ом"}, {"capacitiveReactanceEdit", "XC", "Ом"}},
+                                        {{"omega2Result", "ω", "1/с"}, {"inductanceResult", "L", "мГн"}, {"capacitanceResult", "C", "мкФ"}}};
     static const ToolFields complex{"Дії над комплексними числами",
                                     "",
-                                    {{"Edit7", "a1", ""}, {"Edit10", "b1", ""}, {"Edit8", "a2", ""}, {"Edit9", "b2", ""}},
-                                    {{"StaticText7", "M1", ""},
-                                     {"StaticText8", "φ1", "°"},
-                                     {"StaticText9", "M2", ""},
-                                     {"StaticText10", "φ2", "°"},
-                                     {"StaticText13", "a", ""},
-                                     {"StaticText14", "b", ""},
-                                     {"StaticText11", "M", ""},
-                                     {"StaticText12", "φ", "°"}}};
+                                    {{"a1Edit", "a1", ""}, {"b1Edit", "b1", ""}, {"a2Edit", "a2", ""}, {"b2Edit", "b2", ""}},
+                                    {{"modulus1Result", "M1", ""},
+                                     {"angle1Result", "φ1", "°"},
+                                     {"modulus2Result", "M2", ""},
+                                     {"angle2Result", "φ2", "°"},
+                                     {"aResult", "a", ""},
+                                     {"bResult", "b", ""},
+                                     {"modulusResult", "M", ""},
+                                     {"angleResult", "φ", "°"}}};
     switch (tool) {
     case Tool::Conversion1:
         return conversion1;
@@ -88,7 +88,7 @@ ToolSnapshot SnapshotOf(const QWidget& window, Tool tool)
     if (*fields.operation != '\0')
         snapshot.operation = QString::fromUtf8(fields.operation);
     else if (!snapshot.results.isEmpty())
-        snapshot.operation = OperationOfCaption(TextOf(window, "Label3"));
+        snapshot.operation = OperationOfCaption(TextOf(window, "operationLabel"));
     return snapshot;
 }
 

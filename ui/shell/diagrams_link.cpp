@@ -15,6 +15,6 @@ void LinkDiagrams(MainWindow& mainWindow, DiagramsWindow& diagrams)
                      &DiagramsWindow::ClearConversion1Result);
     diagrams.SetAnchor(&mainWindow);
     QAction* open = AddMainWindowAction(mainWindow, QStringLiteral("Діаграми"), QKeySequence(Qt::Key_F2),
-                                    QStringLiteral("DiagramsAction"));
+                                    QStringLiteral("diagramsAction"));
     QObject::connect(open, &QAction::triggered, &diagrams, &DiagramsWindow::Open);
 }

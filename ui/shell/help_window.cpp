@@ -12,13 +12,13 @@ HelpWindow::HelpWindow(QWidget* parent)
 {
     setupUi(this);
     // The text box's viewport sets its own text-beam pointer.
-    Memo1->viewport()->setCursor(Qt::PointingHandCursor);
-    Memo1->viewport()->installEventFilter(this);
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->setFocus();
-    connect(SpeedButton9, &QAbstractButton::clicked, this, Guarded([this] { SpeedButton9Click(SpeedButton9); }));
+    helpText->viewport()->setCursor(Qt::PointingHandCursor);
+    helpText->viewport()->installEventFilter(this);
+    helpText->moveCursor(QTextCursor::Start);
+    helpText->setFocus();
+    connect(closeButton, &QAbstractButton::clicked, this, Guarded([this] { close(); }));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, Guarded([this] { SpeedButton9Click(SpeedButton9); }));
+    connect(escape, &QShortcut::activated, this, Guarded([this] { close(); }));
 }
 
 HelpWindow::~HelpWindow()
@@ -26,16 +26,11 @@ HelpWindow::~HelpWindow()
     EndRefusedDrag();
 }
 
-void HelpWindow::SpeedButton9Click(QObject*)
-{
-    close();
-}
-
 // A left press on the text starts a drag that nothing accepts: the pointer says
 // so until the button comes up, and the text box never sees the press.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != Memo1->viewport())
+    if (watched != helpText->viewport())
         return TopLevelWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

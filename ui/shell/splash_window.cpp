@@ -9,16 +9,16 @@ SplashWindow::SplashWindow(QWidget* parent, int timerInterval)
     : TopLevelWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setupUi(this);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(timerInterval);
-    connect(Timer1, &QTimer::timeout, this, Guarded([this] { Timer1Timer(Timer1); }));
-    Timer1->start();
+    timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("timer"));
+    timer->setInterval(timerInterval);
+    connect(timer, &QTimer::timeout, this, Guarded([this] { stopTimer(); }));
+    timer->start();
 }
 
-void SplashWindow::Timer1Timer(QObject*)
+void SplashWindow::stopTimer()
 {
-    Timer1->stop();
+    timer->stop();
 }
 
 bool SplashWindow::event(QEvent* event)

@@ -16,14 +16,15 @@ public:
     // The timer starts counting here.
     explicit SplashWindow(QWidget* parent = nullptr, int timerInterval = kSplashInterval);
 
-    QTimer* Timer1;
-
-    // Stops Timer1, so it runs once.
-    void Timer1Timer(QObject* sender);
+    QTimer* timer;
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    // Stops the timer, so it runs once.
+    void stopTimer();
 
 private:
     void KeepTitleBarBlank();

@@ -10,8 +10,8 @@
 #include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 #include "ui/shell/diagrams_link.h"
-#include "ui/shell/history_link.h"
 #include "ui/shell/help_window.h"
+#include "ui/shell/history_link.h"
 #include "ui/shell/running_windows.h"
 #include "ui/shell/show_main_window.h"
 #include "ui/shell/startup_failure.h"
@@ -85,7 +85,7 @@ int Run(Application& app, int splashInterval)
 
 void WaitForSplashTimer(const SplashWindow& splash)
 {
-    while (splash.Timer1->isActive())
+    while (splash.timer->isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -11,8 +11,8 @@
 #include <QTranslator>
 
 #include "tests/support/failure_box_watcher.h"
-#include "tests/support/form_driver.h"
-#include "tests/support/form_fixture.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_fixture.h"
 #include "ui/kit/qt_translations.h"
 #include "ui/main/application_title.h"
 #include "ui/main/failure_box.h"
@@ -44,7 +44,7 @@ BoxLook LookAt(QMessageBox* box)
     look.screen = box->screen()->availableGeometry();
     const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     look.labelHidden = label && !label->isVisible();
-    if (const auto* view = box->findChild<QTextEdit*>(QStringLiteral("veltra_failure_text"))) {
+    if (const auto* view = box->findChild<QTextEdit*>(QStringLiteral("failureText"))) {
         look.shownText = view->isVisible() ? view->toPlainText() : QString();
         const QTextDocument* document = view->document();
         look.linesFit = document->idealWidth() <= view->viewport()->width();
@@ -57,10 +57,10 @@ BoxLook LookAt(QMessageBox* box)
 
 } // namespace
 
-class TestFailureBox : public FormFixture {
+class TestFailureBox : public MainWindowFixture {
     Q_OBJECT
 public:
-    TestFailureBox() : FormFixture(Shown::Active) {}
+    TestFailureBox() : MainWindowFixture(Shown::Active) {}
 
 private slots:
     void init();
@@ -75,7 +75,7 @@ private:
 
 void TestFailureBox::init()
 {
-    OpenForm();
+    OpenWindow();
     boxes_ = new FailureBoxWatcher(window_);
 }
 
@@ -99,8 +99,8 @@ void TestFailureBox::wholeMessageReadable()
     QFETCH(bool, scrolls);
     BoxLook look;
     boxes_->SetOnOpen([&](QMessageBox* box) { look = LookAt(box); });
-    Named<QLineEdit>(*window_, "Edit1")->setText(input);
-    RunSteps(*window_, QStringLiteral("SB5"));
+    Named<QLineEdit>(*window_, "frequencyEdit")->setText(input);
+    RunSteps(*window_, QStringLiteral("calculateConversion1Button"));
     QCOMPARE(boxes_->TakeSeen().size(), 1);
 
     const QString expected = u'\'' + input + QStringLiteral("' is not a valid floating point value.");
@@ -139,7 +139,7 @@ void TestFailureBox::shortMessageLooksAsAPlainBox()
     QVERIFY(QTest::qWaitForWindowExposed(&ours));
     QCOMPARE(ours.size(), plain.size());
     const auto* label = plain.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    const auto* view = ours.findChild<QTextEdit*>(QStringLiteral("veltra_failure_text"));
+    const auto* view = ours.findChild<QTextEdit*>(QStringLiteral("failureText"));
     QVERIFY(label && view);
     QCOMPARE(view->geometry(), label->geometry());
 }
@@ -151,7 +151,7 @@ void TestFailureBox::ownTextsUnderUkrainianTranslations()
     const QString translatedCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     BoxLook look;
     boxes_->SetOnOpen([&](QMessageBox* box) { look = LookAt(box); });
-    RunSteps(*window_, QStringLiteral("Edit1=abc|SB5"));
+    RunSteps(*window_, QStringLiteral("frequencyEdit=abc|calculateConversion1Button"));
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;

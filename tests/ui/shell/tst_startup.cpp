@@ -85,7 +85,7 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
             QTest::keyClick(RunningSplashWindow, Qt::Key_Escape);
             QTest::mouseClick(RunningSplashWindow, Qt::LeftButton, {}, QPoint(100, 150));
             RunningSplashWindow->close();
-            inputIgnored = RunningSplashWindow && !RunningSplashWindow->isVisible() && RunningSplashWindow->Timer1->isActive() && !RunningMainWindow;
+            inputIgnored = RunningSplashWindow && !RunningSplashWindow->isVisible() && RunningSplashWindow->timer->isActive() && !RunningMainWindow;
             return false;
         }
         if (!RunningMainWindow || !RunningMainWindow->isVisible())
@@ -95,8 +95,8 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
         mainWindowChecked = !RunningSplashWindow && VisibleWindowsOf("SplashWindow") == 0 && app->MainWindow() == RunningMainWindow
             && RunningHelpWindow && !RunningHelpWindow->isVisible() && VisibleWindowsOf("QWidget") == 1;
 
-        QTest::mouseClick(Named<PictureButton>(*RunningMainWindow, "SpeedButton11"), Qt::LeftButton);
-        QTest::mouseClick(Named<PictureButton>(*RunningMainWindow, "SpeedButton11"), Qt::LeftButton);
+        QTest::mouseClick(Named<PictureButton>(*RunningMainWindow, "helpButton"), Qt::LeftButton);
+        QTest::mouseClick(Named<PictureButton>(*RunningMainWindow, "helpButton"), Qt::LeftButton);
         helpSingle = RunningHelpWindow->isVisible() && VisibleWindowsOf("HelpWindow") == 1;
 
         RunningMainWindow->close();
@@ -123,7 +123,7 @@ void TestStartup::waitSleepsInsteadOfSpinning()
     const double start = ProcessorMs();
     WaitForSplashTimer(splash);
     const double cpuMs = ProcessorMs() - start;
-    QVERIFY(!splash.Timer1->isActive());
+    QVERIFY(!splash.timer->isActive());
     // A spinning wait would burn most of the 800 ms.
     QVERIFY2(cpuMs < 200, qPrintable(QStringLiteral("%1 ms of processor time").arg(cpuMs)));
 }

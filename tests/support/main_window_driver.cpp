@@ -1,4 +1,4 @@
-#include "tests/support/form_driver.h"
+#include "tests/support/main_window_driver.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -8,6 +8,23 @@
 
 #include "ui/kit/picture_widget.h"
 #include "ui/main/main_window.h"
+
+const QStringList kInputNames = {
+    "frequencyEdit", "inductanceEdit", "capacitanceEdit",
+    "frequency2Edit", "inductiveReactanceEdit", "capacitiveReactanceEdit",
+    "a1Edit", "b1Edit", "a2Edit", "b2Edit",
+};
+const QStringList kResultNames = {
+    "omegaResult", "inductiveReactanceResult", "capacitiveReactanceResult",
+    "omega2Result", "inductanceResult", "capacitanceResult",
+    "modulus1Result", "angle1Result", "modulus2Result", "angle2Result",
+    "aResult", "bResult", "modulusResult", "angleResult",
+};
+const QStringList kIndicatorNames = {
+    "omegaIndicator", "inductiveReactanceIndicator", "capacitiveReactanceIndicator",
+    "omega2Indicator", "inductanceIndicator", "capacitanceIndicator",
+    "z1Indicator", "z2Indicator", "zIndicator",
+};
 
 void TypeCharacters(QWidget* widget, const QString& text)
 {
@@ -38,9 +55,9 @@ void AppendText(QLineEdit* edit, const QString& text)
 
 void RunSteps(MainWindow& window, const QString& steps)
 {
-    static const QRegularExpression replace(QStringLiteral("^(Edit\\d+)=(.*)$"));
-    static const QRegularExpression append(QStringLiteral("^(Edit\\d+)\\+(.*)$"));
-    static const QRegularExpression click(QStringLiteral("^SB(\\d+)$"));
+    static const QRegularExpression replace(QStringLiteral("^(\\w+Edit)=(.*)$"));
+    static const QRegularExpression append(QStringLiteral("^(\\w+Edit)\\+(.*)$"));
+    static const QRegularExpression click(QStringLiteral("^(\\w+Button)$"));
     for (const QString& step : steps.split(u'|', Qt::SkipEmptyParts)) {
         if (const auto m = replace.match(step); m.hasMatch()) {
             auto* edit = window.findChild<QLineEdit*>(m.captured(1));
@@ -51,7 +68,7 @@ void RunSteps(MainWindow& window, const QString& steps)
             QVERIFY2(edit, qPrintable(step));
             AppendText(edit, m.captured(2));
         } else if (const auto m = click.match(step); m.hasMatch()) {
-            auto* button = window.findChild<QAbstractButton*>(QStringLiteral("SpeedButton") + m.captured(1));
+            auto* button = window.findChild<QAbstractButton*>(m.captured(1));
             QVERIFY2(button, qPrintable(step));
             QTest::mouseClick(button, Qt::LeftButton);
         } else {
@@ -63,8 +80,7 @@ void RunSteps(MainWindow& window, const QString& steps)
 QString VisibleIndicators(const MainWindow& window)
 {
     QStringList shown;
-    for (int n = 1; n <= 9; ++n) {
-        const QString name = QStringLiteral("Image%1").arg(n);
+    for (const QString& name : kIndicatorNames) {
         const auto* image = window.findChild<PictureWidget*>(name);
         if (image && !image->isHidden()) {
             shown << name;
@@ -76,8 +92,7 @@ QString VisibleIndicators(const MainWindow& window)
 QString ResultTexts(const MainWindow& window)
 {
     QStringList texts;
-    for (int n = 1; n <= 14; ++n) {
-        const QString name = QStringLiteral("StaticText%1").arg(n);
+    for (const QString& name : kResultNames) {
         const auto* field = window.findChild<QLabel*>(name);
         if (field && !field->text().isEmpty()) {
             texts << name + u'=' + field->text();

@@ -1,15 +1,15 @@
-#include "tests/support/form_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 #include "calc/number_text.h"
 #include "ui/main/report_failure.h"
 
-void FormFixture::PrepareApplication(Application& app)
+void MainWindowFixture::PrepareApplication(Application& app)
 {
     app.SetFailureReport(ReportFailure);
     calc::NumberDecimalSeparator = ',';
 }
 
-void FormFixture::OpenForm()
+void MainWindowFixture::OpenWindow()
 {
     window_ = new MainWindow;
     window_->show();
@@ -21,12 +21,12 @@ void FormFixture::OpenForm()
     }
 }
 
-void FormFixture::init()
+void MainWindowFixture::init()
 {
-    OpenForm();
+    OpenWindow();
 }
 
-void FormFixture::cleanup()
+void MainWindowFixture::cleanup()
 {
     delete window_;
     window_ = nullptr;

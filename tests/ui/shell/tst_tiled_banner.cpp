@@ -36,7 +36,7 @@ QImage Render(QWidget& widget)
     return image;
 }
 
-class CountingWallpaper : public TiledBanner {
+class CountingBanner : public TiledBanner {
 public:
     using TiledBanner::TiledBanner;
     int repaints = 0;
@@ -51,7 +51,7 @@ protected:
 
 } // namespace
 
-class TestTavrinWallpaper : public QObject {
+class TestTiledBanner : public QObject {
     Q_OBJECT
 private slots:
     void tilesFromTopLeftRowByRow_data();
@@ -66,7 +66,7 @@ private slots:
     void alongTopFollowsParentWidth();
 };
 
-void TestTavrinWallpaper::tilesFromTopLeftRowByRow_data()
+void TestTiledBanner::tilesFromTopLeftRowByRow_data()
 {
     QTest::addColumn<QSize>("widgetSize");
     QTest::addColumn<QSize>("tileSize");
@@ -78,7 +78,7 @@ void TestTavrinWallpaper::tilesFromTopLeftRowByRow_data()
     QTest::newRow("one-pixel tile") << QSize(9, 4) << QSize(1, 1);
 }
 
-void TestTavrinWallpaper::tilesFromTopLeftRowByRow()
+void TestTiledBanner::tilesFromTopLeftRowByRow()
 {
     QFETCH(QSize, widgetSize);
     QFETCH(QSize, tileSize);
@@ -102,7 +102,7 @@ void TestTavrinWallpaper::tilesFromTopLeftRowByRow()
     }
 }
 
-void TestTavrinWallpaper::emptyTilePaintsNothing()
+void TestTiledBanner::emptyTilePaintsNothing()
 {
     TiledBanner banner;
     banner.resize(30, 20);
@@ -112,9 +112,9 @@ void TestTavrinWallpaper::emptyTilePaintsNothing()
     QCOMPARE(Render(banner), expected);
 }
 
-void TestTavrinWallpaper::nullTileEmptiesTileAndKeepsTransparentColor()
+void TestTiledBanner::nullTileEmptiesTileAndKeepsTransparentColor()
 {
-    CountingWallpaper banner;
+    CountingBanner banner;
     banner.resize(30, 20);
     banner.setTile(PlainTile(qRgb(1, 2, 3), qRgb(192, 192, 192)));
     banner.repaints = 0;
@@ -129,7 +129,7 @@ void TestTavrinWallpaper::nullTileEmptiesTileAndKeepsTransparentColor()
     QCOMPARE(Render(banner), expected);
 }
 
-void TestTavrinWallpaper::tileSetterTakesTransparentColour_data()
+void TestTiledBanner::tileSetterTakesTransparentColour_data()
 {
     QTest::addColumn<QPixmap>("picture");
     QTest::addColumn<quint32>("transparentColor");
@@ -145,11 +145,11 @@ void TestTavrinWallpaper::tileSetterTakesTransparentColour_data()
     QTest::newRow("monochrome is white") << QPixmap(monochrome) << quint32(0x02FFFFFF);
 }
 
-void TestTavrinWallpaper::tileSetterTakesTransparentColour()
+void TestTiledBanner::tileSetterTakesTransparentColour()
 {
     QFETCH(QPixmap, picture);
     QFETCH(quint32, transparentColor);
-    CountingWallpaper banner;
+    CountingBanner banner;
     banner.resize(8, 8);
 
     banner.setTile(picture);
@@ -159,7 +159,7 @@ void TestTavrinWallpaper::tileSetterTakesTransparentColour()
     QCOMPARE(banner.tile().size(), picture.size());
 }
 
-void TestTavrinWallpaper::tileIsCopied()
+void TestTiledBanner::tileIsCopied()
 {
     TiledBanner banner;
     banner.setPlacement(TiledBanner::KeepGeometry);
@@ -172,9 +172,9 @@ void TestTavrinWallpaper::tileIsCopied()
     QCOMPARE(Render(banner).pixel(2, 1), qRgb(10, 20, 30));
 }
 
-void TestTavrinWallpaper::transparentColorRepaintsOnlyOnChange()
+void TestTiledBanner::transparentColorRepaintsOnlyOnChange()
 {
-    CountingWallpaper banner;
+    CountingBanner banner;
     banner.resize(20, 20);
     banner.setTile(NumberedTile(7, 5));
     const QImage before = Render(banner);
@@ -189,7 +189,7 @@ void TestTavrinWallpaper::transparentColorRepaintsOnlyOnChange()
     QCOMPARE(Render(banner), before);
 }
 
-void TestTavrinWallpaper::defaultsFillTheParent()
+void TestTiledBanner::defaultsFillTheParent()
 {
     TiledBanner alone;
     QCOMPARE(alone.size(), QSize(100, 100));
@@ -210,7 +210,7 @@ void TestTavrinWallpaper::defaultsFillTheParent()
     QCOMPARE(adopted->geometry(), QRect(0, 0, 250, 90));
 }
 
-void TestTavrinWallpaper::alongTopFollowsParentWidth()
+void TestTiledBanner::alongTopFollowsParentWidth()
 {
     QWidget parent;
     parent.resize(565, 191);
@@ -228,5 +228,5 @@ void TestTavrinWallpaper::alongTopFollowsParentWidth()
     QCOMPARE(banner->geometry(), QRect(0, 0, 600, 129));
 }
 
-QTEST_MAIN(TestTavrinWallpaper)
-#include "tst_tavrin_wallpaper.moc"
+QTEST_MAIN(TestTiledBanner)
+#include "tst_tiled_banner.moc"

@@ -13,7 +13,7 @@ const QRgb kSilver = qRgb(192, 192, 192);
 
 } // namespace
 
-class TestForm2 : public QObject {
+class TestSplashWindow : public QObject {
     Q_OBJECT
 private slots:
     void windowIsAFixedSilverDialogWithoutButtons();
@@ -29,7 +29,7 @@ private slots:
     void clicksKeysAndCloseDoNotEndTheSplash();
 };
 
-void TestForm2::windowIsAFixedSilverDialogWithoutButtons()
+void TestSplashWindow::windowIsAFixedSilverDialogWithoutButtons()
 {
     SplashWindow splash;
     QCOMPARE(splash.size(), QSize(565, 191));
@@ -49,17 +49,17 @@ void TestForm2::windowIsAFixedSilverDialogWithoutButtons()
     QCOMPARE(splash.windowHandle()->title(), QStringLiteral(" "));
 }
 
-void TestForm2::controlsSitWhereDescribed_data()
+void TestSplashWindow::controlsSitWhereDescribed_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Bevel1") << "Bevel1" << QRect(0, 129, 565, 62);
-    QTest::newRow("TavrinWallpaper1") << "TavrinWallpaper1" << QRect(0, 0, 565, 129);
-    QTest::newRow("Image1") << "Image1" << QRect(8, 8, 543, 86);
-    QTest::newRow("Label3") << "Label3" << QRect(40, 168, 477, 17);
+    QTest::newRow("textFrame") << "textFrame" << QRect(0, 129, 565, 62);
+    QTest::newRow("banner") << "banner" << QRect(0, 0, 565, 129);
+    QTest::newRow("productNamePicture") << "productNamePicture" << QRect(8, 8, 543, 86);
+    QTest::newRow("authorLabel") << "authorLabel" << QRect(40, 168, 477, 17);
 }
 
-void TestForm2::controlsSitWhereDescribed()
+void TestSplashWindow::controlsSitWhereDescribed()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
@@ -71,20 +71,20 @@ void TestForm2::controlsSitWhereDescribed()
     QCOMPARE(control->geometry(), geometry);
 }
 
-void TestForm2::labelsCarryTheirTextsAndFont_data()
+void TestSplashWindow::labelsCarryTheirTextsAndFont_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<int>("width");
-    QTest::newRow("Label1") << "Label1"
+    QTest::newRow("descriptionLabel") << "descriptionLabel"
                             << "Програма розрахунку параметрів електричних кіл комплексним методом"
                             << QPoint(40, 136) << 481;
-    QTest::newRow("Label2") << "Label2" << "11 січня - 11 жовтня 2001 року" << QPoint(336, 152) << 189;
-    QTest::newRow("Label3") << "Label3" << "Програму розробив: ЗЕЛМАРІН" << QPoint(40, 168) << 477;
+    QTest::newRow("datesLabel") << "datesLabel" << "11 січня - 11 жовтня 2001 року" << QPoint(336, 152) << 189;
+    QTest::newRow("authorLabel") << "authorLabel" << "Програму розробив: ЗЕЛМАРІН" << QPoint(40, 168) << 477;
 }
 
-void TestForm2::labelsCarryTheirTextsAndFont()
+void TestSplashWindow::labelsCarryTheirTextsAndFont()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -106,26 +106,26 @@ void TestForm2::labelsCarryTheirTextsAndFont()
     QCOMPARE(label->width(), width);
 }
 
-void TestForm2::bannerAndPictureAreLoaded()
+void TestSplashWindow::bannerAndPictureAreLoaded()
 {
     SplashWindow splash;
-    QCOMPARE(Named<TiledBanner>(splash, "TavrinWallpaper1")->tile().size(), QSize(169, 133));
-    QCOMPARE(Named<TiledBanner>(splash, "TavrinWallpaper1")->transparentColor(), quint32(46186688));
-    QCOMPARE(Named<TiledBanner>(splash, "TavrinWallpaper1")->placement(), TiledBanner::AlongTop);
-    QCOMPARE(Named<PictureWidget>(splash, "Image1")->picture().size(), QSize(543, 86));
-    QVERIFY(Named<PictureWidget>(splash, "Image1")->autoSize());
-    QVERIFY(Named<PictureWidget>(splash, "Image1")->transparent());
+    QCOMPARE(Named<TiledBanner>(splash, "banner")->tile().size(), QSize(169, 133));
+    QCOMPARE(Named<TiledBanner>(splash, "banner")->transparentColor(), quint32(46186688));
+    QCOMPARE(Named<TiledBanner>(splash, "banner")->placement(), TiledBanner::AlongTop);
+    QCOMPARE(Named<PictureWidget>(splash, "productNamePicture")->picture().size(), QSize(543, 86));
+    QVERIFY(Named<PictureWidget>(splash, "productNamePicture")->autoSize());
+    QVERIFY(Named<PictureWidget>(splash, "productNamePicture")->transparent());
 }
 
-void TestForm2::productNameShowsTheStippleThroughItsSilver()
+void TestSplashWindow::productNameShowsTheStippleThroughItsSilver()
 {
     SplashWindow splash;
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = Named<PictureWidget>(splash, "Image1")->picture().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage tile = Named<TiledBanner>(splash, "TavrinWallpaper1")->tile().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint at = Named<PictureWidget>(splash, "Image1")->pos();
+    const QImage picture = Named<PictureWidget>(splash, "productNamePicture")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage tile = Named<TiledBanner>(splash, "banner")->tile().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = Named<PictureWidget>(splash, "productNamePicture")->pos();
 
     int stipple = 0;
     int letters = 0;
@@ -147,7 +147,7 @@ void TestForm2::productNameShowsTheStippleThroughItsSilver()
     QVERIFY(letters > 1000);
 }
 
-void TestForm2::bevelIsALoweredBoxOnSilver_data()
+void TestSplashWindow::bevelIsALoweredBoxOnSilver_data()
 {
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QColor>("colour");
@@ -160,7 +160,7 @@ void TestForm2::bevelIsALoweredBoxOnSilver_data()
     QTest::newRow("inside, between the lines") << QPoint(20, 160) << QColor(kSilver);
 }
 
-void TestForm2::bevelIsALoweredBoxOnSilver()
+void TestSplashWindow::bevelIsALoweredBoxOnSilver()
 {
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
@@ -170,40 +170,40 @@ void TestForm2::bevelIsALoweredBoxOnSilver()
     QCOMPARE(splash.grab().toImage().pixelColor(at), colour);
 }
 
-void TestForm2::timerRunsOnceAndStopsItself()
+void TestSplashWindow::timerRunsOnceAndStopsItself()
 {
-    QCOMPARE(SplashWindow().Timer1->interval(), 5000);
+    QCOMPARE(SplashWindow().timer->interval(), 5000);
 
     SplashWindow splash(nullptr, 30);
-    QVERIFY(splash.Timer1->isActive());
-    QCOMPARE(splash.Timer1->interval(), 30);
+    QVERIFY(splash.timer->isActive());
+    QCOMPARE(splash.timer->interval(), 30);
     int ticks = 0;
-    connect(splash.Timer1, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    connect(splash.timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
 
-    QTRY_VERIFY(!splash.Timer1->isActive());
+    QTRY_VERIFY(!splash.timer->isActive());
     QTest::qWait(150);
     QCOMPARE(ticks, 1);
-    QVERIFY(!splash.Timer1->isActive());
+    QVERIFY(!splash.timer->isActive());
 }
 
-void TestForm2::clicksKeysAndCloseDoNotEndTheSplash()
+void TestSplashWindow::clicksKeysAndCloseDoNotEndTheSplash()
 {
     SplashWindow splash;
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
 
     QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(280, 150));
-    QTest::mouseDClick(Named<PictureWidget>(splash, "Image1"), Qt::LeftButton);
+    QTest::mouseDClick(Named<PictureWidget>(splash, "productNamePicture"), Qt::LeftButton);
     QTest::keyClick(&splash, Qt::Key_Escape);
     QTest::keyClick(&splash, Qt::Key_Return);
     QTest::keyClick(&splash, Qt::Key_Space);
     QVERIFY(splash.isVisible());
-    QVERIFY(splash.Timer1->isActive());
+    QVERIFY(splash.timer->isActive());
 
     QVERIFY(!splash.close());
     QVERIFY(!splash.isVisible());
-    QVERIFY(splash.Timer1->isActive());
+    QVERIFY(splash.timer->isActive());
 }
 
-VELTRA_TEST_MAIN(TestForm2)
-#include "tst_form2.moc"
+VELTRA_TEST_MAIN(TestSplashWindow)
+#include "tst_splash_window.moc"

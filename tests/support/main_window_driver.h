@@ -4,9 +4,15 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class MainWindow;
+
+// The main window's controls by object name, in reading order (the inputs in tab order).
+extern const QStringList kInputNames;
+extern const QStringList kResultNames;
+extern const QStringList kIndicatorNames;
 
 // Replaces the whole text of an input: Ctrl+A, then the characters typed one by
 // one (Delete when the new text is empty).
@@ -16,11 +22,11 @@ void AppendText(QLineEdit* edit, const QString& text);
 // Types characters as key presses into whatever the widget is.
 void TypeCharacters(QWidget* widget, const QString& text);
 
-// Runs a script of user steps separated by "|": "Edit1=50" replaces a text,
-// "Edit2+7" appends, "SB5" clicks SpeedButton5.
+// Runs a script of user steps separated by "|": "frequencyEdit=50" replaces a text,
+// "inductanceEdit+7" appends, "addButton" clicks that button.
 void RunSteps(MainWindow& window, const QString& steps);
 
-// "Image1 Image3": the indicators that are not hidden, in numeric order.
+// "omegaIndicator capacitiveReactanceIndicator": the indicators that are not hidden, in reading order.
 QString VisibleIndicators(const MainWindow& window);
-// "StaticText1=314,2 StaticText3=318,3": the non-empty result fields, in numeric order.
+// "omegaResult=314,2 capacitiveReactanceResult=318,3": the non-empty result fields, in reading order.
 QString ResultTexts(const MainWindow& window);

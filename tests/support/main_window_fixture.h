@@ -10,7 +10,7 @@
 #include "ui/kit/application.h"
 #include "ui/main/main_window.h"
 
-class FormFixture : public QObject {
+class MainWindowFixture : public QObject {
     Q_OBJECT
 public:
     // As the program runs: the main window's failure box and a decimal comma.
@@ -18,11 +18,11 @@ public:
 
 protected:
     enum class Shown { Exposed, Active };
-    explicit FormFixture(Shown shown = Shown::Exposed) : shown_(shown) {}
+    explicit MainWindowFixture(Shown shown = Shown::Exposed) : shown_(shown) {}
 
     // Opens window_ (called before each test function); a test that needs more
     // declares its own init() and calls this first.
-    void OpenForm();
+    void OpenWindow();
 
     MainWindow* window_ = nullptr;
 

@@ -11,21 +11,21 @@
 #include <QTest>
 
 #include "tests/support/failure_box_watcher.h"
-#include "tests/support/form_driver.h"
-#include "tests/support/form_fixture.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_fixture.h"
 #include "ui/main/main_window.h"
 
 namespace {
 
-const QString kConv1 = QStringLiteral("Edit1=50|Edit2=100|Edit3=10");
-const QString kConv2 = QStringLiteral("Edit4=50|Edit5=31,42|Edit6=318,3");
-const QString kZ = QStringLiteral("Edit7=3|Edit10=4|Edit8=1|Edit9=2");
+const QString kConv1 = QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10");
+const QString kConv2 = QStringLiteral("frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3");
+const QString kZ = QStringLiteral("a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=2");
 
 struct Outcome {
     QString inputs;
     QString indicators;
     QString results;
-    QString label3;
+    QString operation;
     QString boxes;
     bool open = true;
 };
@@ -33,8 +33,8 @@ struct Outcome {
 QString InputTexts(const MainWindow& window)
 {
     QStringList texts;
-    for (int n = 1; n <= 10; ++n)
-        texts << Named<QLineEdit>(window, qPrintable(QStringLiteral("Edit%1").arg(n)))->text();
+    for (const QString& name : kInputNames)
+        texts << Named<QLineEdit>(window, qPrintable(name))->text();
     return texts.join(u' ');
 }
 
@@ -83,10 +83,10 @@ void ChooseFromMenu(QMenu* menu, const QString& actionName)
 
 } // namespace
 
-class TestForm1Commands : public FormFixture {
+class TestMainWindowActions : public MainWindowFixture {
     Q_OBJECT
 public:
-    TestForm1Commands() : FormFixture(Shown::Active) {}
+    TestMainWindowActions() : MainWindowFixture(Shown::Active) {}
 
 private slots:
     void keyboardOnlyWalk();
@@ -105,7 +105,7 @@ private:
 };
 
 // Typing, Tab and the action keys alone, as a user without a mouse.
-void TestForm1Commands::keyboardOnlyWalk()
+void TestMainWindowActions::keyboardOnlyWalk()
 {
     const auto type = [this](const QString& text) { TypeCharacters(Focus(*window_), text); };
     const auto key = [this](const char* keys) { QTest::keySequence(Focus(*window_), QKeySequence(QString::fromLatin1(keys))); };
@@ -113,46 +113,46 @@ void TestForm1Commands::keyboardOnlyWalk()
 
     type("50"); tab(); type("100"); tab(); type("10");
     key("F3");
-    QCOMPARE(ResultTexts(*window_), QStringLiteral("StaticText1=314,2 StaticText2=31,42 StaticText3=318,3"));
+    QCOMPARE(ResultTexts(*window_), QStringLiteral("omegaResult=314,2 inductiveReactanceResult=31,42 capacitiveReactanceResult=318,3"));
     tab(); type("50"); tab(); type("31,42"); tab(); type("318,3");
     key("F4");
-    QCOMPARE(ResultTexts(*window_), QStringLiteral("StaticText1=314,2 StaticText2=31,42 StaticText3=318,3 "
-                                                 "StaticText4=314,2 StaticText5=100,01 StaticText6=10"));
+    QCOMPARE(ResultTexts(*window_), QStringLiteral("omegaResult=314,2 inductiveReactanceResult=31,42 capacitiveReactanceResult=318,3 "
+                                                 "omega2Result=314,2 inductanceResult=100,01 capacitanceResult=10"));
     key("Alt+1");
-    QCOMPARE(ResultTexts(*window_), QStringLiteral("StaticText4=314,2 StaticText5=100,01 StaticText6=10"));
+    QCOMPARE(ResultTexts(*window_), QStringLiteral("omega2Result=314,2 inductanceResult=100,01 capacitanceResult=10"));
     key("Alt+2");
     QCOMPARE(ResultTexts(*window_), QString());
     QCOMPARE(VisibleIndicators(*window_), QString());
 
     tab(); type("3"); tab(); type("4"); tab(); type("1"); tab(); type("2");
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit9"));
-    const QString z1z2 = QStringLiteral("StaticText7=5 StaticText8=53,1 StaticText9=2,236 StaticText10=63,4 ");
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b2Edit"));
+    const QString z1z2 = QStringLiteral("modulus1Result=5 angle1Result=53,1 modulus2Result=2,236 angle2Result=63,4 ");
     struct Step {
         const char* keys;
-        QString label3;
+        QString operation;
         QString resultRow;
     };
     const Step operations[] = {
-        {"F5", "Z  = Z1 +  Z2 =", "StaticText11=7,211 StaticText12=56,3 StaticText13=4 StaticText14=6"},
-        {"F6", "Z  = Z1 -  Z2 =", "StaticText11=2,828 StaticText12=45 StaticText13=2 StaticText14=2"},
-        {"F7", "Z  = Z1 *  Z2 =", "StaticText11=11,18 StaticText12=-63,4 StaticText13=-5 StaticText14=10"},
-        {"F8", "Z  = Z1 :  Z2 =", "StaticText11=2,236 StaticText12=-10,3 StaticText13=2,2 StaticText14=-0,4"},
+        {"F5", "Z  = Z1 +  Z2 =", "aResult=4 bResult=6 modulusResult=7,211 angleResult=56,3"},
+        {"F6", "Z  = Z1 -  Z2 =", "aResult=2 bResult=2 modulusResult=2,828 angleResult=45"},
+        {"F7", "Z  = Z1 *  Z2 =", "aResult=-5 bResult=10 modulusResult=11,18 angleResult=-63,4"},
+        {"F8", "Z  = Z1 :  Z2 =", "aResult=2,2 bResult=-0,4 modulusResult=2,236 angleResult=-10,3"},
     };
     for (const Step& step : operations) {
         key(step.keys);
-        QCOMPARE(Named<AutoSizeLabel>(*window_, "Label3")->text(), step.label3);
+        QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), step.operation);
         QCOMPARE(ResultTexts(*window_), z1z2 + step.resultRow);
-        QCOMPARE(VisibleIndicators(*window_), QStringLiteral("Image7 Image8 Image9"));
+        QCOMPARE(VisibleIndicators(*window_), QStringLiteral("z1Indicator z2Indicator zIndicator"));
     }
     key("Alt+3");
     QCOMPARE(ResultTexts(*window_), QString());
-    QCOMPARE(Named<AutoSizeLabel>(*window_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
     QCOMPARE(InputTexts(*window_), QStringLiteral("0 0 0 0 0 0 0 0 0 0"));
     // The keys never typed into the field that had the focus, nor moved it.
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit9"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b2Edit"));
 }
 
-Outcome TestForm1Commands::Run(const QString& steps, Way way, const QString& action, const QString& keys,
+Outcome TestMainWindowActions::Run(const QString& steps, Way way, const QString& action, const QString& keys,
                                const QString& button)
 {
     MainWindow window;
@@ -176,35 +176,35 @@ Outcome TestForm1Commands::Run(const QString& steps, Way way, const QString& act
         break;
     }
     QTest::qWait(20);
-    return {InputTexts(window), VisibleIndicators(window), ResultTexts(window), Named<AutoSizeLabel>(window, "Label3")->text(),
+    return {InputTexts(window), VisibleIndicators(window), ResultTexts(window), Named<AutoSizeLabel>(window, "operationLabel")->text(),
             BoxTexts(boxes), window.isVisible()};
 }
 
-void TestForm1Commands::menuAndKeysRunTheButtons_data()
+void TestMainWindowActions::menuAndKeysRunTheButtons_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("button");
 
-    QTest::newRow("conversion 1") << kConv1 << "CalculateConversion1Action" << "F3" << "SB5";
-    QTest::newRow("conversion 1 at start: division by zero") << "" << "CalculateConversion1Action" << "F3" << "SB5";
-    QTest::newRow("conversion 1, bad text") << "Edit2=1.5" << "CalculateConversion1Action" << "F3" << "SB5";
-    QTest::newRow("conversion 1 cleared") << kConv1 + "|SB5" << "ClearConversion1Action" << "Alt+1" << "SB7";
-    QTest::newRow("conversion 2") << kConv2 << "CalculateConversion2Action" << "F4" << "SB6";
-    QTest::newRow("conversion 2 at start: invalid operation") << "" << "CalculateConversion2Action" << "F4" << "SB6";
-    QTest::newRow("conversion 2 cleared") << kConv2 + "|SB6" << "ClearConversion2Action" << "Alt+2" << "SB8";
-    QTest::newRow("sum") << kZ << "SumAction" << "F5" << "SB3";
-    QTest::newRow("difference") << kZ << "DifferenceAction" << "F6" << "SB2";
-    QTest::newRow("product") << kZ << "ProductAction" << "F7" << "SB4";
-    QTest::newRow("quotient") << kZ << "QuotientAction" << "F8" << "SB1";
-    QTest::newRow("quotient of zeros: invalid operation") << "" << "QuotientAction" << "F8" << "SB1";
+    QTest::newRow("conversion 1") << kConv1 << "calculateConversion1Action" << "F3" << "calculateConversion1Button";
+    QTest::newRow("conversion 1 at start: division by zero") << "" << "calculateConversion1Action" << "F3" << "calculateConversion1Button";
+    QTest::newRow("conversion 1, bad text") << "inductanceEdit=1.5" << "calculateConversion1Action" << "F3" << "calculateConversion1Button";
+    QTest::newRow("conversion 1 cleared") << kConv1 + "|calculateConversion1Button" << "clearConversion1Action" << "Alt+1" << "resetConversion1Button";
+    QTest::newRow("conversion 2") << kConv2 << "calculateConversion2Action" << "F4" << "calculateConversion2Button";
+    QTest::newRow("conversion 2 at start: invalid operation") << "" << "calculateConversion2Action" << "F4" << "calculateConversion2Button";
+    QTest::newRow("conversion 2 cleared") << kConv2 + "|calculateConversion2Button" << "clearConversion2Action" << "Alt+2" << "resetConversion2Button";
+    QTest::newRow("sum") << kZ << "sumAction" << "F5" << "addButton";
+    QTest::newRow("difference") << kZ << "differenceAction" << "F6" << "subtractButton";
+    QTest::newRow("product") << kZ << "productAction" << "F7" << "multiplyButton";
+    QTest::newRow("quotient") << kZ << "quotientAction" << "F8" << "divideButton";
+    QTest::newRow("quotient of zeros: invalid operation") << "" << "quotientAction" << "F8" << "divideButton";
     QTest::newRow("failed quotient keeps the sum on screen")
-        << "Edit7=3|Edit10=4|SB3" << "QuotientAction" << "F8" << "SB1";
-    QTest::newRow("complex cleared after a product") << kZ + "|SB4" << "ClearComplexAction" << "Alt+3" << "SB10";
+        << "a1Edit=3|b1Edit=4|addButton" << "quotientAction" << "F8" << "divideButton";
+    QTest::newRow("complex cleared after a product") << kZ + "|multiplyButton" << "clearComplexAction" << "Alt+3" << "resetComplexButton";
 }
 
-void TestForm1Commands::menuAndKeysRunTheButtons()
+void TestMainWindowActions::menuAndKeysRunTheButtons()
 {
     QFETCH(QString, steps);
     QFETCH(QString, action);
@@ -219,19 +219,19 @@ void TestForm1Commands::menuAndKeysRunTheButtons()
         QCOMPARE(other.inputs, byClick.inputs);
         QCOMPARE(other.indicators, byClick.indicators);
         QCOMPARE(other.results, byClick.results);
-        QCOMPARE(other.label3, byClick.label3);
+        QCOMPARE(other.operation, byClick.operation);
         QCOMPARE(other.boxes, byClick.boxes);
     }
 }
 
-void TestForm1Commands::helpAndExit_data()
+void TestMainWindowActions::helpAndExit_data()
 {
     QTest::addColumn<bool>("byMenu");
     QTest::newRow("keys") << false;
     QTest::newRow("menu") << true;
 }
 
-void TestForm1Commands::helpAndExit()
+void TestMainWindowActions::helpAndExit()
 {
     QFETCH(bool, byMenu);
     QWidget help;
@@ -244,15 +244,15 @@ void TestForm1Commands::helpAndExit()
             QTest::keySequence(Focus(*window_), QKeySequence(QString::fromLatin1(keys)));
         }
     };
-    run("HelpAction", "F1");
+    run("helpAction", "F1");
     QVERIFY(help.isVisible());
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_));
-    run("ExitAction", "Alt+F4");
+    run("exitAction", "Alt+F4");
     QTRY_VERIFY(!window_->isVisible());
 }
 
-void TestForm1Commands::menuListsEveryActionWithItsKey()
+void TestMainWindowActions::menuListsEveryActionWithItsKey()
 {
     const QStringList expected{
         "Перетворення 1: обчислити ω, XL, XC|F3",
@@ -277,7 +277,7 @@ void TestForm1Commands::menuListsEveryActionWithItsKey()
     for (const char* keys : {"Menu", "Shift+F10"}) {
         QTest::keySequence(Focus(*window_), QKeySequence(QString::fromLatin1(keys)));
         QMenu* menu = OpenedMenu();
-        QVERIFY2(menu && menu->objectName() == QStringLiteral("ActionsMenu"), keys);
+        QVERIFY2(menu && menu->objectName() == QStringLiteral("actionsMenu"), keys);
         QCOMPARE(Entries(*menu), expected);
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -288,45 +288,45 @@ void TestForm1Commands::menuListsEveryActionWithItsKey()
     QVERIFY(window_->accessibleDescription().contains(QStringLiteral("F2 — діаграми")));
 }
 
-void TestForm1Commands::menuOpensOutsideTheInputsOnly()
+void TestMainWindowActions::menuOpensOutsideTheInputsOnly()
 {
     const auto rightClick = [](QWidget* widget) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(widget, &event);
         return OpenedMenu();
     };
-    for (const char* outside : {"Label1", "GroupBox2", "Panel13", "SpeedButton4", "Image1"}) {
+    for (const char* outside : {"z1Label", "conversion2Group", "a1EditPanel", "multiplyButton", "omegaIndicator"}) {
         QMenu* menu = rightClick(Named<QWidget>(*window_, outside));
-        QVERIFY2(menu && menu->objectName() == QStringLiteral("ActionsMenu"), outside);
+        QVERIFY2(menu && menu->objectName() == QStringLiteral("actionsMenu"), outside);
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
     // The input fields keep their own menu (copy, paste …).
-    QMenu* own = rightClick(Named<QLineEdit>(*window_, "Edit5"));
-    QVERIFY(own && own->objectName() != QStringLiteral("ActionsMenu"));
+    QMenu* own = rightClick(Named<QLineEdit>(*window_, "inductiveReactanceEdit"));
+    QVERIFY(own && own->objectName() != QStringLiteral("actionsMenu"));
     own->close();
 }
 
-void TestForm1Commands::copyWholeTool_data()
+void TestMainWindowActions::copyWholeTool_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("copied");
 
-    QTest::newRow("conversion 1 computed") << kConv1 + "|SB5" << "Ctrl+1"
+    QTest::newRow("conversion 1 computed") << kConv1 + "|calculateConversion1Button" << "Ctrl+1"
                                            << "F = 50 Гц; L = 100 мГн; C = 10 мкФ; ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом";
-    QTest::newRow("conversion 1, L edited: its result gone") << kConv1 + "|SB5|Edit2+7" << "Ctrl+1"
+    QTest::newRow("conversion 1, L edited: its result gone") << kConv1 + "|calculateConversion1Button|inductanceEdit+7" << "Ctrl+1"
                                            << "F = 50 Гц; L = 1007 мГн; C = 10 мкФ; ω = 314,2 1/с; XC = 318,3 Ом";
     QTest::newRow("conversion 2 not computed") << kConv2 << "Ctrl+2" << "F = 50 Гц; XL = 31,42 Ом; XC = 318,3 Ом";
-    QTest::newRow("text as typed: quotes, semicolons") << "Edit4=\"1;2\" " << "Ctrl+2"
+    QTest::newRow("text as typed: quotes, semicolons") << "frequency2Edit=\"1;2\" " << "Ctrl+2"
                                                       << "F = \"1;2\"  Гц; XL = 0 Ом; XC = 0 Ом";
-    QTest::newRow("product") << kZ + "|SB4" << "Ctrl+3"
+    QTest::newRow("product") << kZ + "|multiplyButton" << "Ctrl+3"
                              << "Z = Z1 * Z2; a1 = 3; b1 = 4; a2 = 1; b2 = 2; M1 = 5; φ1 = 53,1°; M2 = 2,236; "
                                 "φ2 = 63,4°; a = -5; b = 10; M = 11,18; φ = -63,4°";
-    QTest::newRow("complex after a reset") << kZ + "|SB4|SB10" << "Ctrl+3" << "a1 = 0; b1 = 0; a2 = 0; b2 = 0";
+    QTest::newRow("complex after a reset") << kZ + "|multiplyButton|resetComplexButton" << "Ctrl+3" << "a1 = 0; b1 = 0; a2 = 0; b2 = 0";
 }
 
-void TestForm1Commands::copyWholeTool()
+void TestMainWindowActions::copyWholeTool()
 {
     QFETCH(QString, steps);
     QFETCH(QString, keys);
@@ -339,5 +339,5 @@ void TestForm1Commands::copyWholeTool()
     QCOMPARE(InputTexts(*window_), before);
 }
 
-VELTRA_TEST_MAIN(TestForm1Commands)
-#include "tst_form1_commands.moc"
+VELTRA_TEST_MAIN(TestMainWindowActions)
+#include "tst_main_window_actions.moc"

@@ -9,7 +9,7 @@
 #include "ui/kit/bundled_fonts.h"
 #include "ui/shell/help_window.h"
 
-class TestForm3 : public QObject {
+class TestHelpWindow : public QObject {
     Q_OBJECT
 private slots:
     void windowIsFixedWithCloseButtonOnly();
@@ -25,7 +25,7 @@ private slots:
     void leftPressShowsNoDropAndLeavesTheCaret();
 };
 
-void TestForm3::windowIsFixedWithCloseButtonOnly()
+void TestHelpWindow::windowIsFixedWithCloseButtonOnly()
 {
     HelpWindow help;
     QCOMPARE(help.windowTitle(), QStringLiteral("Довідка до програми \"VELTRA-3\""));
@@ -39,16 +39,16 @@ void TestForm3::windowIsFixedWithCloseButtonOnly()
     QVERIFY(!help.windowIcon().isNull());
 }
 
-void TestForm3::controlsSitWhereDescribed_data()
+void TestHelpWindow::controlsSitWhereDescribed_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("SpeedButton9") << "SpeedButton9" << QRect(495, 303, 57, 57);
-    QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 562, 297);
-    QTest::newRow("Memo1 in Panel1") << "Memo1" << QRect(8, 8, 545, 281);
+    QTest::newRow("closeButton") << "closeButton" << QRect(495, 303, 57, 57);
+    QTest::newRow("textPanel") << "textPanel" << QRect(0, 0, 562, 297);
+    QTest::newRow("helpText in textPanel") << "helpText" << QRect(8, 8, 545, 281);
 }
 
-void TestForm3::controlsSitWhereDescribed()
+void TestHelpWindow::controlsSitWhereDescribed()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
@@ -58,34 +58,34 @@ void TestForm3::controlsSitWhereDescribed()
     QCOMPARE(control->geometry(), geometry);
 }
 
-void TestForm3::textBoxLooksAsDescribed()
+void TestHelpWindow::textBoxLooksAsDescribed()
 {
     HelpWindow help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->parentWidget(), Named<CaptionedPanel>(help, "Panel1"));
-    QCOMPARE(Named<CaptionedPanel>(help, "Panel1")->bevelOuter(), CaptionedPanel::Raised);
-    QCOMPARE(Named<CaptionedPanel>(help, "Panel1")->bevelInner(), CaptionedPanel::Lowered);
-    QVERIFY(Named<CaptionedPanel>(help, "Panel1")->caption().isEmpty());
-    QVERIFY(!Named<PictureButton>(help, "SpeedButton9")->glyph().isNull());
-    QCOMPARE(Named<PictureButton>(help, "SpeedButton9")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->parentWidget(), Named<CaptionedPanel>(help, "textPanel"));
+    QCOMPARE(Named<CaptionedPanel>(help, "textPanel")->bevelOuter(), CaptionedPanel::Raised);
+    QCOMPARE(Named<CaptionedPanel>(help, "textPanel")->bevelInner(), CaptionedPanel::Lowered);
+    QVERIFY(Named<CaptionedPanel>(help, "textPanel")->caption().isEmpty());
+    QVERIFY(!Named<PictureButton>(help, "closeButton")->glyph().isNull());
+    QCOMPARE(Named<PictureButton>(help, "closeButton")->focusPolicy(), Qt::NoFocus);
 
-    QVERIFY(Named<QPlainTextEdit>(help, "Memo1")->isReadOnly());
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->textInteractionFlags(), Qt::TextSelectableByKeyboard);
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->wordWrapMode(), QTextOption::WordWrap);
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->font().family(), QString::fromLatin1(kFontFamily));
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->font().pixelSize(), 19);
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->palette().color(QPalette::Text), QColor(128, 0, 0));
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->palette().color(QPalette::Base), QColor(192, 192, 192));
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(Named<QPlainTextEdit>(help, "helpText")->isReadOnly());
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->textInteractionFlags(), Qt::TextSelectableByKeyboard);
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->font().family(), QString::fromLatin1(kFontFamily));
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->font().pixelSize(), 19);
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->palette().color(QPalette::Text), QColor(128, 0, 0));
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->palette().color(QPalette::Base), QColor(192, 192, 192));
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->viewport()->cursor().shape(), Qt::PointingHandCursor);
     // The whole text is visible: nothing to scroll to.
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->verticalScrollBar()->maximum(), 0);
 }
 
-void TestForm3::helpTextLineByLine_data()
+void TestHelpWindow::helpTextLineByLine_data()
 {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
@@ -106,16 +106,16 @@ void TestForm3::helpTextLineByLine_data()
         QTest::addRow("line %d", i + 1) << i << QString::fromUtf8(lines[i]);
 }
 
-void TestForm3::helpTextLineByLine()
+void TestHelpWindow::helpTextLineByLine()
 {
     QFETCH(int, line);
     QFETCH(QString, text);
     HelpWindow help;
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->document()->blockCount(), 11);
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->document()->findBlockByNumber(line).text(), text);
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->document()->blockCount(), 11);
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->document()->findBlockByNumber(line).text(), text);
 }
 
-void TestForm3::closingHidesAndShowingRestores()
+void TestHelpWindow::closingHidesAndShowingRestores()
 {
     QPointer<HelpWindow> help = new HelpWindow;
     help->show();
@@ -126,7 +126,7 @@ void TestForm3::closingHidesAndShowingRestores()
 
     help->move(31, 47);
     const QPoint movedTo = help->pos();
-    QTest::mouseClick(Named<PictureButton>(*help, "SpeedButton9"), Qt::LeftButton);
+    QTest::mouseClick(Named<PictureButton>(*help, "closeButton"), Qt::LeftButton);
     QVERIFY(!help->isVisible());
 
     help->show();
@@ -135,11 +135,11 @@ void TestForm3::closingHidesAndShowingRestores()
     QVERIFY(help->close());
     QVERIFY(help);
     QVERIFY(!help->isVisible());
-    QCOMPARE(Named<QPlainTextEdit>(*help, "Memo1")->document()->blockCount(), 11);
+    QCOMPARE(Named<QPlainTextEdit>(*help, "helpText")->document()->blockCount(), 11);
     delete help;
 }
 
-void TestForm3::escapeHidesAsClosingDoes()
+void TestHelpWindow::escapeHidesAsClosingDoes()
 {
     HelpWindow help;
     help.show();
@@ -147,39 +147,39 @@ void TestForm3::escapeHidesAsClosingDoes()
     QVERIFY(QTest::qWaitForWindowActive(&help));
     help.move(40, 30);
     const QPoint movedTo = help.pos();
-    QTest::keyClick(Named<QPlainTextEdit>(help, "Memo1"), Qt::Key_Down, Qt::ShiftModifier);
-    const QString selected = Named<QPlainTextEdit>(help, "Memo1")->textCursor().selectedText();
+    QTest::keyClick(Named<QPlainTextEdit>(help, "helpText"), Qt::Key_Down, Qt::ShiftModifier);
+    const QString selected = Named<QPlainTextEdit>(help, "helpText")->textCursor().selectedText();
     QVERIFY(!selected.isEmpty());
 
-    QTest::keyClick(Named<QPlainTextEdit>(help, "Memo1"), Qt::Key_Escape);
+    QTest::keyClick(Named<QPlainTextEdit>(help, "helpText"), Qt::Key_Escape);
     QVERIFY(!help.isVisible());
 
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QCOMPARE(help.pos(), movedTo);
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->textCursor().selectedText(), selected);
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->document()->blockCount(), 11);
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->textCursor().selectedText(), selected);
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->document()->blockCount(), 11);
 }
 
-void TestForm3::focusGoesToTheTextWithCaretAtStart()
+void TestHelpWindow::focusGoesToTheTextWithCaretAtStart()
 {
     HelpWindow help;
     help.show();
     help.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&help));
-    QCOMPARE(QApplication::focusWidget(), Named<QPlainTextEdit>(help, "Memo1"));
-    QCOMPARE(Named<QPlainTextEdit>(help, "Memo1")->textCursor().position(), 0);
-    QVERIFY(!Named<QPlainTextEdit>(help, "Memo1")->textCursor().hasSelection());
+    QCOMPARE(QApplication::focusWidget(), Named<QPlainTextEdit>(help, "helpText"));
+    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->textCursor().position(), 0);
+    QVERIFY(!Named<QPlainTextEdit>(help, "helpText")->textCursor().hasSelection());
 }
 
-void TestForm3::keyboardMovesSelectsAndCopiesButNeverEdits()
+void TestHelpWindow::keyboardMovesSelectsAndCopiesButNeverEdits()
 {
     HelpWindow help;
     help.show();
     help.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&help));
-    const QString original = Named<QPlainTextEdit>(help, "Memo1")->toPlainText();
-    QPlainTextEdit* memo = Named<QPlainTextEdit>(help, "Memo1");
+    const QString original = Named<QPlainTextEdit>(help, "helpText")->toPlainText();
+    QPlainTextEdit* memo = Named<QPlainTextEdit>(help, "helpText");
 
     QTest::keyClick(memo, Qt::Key_Right);
     QTest::keyClick(memo, Qt::Key_Right);
@@ -200,12 +200,12 @@ void TestForm3::keyboardMovesSelectsAndCopiesButNeverEdits()
     QCOMPARE(memo->toPlainText(), original);
 }
 
-void TestForm3::leftPressShowsNoDropAndLeavesTheCaret()
+void TestHelpWindow::leftPressShowsNoDropAndLeavesTheCaret()
 {
     HelpWindow help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QPlainTextEdit* memo = Named<QPlainTextEdit>(help, "Memo1");
+    QPlainTextEdit* memo = Named<QPlainTextEdit>(help, "helpText");
     QWidget* text = memo->viewport();
     const QPoint middle = text->rect().center();
 
@@ -230,5 +230,5 @@ void TestForm3::leftPressShowsNoDropAndLeavesTheCaret()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-VELTRA_TEST_MAIN(TestForm3)
-#include "tst_form3.moc"
+VELTRA_TEST_MAIN(TestHelpWindow)
+#include "tst_help_window.moc"
