@@ -10,6 +10,6 @@ int main(int argc, char** argv)
     if (const std::optional<int> exitCode = HandleCommandLine(argc, argv, stdout, stderr)) {
         return *exitCode;
     }
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     return RunStartup(app);
 }

@@ -10,9 +10,9 @@
 
 #include "tests/support/failure_box_watcher.h"
 #include "resident_memory.h"
-#include "tests/support/form_fixture.h"
+#include "tests/support/main_window_fixture.h"
 #include "ui/kit/clock_label.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VELTRA_SANITIZED 1
@@ -22,7 +22,7 @@
 #endif
 #endif
 
-class TestClockTicks : public FormFixture {
+class TestClockTicks : public MainWindowFixture {
     Q_OBJECT
 private slots:
     void manyTicksKeepMemoryBounded();
@@ -31,10 +31,10 @@ private slots:
 namespace {
 
 // Runs the event loop until the clock has ticked `count` more times (or a minute passed).
-int RunTicks(TabcClockLabel& clock, int count) {
+int RunTicks(ClockLabel& clock, int count) {
     int ticks = 0;
     QEventLoop loop;
-    const auto connection = QObject::connect(&clock, &TabcClockLabel::Ticked, &loop, [&] {
+    const auto connection = QObject::connect(&clock, &ClockLabel::Ticked, &loop, [&] {
         if (++ticks == count) loop.quit();
     });
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
@@ -53,7 +53,7 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
 
     QDateTime now(QDate(2001, 12, 14), QTime(23, 59, 0));
     const ClockForms forms;
-    TabcClockLabel& clock = *Named<TabcClockLabel>(*form_, "abcClockLabel1");
+    ClockLabel& clock = *Named<ClockLabel>(*window_, "clock");
     clock.SetClockForms(forms);
     clock.SetTimeSource([&now] {
         now = now.addSecs(1);
@@ -67,7 +67,7 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
     const auto after = ResidentMemoryKb();
 
     QCOMPARE(clock.text(), FormatClockText(now, forms));
-    QVERIFY2(clock.geometry().right() < form_->width(), "the clock stays inside the window");
+    QVERIFY2(clock.geometry().right() < window_->width(), "the clock stays inside the window");
     QVERIFY2(boxes.TakeSeen().isEmpty(), "no failure box");
     if (!warm || !after) QSKIP("no /proc/self/status: memory not measured");
 #ifdef VELTRA_SANITIZED

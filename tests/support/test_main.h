@@ -1,7 +1,7 @@
 #pragma once
 // The one Qt Test entry point of the window tests: the program's own
 // application object, on the offscreen platform unless another is asked for.
-// A test class with a static PrepareApplication(TApplication&) gets it called
+// A test class with a static PrepareApplication(Application&) gets it called
 // first.
 
 #include <QTest>
@@ -9,7 +9,7 @@
 #include "ui/kit/application.h"
 
 template <class Test>
-void PrepareTestApplication(TApplication& app)
+void PrepareTestApplication(Application& app)
 {
     if constexpr (requires { Test::PrepareApplication(app); }) {
         Test::PrepareApplication(app);
@@ -22,14 +22,14 @@ void PrepareTestApplication(TApplication& app)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                  \
             qputenv("QT_QPA_PLATFORM", "offscreen");                           \
         }                                                                      \
-        TApplication app(argc, argv);                                          \
+        Application app(argc, argv);                                          \
         PrepareTestApplication<TestClass>(app);                                \
         TestClass test;                                                        \
         return QTest::qExec(&test, argc, argv);                                \
     }
 
 // A window's control by its object name, as the tests know the controls; the
-// forms keep their generated members to themselves. A missing one ends the run.
+// windows keep their generated members to themselves. A missing one ends the run.
 template <class T>
 T* Named(const QObject& window, const char* name)
 {

@@ -138,7 +138,7 @@ wait_main_state() {
   esac
 }
 
-# Conversion 1 of the main window: F, L, C typed into Edit1 to Edit3, SpeedButton5 clicked.
+# Conversion 1 of the main window: F, L, C typed into frequencyEdit to capacitanceEdit, calculateConversion1Button clicked.
 enter() { xdotool mousemove --window "$main" "$1" "$2" click 1 key ctrl+a type --delay 30 -- "$3"; }
 calculate() {
   enter 120 52 50

@@ -17,13 +17,13 @@ const QString kPngFilter = QStringLiteral("Зображення PNG (*.png)");
 const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 
 // A view that was never laid out still saves at a readable size.
-QSize PictureSize(const TDiagramView& view)
+QSize PictureSize(const DiagramView& view)
 {
     const QSize size = view.size();
     return size.width() >= view.minimumWidth() && size.height() >= view.minimumHeight() ? size : QSize(800, 560);
 }
 
-QString WritePng(const TDiagramView& view, QSaveFile& file, const QSize& size)
+QString WritePng(const DiagramView& view, QSaveFile& file, const QSize& size)
 {
     const qreal ratio = std::max<qreal>(1, view.devicePixelRatioF());
     QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
@@ -41,9 +41,9 @@ QString WritePng(const TDiagramView& view, QSaveFile& file, const QSize& size)
 
 } // namespace
 
-TSaveChoices DiagramSaveDialogs()
+SaveChoices DiagramSaveDialogs()
 {
-    TSaveChoices choices = SaveQuestionBoxes(QStringLiteral("Зберегти як"));
+    SaveChoices choices = SaveQuestionBoxes(QStringLiteral("Зберегти як"));
     choices.chooseFile = [](QWidget* parent, const QString& suggested) {
         QString filter = kSvgAvailable && suggested.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
                              ? kSvgFilter
@@ -59,7 +59,7 @@ TSaveChoices DiagramSaveDialogs()
     return choices;
 }
 
-QString WriteDiagram(const TDiagramView& view, const QString& path)
+QString WriteDiagram(const DiagramView& view, const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!kSvgAvailable && suffix != QStringLiteral("png"))
@@ -76,7 +76,7 @@ QString WriteDiagram(const TDiagramView& view, const QString& path)
     return error;
 }
 
-QString SaveDiagramAs(QWidget* parent, const TDiagramView& view, const QString& folder, const TSaveChoices& choices)
+QString SaveDiagramAs(QWidget* parent, const DiagramView& view, const QString& folder, const SaveChoices& choices)
 {
     return SaveAsked(
         parent, QDir(folder).filePath(view.FileStem() + QStringLiteral(".png")), choices,

@@ -1,18 +1,18 @@
 #pragma once
-// Saving a view as PNG or SVG, asking as TSaveChoices says.
+// Saving a view as PNG or SVG, asking as SaveChoices says.
 
 #include <QString>
 
 #include "ui/kit/save_choices.h"
 
 class QWidget;
-class TDiagramView;
+class DiagramView;
 
 // The file dialog (PNG or SVG) and the message boxes.
-TSaveChoices DiagramSaveDialogs();
+SaveChoices DiagramSaveDialogs();
 
 // PNG or SVG (where the build has SVG) by the path's suffix, at the view's size. Returns what went wrong, or empty.
-QString WriteDiagram(const TDiagramView& view, const QString& path);
+QString WriteDiagram(const DiagramView& view, const QString& path);
 
 // Asks, writes, reports; the path written, or empty when nothing was written.
-QString SaveDiagramAs(QWidget* parent, const TDiagramView& view, const QString& folder, const TSaveChoices& choices);
+QString SaveDiagramAs(QWidget* parent, const DiagramView& view, const QString& folder, const SaveChoices& choices);

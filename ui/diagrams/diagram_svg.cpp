@@ -8,7 +8,7 @@
 
 const bool kSvgAvailable = true;
 
-QString WriteSvg(const TDiagramView& view, QSaveFile& file, const QSize& size)
+QString WriteSvg(const DiagramView& view, QSaveFile& file, const QSize& size)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);

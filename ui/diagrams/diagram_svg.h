@@ -6,9 +6,9 @@
 
 class QSaveFile;
 class QSize;
-class TDiagramView;
+class DiagramView;
 
 extern const bool kSvgAvailable;
 
 // Returns what went wrong, or empty.
-QString WriteSvg(const TDiagramView& view, QSaveFile& file, const QSize& size);
+QString WriteSvg(const DiagramView& view, QSaveFile& file, const QSize& size);

@@ -12,14 +12,14 @@ namespace {
 // A screen reader announces a drawing as a picture, then its name and description.
 QAccessibleInterface* DrawingAccessible(const QString&, QObject* object)
 {
-    if (auto* view = qobject_cast<TDiagramView*>(object))
+    if (auto* view = qobject_cast<DiagramView*>(object))
         return new QAccessibleWidget(view, QAccessible::Graphic);
     return nullptr;
 }
 
 } // namespace
 
-TDiagramView::TDiagramView(const QString& name, QWidget* parent) : QWidget(parent), name_(name)
+DiagramView::DiagramView(const QString& name, QWidget* parent) : QWidget(parent), name_(name)
 {
     setMinimumSize(320, 240);
     // Tab reaches the drawing, so that a screen reader reads its description.
@@ -28,7 +28,7 @@ TDiagramView::TDiagramView(const QString& name, QWidget* parent) : QWidget(paren
     Q_UNUSED(installed);
 }
 
-void TDiagramView::paintEvent(QPaintEvent*)
+void DiagramView::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -41,7 +41,7 @@ void TDiagramView::paintEvent(QPaintEvent*)
     }
 }
 
-void TDiagramView::Render(QPainter& painter, const QRectF& area) const
+void DiagramView::Render(QPainter& painter, const QRectF& area) const
 {
     painter.save();
     painter.setFont(font());
@@ -53,7 +53,7 @@ void TDiagramView::Render(QPainter& painter, const QRectF& area) const
     painter.restore();
 }
 
-void TDiagramView::Refresh(const std::string& description)
+void DiagramView::Refresh(const std::string& description)
 {
     setAccessibleDescription(QString::fromStdString(description));
     update();

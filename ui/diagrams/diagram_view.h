@@ -7,10 +7,10 @@
 
 class QPainter;
 
-class TDiagramView : public QWidget {
+class DiagramView : public QWidget {
     Q_OBJECT
 public:
-    TDiagramView(const QString& name, QWidget* parent);
+    DiagramView(const QString& name, QWidget* parent);
 
     // Paper, then the drawing or, when empty, the view's name and why it is empty.
     void Render(QPainter& painter, const QRectF& area) const;

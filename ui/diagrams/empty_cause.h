@@ -1,4 +1,4 @@
 #pragma once
 // Why a diagram has nothing to draw: no result yet, or the result was cleared.
 
-enum class TEmptyCause { NoResultYet, ResultCleared };
+enum class EmptyCause { NoResultYet, ResultCleared };

@@ -31,7 +31,7 @@ std::string Inputs(double l, double c)
 }
 
 // A labelled tick every 1, 2, 5, 10, 20, 50… decades, at most eight gaps.
-std::vector<TDecadeTick> Ticks(int low, int high)
+std::vector<DecadeTick> Ticks(int low, int high)
 {
     int step = 1;
     for (int scale = 1; (high - low) / step > 8; scale *= 10) {
@@ -41,7 +41,7 @@ std::vector<TDecadeTick> Ticks(int low, int high)
                 break;
         }
     }
-    std::vector<TDecadeTick> ticks;
+    std::vector<DecadeTick> ticks;
     const int first = low >= 0 ? (low + step - 1) / step * step : -((-low) / step * step);
     for (int k = first; k <= high; k += step)
         ticks.push_back({k, ShownNumber(std::pow(10.0, k))});
@@ -49,9 +49,9 @@ std::vector<TDecadeTick> Ticks(int low, int high)
 }
 
 // The reactances give 0 where a point cannot be drawn.
-std::vector<TPlotPoint> Curve(int low, int high, double (*reactance)(double, double), double element)
+std::vector<PlotPoint> Curve(int low, int high, double (*reactance)(double, double), double element)
 {
-    std::vector<TPlotPoint> points;
+    std::vector<PlotPoint> points;
     const int count = (high - low) * kPointsPerDecade;
     for (int i = 0; i <= count; ++i) {
         const long double exponent = low + static_cast<long double>(i) / kPointsPerDecade;
@@ -63,7 +63,7 @@ std::vector<TPlotPoint> Curve(int low, int high, double (*reactance)(double, dou
     return points;
 }
 
-void FitReactanceAxis(TFrequencyCharacteristic& d)
+void FitReactanceAxis(FrequencyCharacteristic& d)
 {
     double low = DBL_MAX;
     double high = DBL_MIN;
@@ -72,7 +72,7 @@ void FitReactanceAxis(TFrequencyCharacteristic& d)
         high = std::max(high, x);
     };
     for (const auto* points : {&d.xl, &d.xc, &d.enteredPoints})
-        for (const TPlotPoint& p : *points)
+        for (const PlotPoint& p : *points)
             take(p.x);
     if (d.resonanceReactance > 0)
         take(d.resonanceReactance);
@@ -83,7 +83,7 @@ void FitReactanceAxis(TFrequencyCharacteristic& d)
     d.xTicks = Ticks(d.xDecadeLow, d.xDecadeHigh);
 }
 
-std::string Description(const TFrequencyCharacteristic& d, const calc::TConversion1Result& result)
+std::string Description(const FrequencyCharacteristic& d, const calc::TConversion1Result& result)
 {
     std::string text = "Частотна характеристика: XL = 2πfL і XC = 1/(2πfC) у логарифмічному масштабі, " + d.subtitle
         + "; частота від " + ShownNumber(std::pow(10.0, d.fDecadeLow)) + " до " + ShownNumber(std::pow(10.0, d.fDecadeHigh))
@@ -105,10 +105,10 @@ std::string Description(const TFrequencyCharacteristic& d, const calc::TConversi
 
 } // namespace
 
-TFrequencyCharacteristic EmptyFrequencyCharacteristic(TEmptyCause cause)
+FrequencyCharacteristic EmptyFrequencyCharacteristic(EmptyCause cause)
 {
-    TFrequencyCharacteristic d;
-    d.emptyReason = cause == TEmptyCause::NoResultYet
+    FrequencyCharacteristic d;
+    d.emptyReason = cause == EmptyCause::NoResultYet
         ? "Ще немає результату перетворення 1. Обчисліть його в головному вікні — тут з'являться XL(f) і XC(f)."
         : "Результати перетворення 1 очищено: змінилися вхідні дані або їх скинуто. "
           "Обчисліть перетворення 1 знову в головному вікні.";
@@ -116,12 +116,12 @@ TFrequencyCharacteristic EmptyFrequencyCharacteristic(TEmptyCause cause)
     return d;
 }
 
-TFrequencyCharacteristic MakeFrequencyCharacteristic(const calc::TConversion1Result& result)
+FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::TConversion1Result& result)
 {
     const double f = result.F;
     const double l = result.L;
     const double c = result.C;
-    TFrequencyCharacteristic d;
+    FrequencyCharacteristic d;
     d.subtitle = Inputs(l, c);
     if (!(l > 0) || !(c > 0)) {
         d.emptyReason = "Частотна характеристика потребує додатних L і C; введено " + d.subtitle + ".";

@@ -14,41 +14,41 @@ inline constexpr int kPointsPerDecade = 8;
 inline constexpr int kLowestDecade = -307;
 inline constexpr int kHighestDecade = 308;
 
-struct TPlotPoint {
+struct PlotPoint {
     double f = 0;  // Hz
     double x = 0;  // ohms
 };
 
-struct TDecadeTick {
+struct DecadeTick {
     int decade = 0;  // the tick stands at 10^decade
     std::string text;
 };
 
-struct TFrequencyMark {
+struct FrequencyMark {
     bool shown = false;
     double f = 0;
     std::string label;  // "F = 50 Гц"
 };
 
-struct TFrequencyCharacteristic {
+struct FrequencyCharacteristic {
     bool empty = true;
     std::string emptyReason;
     std::string title;
     std::string subtitle;  // "L = 100 мГн, C = 10 мкФ"
     int fDecadeLow = 0, fDecadeHigh = 0;  // horizontal axis, Hz
     int xDecadeLow = 0, xDecadeHigh = 0;  // vertical axis, ohms
-    std::vector<TDecadeTick> fTicks, xTicks;
+    std::vector<DecadeTick> fTicks, xTicks;
     // Points outside the normal double range are left out, never kept as infinities.
-    std::vector<TPlotPoint> xl, xc;
-    TFrequencyMark entered;  // F
-    std::vector<TPlotPoint> enteredPoints;  // XL and XC at F, where they can be drawn
-    TFrequencyMark resonance;  // f0
+    std::vector<PlotPoint> xl, xc;
+    FrequencyMark entered;  // F
+    std::vector<PlotPoint> enteredPoints;  // XL and XC at F, where they can be drawn
+    FrequencyMark resonance;  // f0
     double resonanceReactance = 0;  // XL = XC at f0
     std::vector<std::string> notes;
     std::string description;
 };
 
-TFrequencyCharacteristic EmptyFrequencyCharacteristic(TEmptyCause cause);
+FrequencyCharacteristic EmptyFrequencyCharacteristic(EmptyCause cause);
 
 // From the inputs as the conversion read them (F in Hz, L in mH, C in µF) and its results.
-TFrequencyCharacteristic MakeFrequencyCharacteristic(const calc::TConversion1Result& result);
+FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::TConversion1Result& result);

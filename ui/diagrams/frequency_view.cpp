@@ -20,7 +20,7 @@ const QColor& kXCColour = paint::kRed;
 const QColor& kFColour = paint::kInk;
 const QColor& kF0Colour = paint::kGreen;
 
-QStringList Notes(const TFrequencyCharacteristic& model)
+QStringList Notes(const FrequencyCharacteristic& model)
 {
     QStringList lines;
     for (const std::string& note : model.notes)
@@ -28,11 +28,11 @@ QStringList Notes(const TFrequencyCharacteristic& model)
     return lines;
 }
 
-QPolygonF Polyline(const std::vector<TPlotPoint>& points, const TFrequencyView& view, const QRectF& plot)
+QPolygonF Polyline(const std::vector<PlotPoint>& points, const FrequencyView& view, const QRectF& plot)
 {
     QPolygonF line;
     line.reserve(static_cast<qsizetype>(points.size()));
-    for (const TPlotPoint& p : points)
+    for (const PlotPoint& p : points)
         line << view.PointIn(plot, p.f, p.x);
     return line;
 }
@@ -64,27 +64,27 @@ void Mark(QPainter& painter, const QRectF& plot, double x, int row, bool leftwar
 
 } // namespace
 
-TFrequencyView::TFrequencyView(QWidget* parent) : TDiagramView(QStringLiteral("Частотна характеристика"), parent)
+FrequencyView::FrequencyView(QWidget* parent) : DiagramView(QStringLiteral("Частотна характеристика"), parent)
 {
-    SetCharacteristic(EmptyFrequencyCharacteristic(TEmptyCause::NoResultYet));
+    SetCharacteristic(EmptyFrequencyCharacteristic(EmptyCause::NoResultYet));
 }
 
-void TFrequencyView::SetCharacteristic(TFrequencyCharacteristic characteristic)
+void FrequencyView::SetCharacteristic(FrequencyCharacteristic characteristic)
 {
     model_ = std::move(characteristic);
     Refresh(model_.description);
 }
 
-QString TFrequencyView::FileStem() const
+QString FrequencyView::FileStem() const
 {
     return QStringLiteral("chastotna-kharakterystyka");
 }
 
-QRectF TFrequencyView::PlotIn(const QRectF& area) const
+QRectF FrequencyView::PlotIn(const QRectF& area) const
 {
     const QFontMetricsF metrics(paint::Font(font(), 13));
     double tickWidth = 0;
-    for (const TDecadeTick& tick : model_.xTicks)
+    for (const DecadeTick& tick : model_.xTicks)
         tickWidth = std::max(tickWidth, metrics.horizontalAdvance(paint::Text(tick.text)));
     double notesHeight = 0;
     for (const QString& line : Notes(model_))
@@ -94,14 +94,14 @@ QRectF TFrequencyView::PlotIn(const QRectF& area) const
     return area.adjusted(left, kHeaderBand, -18, -bottom);
 }
 
-QPointF TFrequencyView::PointIn(const QRectF& plot, double f, double x) const
+QPointF FrequencyView::PointIn(const QRectF& plot, double f, double x) const
 {
     const double u = (std::log10(f) - model_.fDecadeLow) / (model_.fDecadeHigh - model_.fDecadeLow);
     const double v = (std::log10(x) - model_.xDecadeLow) / (model_.xDecadeHigh - model_.xDecadeLow);
     return {plot.left() + u * plot.width(), plot.bottom() - v * plot.height()};
 }
 
-void TFrequencyView::Draw(QPainter& painter, const QRectF& area) const
+void FrequencyView::Draw(QPainter& painter, const QRectF& area) const
 {
     const QFont base = font();
     const QFont small = paint::Font(base, 13);
@@ -133,18 +133,18 @@ void TFrequencyView::Draw(QPainter& painter, const QRectF& area) const
         for (int k = model_.fDecadeLow; k <= model_.fDecadeHigh; ++k)
             painter.drawLine(QPointF(column(k), plot.top()), QPointF(column(k), plot.bottom()));
     else
-        for (const TDecadeTick& tick : model_.fTicks)
+        for (const DecadeTick& tick : model_.fTicks)
             painter.drawLine(QPointF(column(tick.decade), plot.top()), QPointF(column(tick.decade), plot.bottom()));
     if (xSpan <= kGridEveryDecade)
         for (int k = model_.xDecadeLow; k <= model_.xDecadeHigh; ++k)
             painter.drawLine(QPointF(plot.left(), row(k)), QPointF(plot.right(), row(k)));
     else
-        for (const TDecadeTick& tick : model_.xTicks)
+        for (const DecadeTick& tick : model_.xTicks)
             painter.drawLine(QPointF(plot.left(), row(tick.decade)), QPointF(plot.right(), row(tick.decade)));
 
     painter.setPen(QPen(paint::kFaint, 1));
     painter.drawRect(plot);
-    for (const TDecadeTick& tick : model_.fTicks) {
+    for (const DecadeTick& tick : model_.fTicks) {
         const double x = column(tick.decade);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + kTickLength));
         painter.setPen(paint::kInk);
@@ -152,7 +152,7 @@ void TFrequencyView::Draw(QPainter& painter, const QRectF& area) const
                          paint::Text(tick.text));
         painter.setPen(QPen(paint::kFaint, 1));
     }
-    for (const TDecadeTick& tick : model_.xTicks) {
+    for (const DecadeTick& tick : model_.xTicks) {
         const double y = row(tick.decade);
         painter.drawLine(QPointF(plot.left() - kTickLength, y), QPointF(plot.left(), y));
         painter.setPen(paint::kInk);
@@ -184,7 +184,7 @@ void TFrequencyView::Draw(QPainter& painter, const QRectF& area) const
              paint::Text(model_.entered.label));
         painter.setPen(Qt::NoPen);
         painter.setBrush(kFColour);
-        for (const TPlotPoint& p : model_.enteredPoints)
+        for (const PlotPoint& p : model_.enteredPoints)
             painter.drawEllipse(PointIn(plot, p.f, p.x), 4.0, 4.0);
     }
     if (model_.resonance.shown) {

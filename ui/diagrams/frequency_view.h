@@ -5,13 +5,13 @@
 #include "ui/diagrams/diagram_view.h"
 #include "ui/diagrams/frequency_model.h"
 
-class TFrequencyView : public TDiagramView {
+class FrequencyView : public DiagramView {
     Q_OBJECT
 public:
-    explicit TFrequencyView(QWidget* parent = nullptr);
+    explicit FrequencyView(QWidget* parent = nullptr);
 
-    void SetCharacteristic(TFrequencyCharacteristic characteristic);
-    const TFrequencyCharacteristic& Characteristic() const { return model_; }
+    void SetCharacteristic(FrequencyCharacteristic characteristic);
+    const FrequencyCharacteristic& Characteristic() const { return model_; }
 
     bool IsEmpty() const override { return model_.empty; }
     QString FileStem() const override;
@@ -25,5 +25,5 @@ protected:
     std::string EmptyReason() const override { return model_.emptyReason; }
 
 private:
-    TFrequencyCharacteristic model_;
+    FrequencyCharacteristic model_;
 };

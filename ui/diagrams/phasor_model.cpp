@@ -14,10 +14,10 @@ std::string Degrees(const std::string& text)
     return text + "°";
 }
 
-TPhasor MakePhasor(const char* name, double re, double im, const std::string& modulusText,
+Phasor MakePhasor(const char* name, double re, double im, const std::string& modulusText,
                    const std::string& fieldAngleText)
 {
-    TPhasor p;
+    Phasor p;
     p.name = name;
     p.re = re;
     p.im = im;
@@ -36,20 +36,20 @@ TPhasor MakePhasor(const char* name, double re, double im, const std::string& mo
 
 // Divides by the largest component first, so that no square or sum can overflow or
 // lose a subnormal value; the longest arrow then gets length 1.
-void FitToScale(std::array<TPhasor, 3>& phasors, std::string& scaleText)
+void FitToScale(std::array<Phasor, 3>& phasors, std::string& scaleText)
 {
     double largest = 0;
-    for (const TPhasor& p : phasors)
+    for (const Phasor& p : phasors)
         largest = std::max({largest, std::fabs(p.re), std::fabs(p.im)});
     if (largest == 0) {
-        for (TPhasor& p : phasors)
+        for (Phasor& p : phasors)
             p.dot = true;
         scaleText = phasors.front().modulusText;
         return;
     }
     double longest = 0;
-    const TPhasor* longestPhasor = &phasors.front();
-    for (TPhasor& p : phasors) {
+    const Phasor* longestPhasor = &phasors.front();
+    for (Phasor& p : phasors) {
         p.x = p.re / largest;
         p.y = p.im / largest;
         const double length = std::hypot(p.x, p.y);
@@ -58,7 +58,7 @@ void FitToScale(std::array<TPhasor, 3>& phasors, std::string& scaleText)
             longestPhasor = &p;
         }
     }
-    for (TPhasor& p : phasors) {
+    for (Phasor& p : phasors) {
         p.x /= longest;
         p.y /= longest;
         p.dot = std::hypot(p.x, p.y) < kShortestArrow;
@@ -66,10 +66,10 @@ void FitToScale(std::array<TPhasor, 3>& phasors, std::string& scaleText)
     scaleText = longestPhasor->modulusText;
 }
 
-std::string AngleNote(const std::array<TPhasor, 3>& phasors)
+std::string AngleNote(const std::array<Phasor, 3>& phasors)
 {
     std::string list;
-    for (const TPhasor& p : phasors) {
+    for (const Phasor& p : phasors) {
         if (!p.angleDiffers)
             continue;
         if (!list.empty())
@@ -81,10 +81,10 @@ std::string AngleNote(const std::array<TPhasor, 3>& phasors)
     return "Кут у полі — арктангенс b/a; тут — повний аргумент (" + list + ")";
 }
 
-std::string Description(const TPhasorDiagram& d)
+std::string Description(const PhasorDiagram& d)
 {
     std::string text = "Векторна діаграма " + d.title + ", масштаб: найдовша стрілка — модуль " + d.scaleText + ".";
-    for (const TPhasor& p : d.phasors) {
+    for (const Phasor& p : d.phasors) {
         text += " " + p.name + " = " + p.valueText + ", модуль " + p.modulusText;
         if (p.argumentText.empty())
             text += ", точка в початку координат.";
@@ -100,10 +100,10 @@ std::string Description(const TPhasorDiagram& d)
 
 } // namespace
 
-TPhasorDiagram EmptyPhasorDiagram(TEmptyCause cause)
+PhasorDiagram EmptyPhasorDiagram(EmptyCause cause)
 {
-    TPhasorDiagram d;
-    d.emptyReason = cause == TEmptyCause::NoResultYet
+    PhasorDiagram d;
+    d.emptyReason = cause == EmptyCause::NoResultYet
         ? "Ще немає результату дій над комплексними числами. Виконайте дію в головному вікні — "
           "тут з'являться Z1, Z2 і Z."
         : "Результати дій над комплексними числами очищено: змінилися вхідні дані або їх скинуто. "
@@ -112,9 +112,9 @@ TPhasorDiagram EmptyPhasorDiagram(TEmptyCause cause)
     return d;
 }
 
-TPhasorDiagram MakePhasorDiagram(const calc::TComplexResult& result)
+PhasorDiagram MakePhasorDiagram(const calc::TComplexResult& result)
 {
-    TPhasorDiagram d;
+    PhasorDiagram d;
     d.empty = false;
     d.title = kTitles[result.Op];
     d.phasors = {MakePhasor("Z1", result.A1, result.B1, result.M1Text, result.Angle1Text),

@@ -12,7 +12,7 @@
 // An arrow shorter than this share of the largest one is drawn as a dot.
 inline constexpr double kShortestArrow = 0.04;
 
-struct TPhasor {
+struct Phasor {
     std::string name;  // "Z1", "Z2", "Z"
     double re = 0, im = 0;
     // End point with the largest modulus at length 1; y grows upwards.
@@ -25,17 +25,17 @@ struct TPhasor {
     bool angleDiffers = false;    // the field's angle is not the direction drawn
 };
 
-struct TPhasorDiagram {
+struct PhasorDiagram {
     bool empty = true;
     std::string emptyReason;
     std::string title;  // "Z = Z1 + Z2"
-    std::array<TPhasor, 3> phasors;
+    std::array<Phasor, 3> phasors;
     std::string scaleText;  // the modulus that length 1 stands for
     std::string angleNote;  // one line, only when some field's angle differs from its arrow
     std::string description;
 };
 
-TPhasorDiagram EmptyPhasorDiagram(TEmptyCause cause);
+PhasorDiagram EmptyPhasorDiagram(EmptyCause cause);
 
 // Texts come from ShownNumber, so the separator is the one the result fields used.
-TPhasorDiagram MakePhasorDiagram(const calc::TComplexResult& result);
+PhasorDiagram MakePhasorDiagram(const calc::TComplexResult& result);

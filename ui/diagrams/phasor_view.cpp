@@ -53,7 +53,7 @@ int Crossings(const QLineF& line, const QRectF& box)
     return count;
 }
 
-struct TObstacles {
+struct Obstacles {
     std::vector<QRectF> labels;
     std::vector<QLineF> arrows;
     std::vector<QLineF> axes;
@@ -62,7 +62,7 @@ struct TObstacles {
 // In one of the four corners beside the tip, the one that covers least of the
 // other labels, the arrows and the axes; the corner away from the origin first.
 QRectF LabelBox(const QPointF& tip, const QPointF& direction, const QSizeF& size, const QRectF& area,
-                const TObstacles& obstacles)
+                const Obstacles& obstacles)
 {
     const double gap = 7;
     const double outX = direction.x() >= 0 ? 1 : -1;
@@ -90,12 +90,12 @@ QRectF LabelBox(const QPointF& tip, const QPointF& direction, const QSizeF& size
     return best;
 }
 
-QString Caption(const TPhasor& p)
+QString Caption(const Phasor& p)
 {
     return paint::Text(p.name + " = " + p.valueText);
 }
 
-QString Detail(const TPhasor& p)
+QString Detail(const Phasor& p)
 {
     std::string detail = "|" + p.name + "| = " + p.modulusText;
     if (!p.argumentText.empty())
@@ -105,23 +105,23 @@ QString Detail(const TPhasor& p)
 
 } // namespace
 
-TPhasorView::TPhasorView(QWidget* parent) : TDiagramView(QStringLiteral("Векторна діаграма"), parent)
+PhasorView::PhasorView(QWidget* parent) : DiagramView(QStringLiteral("Векторна діаграма"), parent)
 {
-    SetDiagram(EmptyPhasorDiagram(TEmptyCause::NoResultYet));
+    SetDiagram(EmptyPhasorDiagram(EmptyCause::NoResultYet));
 }
 
-void TPhasorView::SetDiagram(TPhasorDiagram diagram)
+void PhasorView::SetDiagram(PhasorDiagram diagram)
 {
     diagram_ = std::move(diagram);
     Refresh(diagram_.description);
 }
 
-QString TPhasorView::FileStem() const
+QString PhasorView::FileStem() const
 {
     return QStringLiteral("vektorna-diahrama");
 }
 
-QStringList TPhasorView::FootLines() const
+QStringList PhasorView::FootLines() const
 {
     QStringList lines{paint::Text("Радіус кола — модуль " + diagram_.scaleText + " (найбільший із трьох)")};
     if (!diagram_.angleNote.empty())
@@ -129,7 +129,7 @@ QStringList TPhasorView::FootLines() const
     return lines;
 }
 
-TPhasorView::TPlane TPhasorView::PlaneIn(const QRectF& area) const
+PhasorView::Plane PhasorView::PlaneIn(const QRectF& area) const
 {
     QFont foot = paint::Font(font(), 13);
     const QFontMetricsF metrics(foot);
@@ -142,14 +142,14 @@ TPhasorView::TPlane TPhasorView::PlaneIn(const QRectF& area) const
     return {band.center(), std::max(radius, 1.0)};
 }
 
-QPointF TPhasorView::TipIn(const QRectF& area, int phasor) const
+QPointF PhasorView::TipIn(const QRectF& area, int phasor) const
 {
-    const TPlane plane = PlaneIn(area);
-    const TPhasor& p = diagram_.phasors.at(phasor);
+    const Plane plane = PlaneIn(area);
+    const Phasor& p = diagram_.phasors.at(phasor);
     return plane.origin + QPointF(p.x, -p.y) * plane.radius;
 }
 
-void TPhasorView::Draw(QPainter& painter, const QRectF& area) const
+void PhasorView::Draw(QPainter& painter, const QRectF& area) const
 {
     const QFont base = font();
     paint::Title(painter, area, paint::Text(diagram_.title));
@@ -157,7 +157,7 @@ void TPhasorView::Draw(QPainter& painter, const QRectF& area) const
     painter.setFont(paint::Font(base, 13));
     paint::FootLines(painter, area.adjusted(8, 0, -8, -6), FootLines());
 
-    const TPlane plane = PlaneIn(area);
+    const Plane plane = PlaneIn(area);
     const QPointF o = plane.origin;
     const double r = plane.radius;
 
@@ -175,7 +175,7 @@ void TPhasorView::Draw(QPainter& painter, const QRectF& area) const
 
     // Z first and widest, Z1 last and narrowest: arrows that coincide stay visible as stripes.
     for (int i = 2; i >= 0; --i) {
-        const TPhasor& p = diagram_.phasors[i];
+        const Phasor& p = diagram_.phasors[i];
         const QPointF tip = TipIn(area, i);
         const QColor& colour = ColourOf(i);
         if (p.dot) {
@@ -194,14 +194,14 @@ void TPhasorView::Draw(QPainter& painter, const QRectF& area) const
     const QFont detailFont = paint::Font(base, 13);
     const QFontMetricsF captionMetrics(captionFont);
     const QFontMetricsF detailMetrics(detailFont);
-    TObstacles obstacles;
+    Obstacles obstacles;
     obstacles.axes = {QLineF(o - QPointF(r + kAxisOverhang, 0), o + QPointF(r + kAxisOverhang, 0)),
                       QLineF(o - QPointF(0, r + kAxisOverhang), o + QPointF(0, r + kAxisOverhang))};
     for (int i = 0; i < 3; ++i)
         if (!diagram_.phasors[i].dot)
             obstacles.arrows.emplace_back(o, TipIn(area, i));
     for (int i = 0; i < 3; ++i) {
-        const TPhasor& p = diagram_.phasors[i];
+        const Phasor& p = diagram_.phasors[i];
         const QString caption = Caption(p);
         const QString detail = Detail(p);
         const QSizeF size(std::max(captionMetrics.horizontalAdvance(caption), detailMetrics.horizontalAdvance(detail)) + 6,

@@ -5,23 +5,23 @@
 #include "ui/diagrams/diagram_view.h"
 #include "ui/diagrams/phasor_model.h"
 
-class TPhasorView : public TDiagramView {
+class PhasorView : public DiagramView {
     Q_OBJECT
 public:
-    explicit TPhasorView(QWidget* parent = nullptr);
+    explicit PhasorView(QWidget* parent = nullptr);
 
-    void SetDiagram(TPhasorDiagram diagram);
-    const TPhasorDiagram& Diagram() const { return diagram_; }
+    void SetDiagram(PhasorDiagram diagram);
+    const PhasorDiagram& Diagram() const { return diagram_; }
 
     bool IsEmpty() const override { return diagram_.empty; }
     QString FileStem() const override;
 
     // Where the origin lies and how long length 1 is, when drawn into this area.
-    struct TPlane {
+    struct Plane {
         QPointF origin;
         double radius = 0;
     };
-    TPlane PlaneIn(const QRectF& area) const;
+    Plane PlaneIn(const QRectF& area) const;
     QPointF TipIn(const QRectF& area, int phasor) const;
 
 protected:
@@ -31,5 +31,5 @@ protected:
 private:
     QStringList FootLines() const;
 
-    TPhasorDiagram diagram_;
+    PhasorDiagram diagram_;
 };

@@ -1,14 +1,14 @@
 #include "ui/history/history_model.h"
 
-THistoryModel::THistoryModel(QObject* parent) : QAbstractTableModel(parent) {}
+HistoryModel::HistoryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-QStringList THistoryModel::Headers()
+QStringList HistoryModel::Headers()
 {
     return {QStringLiteral("Час"), QStringLiteral("Інструмент"), QStringLiteral("Дія"), QStringLiteral("Введено"),
             QStringLiteral("Результати")};
 }
 
-void THistoryModel::Add(const QStringList& row)
+void HistoryModel::Add(const QStringList& row)
 {
     if (rows_.size() >= kLimit) {
         beginRemoveRows({}, 0, 0);
@@ -20,24 +20,24 @@ void THistoryModel::Add(const QStringList& row)
     endInsertRows();
 }
 
-int THistoryModel::rowCount(const QModelIndex& parent) const
+int HistoryModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int THistoryModel::columnCount(const QModelIndex& parent) const
+int HistoryModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant THistoryModel::data(const QModelIndex& index, int role) const
+QVariant HistoryModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     return rows_.value(index.row()).value(index.column());
 }
 
-QVariant THistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole)
         return {};

@@ -7,13 +7,13 @@
 #include <QList>
 #include <QStringList>
 
-class THistoryModel : public QAbstractTableModel {
+class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kLimit = 1000;
     enum Column { TimeColumn, ToolColumn, OperationColumn, InputsColumn, ResultsColumn, ColumnCount };
 
-    explicit THistoryModel(QObject* parent = nullptr);
+    explicit HistoryModel(QObject* parent = nullptr);
 
     // Fields in column order.
     void Add(const QStringList& row);

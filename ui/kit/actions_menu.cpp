@@ -9,7 +9,7 @@ namespace {
 QMenu* PopupAt(QWidget& window, const QPoint& globalPos)
 {
     auto* menu = new QMenu(&window);
-    menu->setObjectName(QStringLiteral("ActionsMenu"));
+    menu->setObjectName(QStringLiteral("actionsMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions(window.actions());
     menu->popup(globalPos);

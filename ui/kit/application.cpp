@@ -13,7 +13,7 @@
 #include "ui/kit/regional_settings.h"
 #include "ui/kit/settings_notice.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setQuitOnLastWindowClosed(false);
     // The classic look the windows were laid out for: sunken fields, raised
@@ -28,19 +28,19 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     InstallSettingsNotice(*this);
 }
 
-TApplication::~TApplication() = default;
+Application::~Application() = default;
 
-TApplication* TApplication::Instance()
+Application* Application::Instance()
 {
-    return qobject_cast<TApplication*>(QCoreApplication::instance());
+    return qobject_cast<Application*>(QCoreApplication::instance());
 }
 
-void TApplication::SetFailureReport(FailureReport report)
+void Application::SetFailureReport(FailureReport report)
 {
     report_ = std::move(report);
 }
 
-void TApplication::HandleFailure(const std::exception& failure) noexcept
+void Application::HandleFailure(const std::exception& failure) noexcept
 {
     try {
         // A copy, so that replacing the report while a box is open is harmless.
@@ -56,7 +56,7 @@ void TApplication::HandleFailure(const std::exception& failure) noexcept
     std::fflush(stderr);
 }
 
-void TApplication::HandleFailure(std::exception_ptr failure) noexcept
+void Application::HandleFailure(std::exception_ptr failure) noexcept
 {
     if (!failure) {
         return;
@@ -70,24 +70,24 @@ void TApplication::HandleFailure(std::exception_ptr failure) noexcept
     }
 }
 
-void TApplication::SetMainForm(QWidget* form)
+void Application::SetMainWindow(QWidget* window)
 {
-    if (!mainForm_ && form) {
-        mainForm_ = form;
+    if (!mainWindow_ && window) {
+        mainWindow_ = window;
     }
 }
 
-QWidget* TApplication::MainForm() const
+QWidget* Application::MainWindow() const
 {
-    return mainForm_;
+    return mainWindow_;
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event)
+bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         const bool handled = QApplication::notify(receiver, event);
-        if (event->type() == QEvent::Close && receiver == mainForm_ && mainForm_ && event->isAccepted()) {
-            MainFormClosed();
+        if (event->type() == QEvent::Close && receiver == mainWindow_ && mainWindow_ && event->isAccepted()) {
+            MainWindowClosed();
         }
         return handled;
     } catch (...) {
@@ -96,17 +96,17 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     }
 }
 
-void TApplication::MainFormClosed()
+void Application::MainWindowClosed()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != mainForm_ && window->isVisible()) {
+        if (window != mainWindow_ && window->isVisible()) {
             window->hide();
         }
     }
     QCoreApplication::quit();
 }
 
-bool TApplication::event(QEvent* event)
+bool Application::event(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange) {
         regionalSettings_->Reread();

@@ -6,54 +6,54 @@
 
 #include "ui/kit/application.h"
 
-TabcClockLabel::TabcClockLabel(QWidget* parent)
+ClockLabel::ClockLabel(QWidget* parent)
     : QLabel(parent), forms_(ReadClockForms()), now_([] { return QDateTime::currentDateTime(); })
 {
     Refresh();
     restartTimer();
 }
 
-QString TabcClockLabel::format() const
+QString ClockLabel::format() const
 {
     return format_;
 }
 
-void TabcClockLabel::setFormat(const QString& format)
+void ClockLabel::setFormat(const QString& format)
 {
     format_ = format;
     Refresh();
 }
 
-int TabcClockLabel::interval() const
+int ClockLabel::interval() const
 {
     return interval_;
 }
 
-void TabcClockLabel::setInterval(int ms)
+void ClockLabel::setInterval(int ms)
 {
     interval_ = std::clamp(ms, 0, 65535);
     restartTimer();
 }
 
-void TabcClockLabel::SetTimeSource(TimeSource source)
+void ClockLabel::SetTimeSource(TimeSource source)
 {
     now_ = source ? std::move(source) : TimeSource([] { return QDateTime::currentDateTime(); });
     Refresh();
 }
 
-void TabcClockLabel::SetClockForms(const ClockForms& forms)
+void ClockLabel::SetClockForms(const ClockForms& forms)
 {
     forms_ = forms;
     Refresh();
 }
 
-void TabcClockLabel::Refresh()
+void ClockLabel::Refresh()
 {
     setText(FormatClockText(now_(), forms_));
     fitToText();
 }
 
-void TabcClockLabel::restartTimer()
+void ClockLabel::restartTimer()
 {
     timer_.stop();
     if (interval_ > 0) {
@@ -63,7 +63,7 @@ void TabcClockLabel::restartTimer()
     }
 }
 
-void TabcClockLabel::timerEvent(QTimerEvent* event)
+void ClockLabel::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != timer_.timerId()) {
         QLabel::timerEvent(event);
@@ -73,13 +73,13 @@ void TabcClockLabel::timerEvent(QTimerEvent* event)
         Refresh();
         emit Ticked();
     } catch (...) {
-        if (auto* app = TApplication::Instance()) {
+        if (auto* app = Application::Instance()) {
             app->HandleFailure(std::current_exception());
         }
     }
 }
 
-void TabcClockLabel::changeEvent(QEvent* event)
+void ClockLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     switch (event->type()) {
@@ -96,7 +96,7 @@ void TabcClockLabel::changeEvent(QEvent* event)
     }
 }
 
-void TabcClockLabel::fitToText()
+void ClockLabel::fitToText()
 {
     // resize() keeps the top-left corner where it is.
     resize(sizeHint());

@@ -10,7 +10,7 @@
 
 #include "ui/kit/clock_text.h"
 
-class TabcClockLabel : public QLabel {
+class ClockLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString format READ format WRITE setFormat)
     Q_PROPERTY(int interval READ interval WRITE setInterval)
@@ -18,7 +18,7 @@ public:
     using TimeSource = std::function<QDateTime()>;
 
     // Sets the text at once and starts the timer.
-    explicit TabcClockLabel(QWidget* parent = nullptr);
+    explicit ClockLabel(QWidget* parent = nullptr);
 
     QString format() const;  // only "c" is supported
     void setFormat(const QString& format);

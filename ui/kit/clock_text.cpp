@@ -12,7 +12,8 @@ QString Digits(int value, int width)
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
-int RunLength(const QString& text, int from)
+// The clock's picture takes its tokens in any case ("dD" is one token).
+int TokenLength(const QString& text, int from)
 {
     const QChar c = text[from].toLower();
     int end = from;
@@ -40,7 +41,7 @@ QString FormatDate(const QDate& date, const ClockForms& forms)
             out += forms.dateSeparator;
             ++i;
         } else if (lower == QLatin1Char('d')) {
-            const int n = RunLength(picture, i);
+            const int n = TokenLength(picture, i);
             const int day = date.dayOfWeek() - 1;
             switch (n) {
             case 1: out += QString::number(date.day()); break;
@@ -50,7 +51,7 @@ QString FormatDate(const QDate& date, const ClockForms& forms)
             }
             i += n;
         } else if (lower == QLatin1Char('m')) {
-            const int n = RunLength(picture, i);
+            const int n = TokenLength(picture, i);
             const int month = date.month() - 1;
             switch (n) {
             case 1: out += QString::number(date.month()); break;
@@ -60,7 +61,7 @@ QString FormatDate(const QDate& date, const ClockForms& forms)
             }
             i += n;
         } else if (lower == QLatin1Char('y')) {
-            const int n = RunLength(picture, i);
+            const int n = TokenLength(picture, i);
             out += n <= 2 ? Digits(date.year() % 100, 2) : Digits(date.year(), 4);
             i += n;
         } else {

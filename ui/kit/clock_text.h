@@ -3,40 +3,9 @@
 // 00:00:00, one blank and the long time built from the regional settings.
 
 #include <QDateTime>
-#include <QLocale>
 #include <QString>
-#include <QStringList>
-#include <optional>
 
-struct ClockForms {
-    // Tokens d dd ddd dddd, m mm mmm mmmm, y/yy (two digits) and yyy/yyyy (four),
-    // any case; "/" is written as the date separator; text in '...' or "..." is
-    // copied without its quotes; every other character is copied.
-    QString shortDatePicture = QStringLiteral("m/d/yy");
-    QString dateSeparator = QStringLiteral("/");
-    QString timeSeparator = QStringLiteral(":");
-    QString amDesignator = QStringLiteral("am");
-    QString pmDesignator = QStringLiteral("pm");
-    bool leadingZeroHour = false;
-    bool twelveHour = true;
-    bool markerBeforeTime = false;
-    // Month and day names for mmm/mmmm/ddd/dddd, index 0 = January / Monday;
-    // English names are used where a list is incomplete.
-    QStringList shortMonthNames, longMonthNames, shortDayNames, longDayNames;
-    // When set, the date is this locale's own short date instead of the picture.
-    std::optional<QLocale> dateLocale;
-};
-
-// The forms of the system locale; a setting that cannot be read keeps its default.
-ClockForms ReadClockForms();
-// The same for a given locale.
-ClockForms ClockFormsFromLocale(const QLocale& locale);
-
-// The pieces of the above, from Qt's pictures: the short date ("dd.MM.yy") into
-// the picture and its separator, the long time ("h:mm:ss AP") into the four time
-// settings. A picture that cannot be read leaves the forms as they are.
-void ReadDateForms(const QString& qtShortDate, ClockForms& forms);
-void ReadTimeForms(const QString& qtLongTime, const QString& amText, const QString& pmText, ClockForms& forms);
+#include "ui/kit/clock_forms.h"
 
 // Milliseconds play no part.
 QString FormatClockText(const QDateTime& moment, const ClockForms& forms);

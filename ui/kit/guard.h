@@ -16,7 +16,7 @@ auto Guarded(F handler)
         try {
             handler();
         } catch (...) {
-            if (auto* app = TApplication::Instance()) {
+            if (auto* app = Application::Instance()) {
                 app->HandleFailure(std::current_exception());
             }
         }

@@ -12,7 +12,7 @@ public:
     explicit RegionalSettings(QObject* parent = nullptr);
     ~RegionalSettings() override;
 
-    // The one the windows use: the application's, as long as a TApplication exists.
+    // The one the windows use: the application's, as long as a Application exists.
     static RegionalSettings& Current();
 
     char DecimalSeparator() const { return decimalSeparator_; }

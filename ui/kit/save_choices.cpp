@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-TSaveChoices SaveQuestionBoxes(const QString& title)
+SaveChoices SaveQuestionBoxes(const QString& title)
 {
-    TSaveChoices choices;
+    SaveChoices choices;
     choices.allowReplace = [title](QWidget* parent, const QString& path) {
         return QMessageBox::question(parent, title,
                                      QStringLiteral("Файл «%1» уже існує. Замінити його?")
@@ -20,7 +20,7 @@ TSaveChoices SaveQuestionBoxes(const QString& title)
     return choices;
 }
 
-QString SaveAsked(QWidget* parent, const QString& suggestedPath, const TSaveChoices& choices,
+QString SaveAsked(QWidget* parent, const QString& suggestedPath, const SaveChoices& choices,
                   const std::function<QString(const QString& path)>& write, const QString& failureText)
 {
     const QString path = choices.chooseFile(parent, suggestedPath);

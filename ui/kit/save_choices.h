@@ -8,7 +8,7 @@
 
 class QWidget;
 
-struct TSaveChoices {
+struct SaveChoices {
     // The path to write, or empty when the user gives up.
     std::function<QString(QWidget* parent, const QString& suggestedPath)> chooseFile;
     std::function<bool(QWidget* parent, const QString& path)> allowReplace;
@@ -17,10 +17,10 @@ struct TSaveChoices {
 
 // The replace question and the failure report as message boxes with this title;
 // chooseFile is left to the caller.
-TSaveChoices SaveQuestionBoxes(const QString& title);
+SaveChoices SaveQuestionBoxes(const QString& title);
 
 // Asks, writes with `write` (which returns what went wrong, or empty), and
 // reports a failure as `failureText` with %1 the path and %2 the cause.
 // Returns the path written, or empty when nothing was written.
-QString SaveAsked(QWidget* parent, const QString& suggestedPath, const TSaveChoices& choices,
+QString SaveAsked(QWidget* parent, const QString& suggestedPath, const SaveChoices& choices,
                   const std::function<QString(const QString& path)>& write, const QString& failureText);

@@ -12,11 +12,11 @@
 
 // The message as the box's label shows it, but laid out by a text document
 // that may break inside a word, and scrolled when it is taller than allowed.
-class TMessageView : public QTextEdit {
+class MessageView : public QTextEdit {
 public:
-    explicit TMessageView(QWidget* parent) : QTextEdit(parent)
+    explicit MessageView(QWidget* parent) : QTextEdit(parent)
     {
-        setObjectName(QStringLiteral("veltra_failure_text"));
+        setObjectName(QStringLiteral("failureText"));
         setReadOnly(true);
         setTextInteractionFlags(Qt::NoTextInteraction);
         setFocusPolicy(Qt::NoFocus);
@@ -81,8 +81,8 @@ private:
     mutable QTextDocument measure_;
 };
 
-TFailureBox::TFailureBox(const QString& caption, const QString& text, QWidget* parent)
-    : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent), view_(new TMessageView(this))
+FailureBox::FailureBox(const QString& caption, const QString& text, QWidget* parent)
+    : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent), view_(new MessageView(this))
 {
     setTextFormat(Qt::PlainText);
     // Not translated: the box reads as the desktop's own.
@@ -90,7 +90,7 @@ TFailureBox::TFailureBox(const QString& caption, const QString& text, QWidget* p
     PutViewInPlaceOfLabel();
 }
 
-void TFailureBox::PutViewInPlaceOfLabel()
+void FailureBox::PutViewInPlaceOfLabel()
 {
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label || !layout() || layout()->indexOf(label) < 0) {
@@ -103,14 +103,14 @@ void TFailureBox::PutViewInPlaceOfLabel()
     view_->show();
 }
 
-void TFailureBox::showEvent(QShowEvent* event)
+void FailureBox::showEvent(QShowEvent* event)
 {
     PutViewInPlaceOfLabel();
     QMessageBox::showEvent(event);
     KeepWithinScreen();
 }
 
-void TFailureBox::changeEvent(QEvent* event)
+void FailureBox::changeEvent(QEvent* event)
 {
     QMessageBox::changeEvent(event);
     PutViewInPlaceOfLabel();
@@ -118,7 +118,7 @@ void TFailureBox::changeEvent(QEvent* event)
 
 // The box sized itself to the whole text; a text taller than the screen gives
 // the box the screen's height and the text a scroll bar.
-void TFailureBox::KeepWithinScreen()
+void FailureBox::KeepWithinScreen()
 {
     const QScreen* where = screen();
     if (!where) {

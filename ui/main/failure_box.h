@@ -7,12 +7,12 @@
 
 #include <QMessageBox>
 
-class TMessageView;
+class MessageView;
 
-class TFailureBox : public QMessageBox {
+class FailureBox : public QMessageBox {
     Q_OBJECT
 public:
-    TFailureBox(const QString& caption, const QString& text, QWidget* parent = nullptr);
+    FailureBox(const QString& caption, const QString& text, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -23,5 +23,5 @@ private:
     void PutViewInPlaceOfLabel();
     void KeepWithinScreen();
 
-    TMessageView* view_;
+    MessageView* view_;
 };

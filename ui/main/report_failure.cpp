@@ -27,7 +27,7 @@ void ReportFailure(const std::exception& failure)
 
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
 
-    TFailureBox box(ApplicationTitle(), FailureBoxText(QString::fromUtf8(failure.what())));
+    FailureBox box(ApplicationTitle(), FailureBoxText(QString::fromUtf8(failure.what())));
     // Application-modal: every other window of the program takes no input until
     // the box is closed, while timers and painting go on in the box's own loop.
     box.setWindowModality(Qt::ApplicationModal);

@@ -20,33 +20,33 @@ struct ToolFields {
     QList<Field> results;
 };
 
-const ToolFields& FieldsOf(TTool tool)
+const ToolFields& FieldsOf(Tool tool)
 {
     static const ToolFields conversion1{"Перетворення 1",
                                         "F, L, C → ω, XL, XC",
-                                        {{"Edit1", "F", "Гц"}, {"Edit2", "L", "мГн"}, {"Edit3", "C", "мкФ"}},
-                                        {{"StaticText1", "ω", "1/с"}, {"StaticText2", "XL", "Ом"}, {"StaticText3", "XC", "Ом"}}};
+                                        {{"frequencyEdit", "F", "Гц"}, {"inductanceEdit", "L", "мГн"}, {"capacitanceEdit", "C", "мкФ"}},
+                                        {{"omegaResult", "ω", "1/с"}, {"inductiveReactanceResult", "XL", "Ом"}, {"capacitiveReactanceResult", "XC", "Ом"}}};
     static const ToolFields conversion2{"Перетворення 2",
                                         "F, XL, XC → ω, L, C",
-                                        {{"Edit4", "F", "Гц"}, {"Edit5", "XL", "Ом"}, {"Edit6", "XC", "Ом"}},
-                                        {{"StaticText4", "ω", "1/с"}, {"StaticText5", "L", "мГн"}, {"StaticText6", "C", "мкФ"}}};
+                                        {{"frequency2Edit", "F", "Гц"}, {"inductiveReactanceEdit", "XL", "Ом"}, {"capacitiveReactanceEdit", "XC", "Ом"}},
+                                        {{"omega2Result", "ω", "1/с"}, {"inductanceResult", "L", "мГн"}, {"capacitanceResult", "C", "мкФ"}}};
     static const ToolFields complex{"Дії над комплексними числами",
                                     "",
-                                    {{"Edit7", "a1", ""}, {"Edit10", "b1", ""}, {"Edit8", "a2", ""}, {"Edit9", "b2", ""}},
-                                    {{"StaticText7", "M1", ""},
-                                     {"StaticText8", "φ1", "°"},
-                                     {"StaticText9", "M2", ""},
-                                     {"StaticText10", "φ2", "°"},
-                                     {"StaticText13", "a", ""},
-                                     {"StaticText14", "b", ""},
-                                     {"StaticText11", "M", ""},
-                                     {"StaticText12", "φ", "°"}}};
+                                    {{"a1Edit", "a1", ""}, {"b1Edit", "b1", ""}, {"a2Edit", "a2", ""}, {"b2Edit", "b2", ""}},
+                                    {{"modulus1Result", "M1", ""},
+                                     {"angle1Result", "φ1", "°"},
+                                     {"modulus2Result", "M2", ""},
+                                     {"angle2Result", "φ2", "°"},
+                                     {"aResult", "a", ""},
+                                     {"bResult", "b", ""},
+                                     {"modulusResult", "M", ""},
+                                     {"angleResult", "φ", "°"}}};
     switch (tool) {
-    case TTool::Conversion1:
+    case Tool::Conversion1:
         return conversion1;
-    case TTool::Conversion2:
+    case Tool::Conversion2:
         return conversion2;
-    case TTool::Complex:
+    case Tool::Complex:
         break;
     }
     return complex;
@@ -61,41 +61,41 @@ QString OperationOfCaption(const QString& caption)
     return text;
 }
 
-QString TextOf(const QWidget& form, const char* name)
+QString TextOf(const QWidget& window, const char* name)
 {
-    if (const auto* edit = form.findChild<const QLineEdit*>(QLatin1String(name)))
+    if (const auto* edit = window.findChild<const QLineEdit*>(QLatin1String(name)))
         return edit->text();
-    if (const auto* label = form.findChild<const QLabel*>(QLatin1String(name)))
+    if (const auto* label = window.findChild<const QLabel*>(QLatin1String(name)))
         return label->text();
     return {};
 }
 
 } // namespace
 
-TToolSnapshot SnapshotOf(const QWidget& form, TTool tool)
+ToolSnapshot SnapshotOf(const QWidget& window, Tool tool)
 {
     const ToolFields& fields = FieldsOf(tool);
-    TToolSnapshot snapshot;
+    ToolSnapshot snapshot;
     snapshot.kind = tool;
     snapshot.tool = QString::fromUtf8(fields.caption);
     for (const Field& field : fields.inputs)
-        snapshot.inputs.append({QString::fromUtf8(field.symbol), TextOf(form, field.name), QString::fromUtf8(field.unit)});
+        snapshot.inputs.append({QString::fromUtf8(field.symbol), TextOf(window, field.name), QString::fromUtf8(field.unit)});
     for (const Field& field : fields.results) {
-        const QString text = TextOf(form, field.name);
+        const QString text = TextOf(window, field.name);
         if (!text.isEmpty())
             snapshot.results.append({QString::fromUtf8(field.symbol), text, QString::fromUtf8(field.unit)});
     }
     if (*fields.operation != '\0')
         snapshot.operation = QString::fromUtf8(fields.operation);
     else if (!snapshot.results.isEmpty())
-        snapshot.operation = OperationOfCaption(TextOf(form, "Label3"));
+        snapshot.operation = OperationOfCaption(TextOf(window, "operationLabel"));
     return snapshot;
 }
 
-QString LabelledText(const QList<TQuantityText>& quantities)
+QString LabelledText(const QList<QuantityText>& quantities)
 {
     QStringList parts;
-    for (const TQuantityText& q : quantities) {
+    for (const QuantityText& q : quantities) {
         QString part = q.symbol + QStringLiteral(" = ") + q.text;
         if (!q.unit.isEmpty())
             part += (q.unit == QStringLiteral("°") ? QString() : QStringLiteral(" ")) + q.unit;
@@ -104,10 +104,10 @@ QString LabelledText(const QList<TQuantityText>& quantities)
     return parts.join(QStringLiteral("; "));
 }
 
-QString ToolText(const TToolSnapshot& snapshot)
+QString ToolText(const ToolSnapshot& snapshot)
 {
     QStringList parts;
-    if (!snapshot.results.isEmpty() && snapshot.kind == TTool::Complex)
+    if (!snapshot.results.isEmpty() && snapshot.kind == Tool::Complex)
         parts << snapshot.operation;
     parts << LabelledText(snapshot.inputs);
     if (!snapshot.results.isEmpty())

@@ -8,26 +8,26 @@
 
 class QWidget;
 
-enum class TTool { Conversion1, Conversion2, Complex };
+enum class Tool { Conversion1, Conversion2, Complex };
 
-struct TQuantityText {
+struct QuantityText {
     QString symbol;
     QString text;
     QString unit;
 };
 
-struct TToolSnapshot {
-    TTool kind = TTool::Conversion1;
+struct ToolSnapshot {
+    Tool kind = Tool::Conversion1;
     QString tool;       // the group's caption
     QString operation;  // what was computed from what
-    QList<TQuantityText> inputs;
-    QList<TQuantityText> results;  // only the fields that show a result
+    QList<QuantityText> inputs;
+    QList<QuantityText> results;  // only the fields that show a result
 };
 
-// `form` is the main window; its fields are found by their names.
-TToolSnapshot SnapshotOf(const QWidget& form, TTool tool);
+// `window` is the main window; its fields are found by their names.
+ToolSnapshot SnapshotOf(const QWidget& window, Tool tool);
 
 // "F = 50 Гц; L = 100 мГн"
-QString LabelledText(const QList<TQuantityText>& quantities);
+QString LabelledText(const QList<QuantityText>& quantities);
 // The operation (complex tool, with results), the inputs and the results as one line.
-QString ToolText(const TToolSnapshot& snapshot);
+QString ToolText(const ToolSnapshot& snapshot);

@@ -2,19 +2,19 @@
 
 #include <QAction>
 
-#include "ui/diagrams/diagrams_form.h"
-#include "ui/main/form1.h"
-#include "ui/main/form1_commands.h"
+#include "ui/diagrams/diagrams_window.h"
+#include "ui/main/main_window.h"
+#include "ui/main/main_window_actions.h"
 
-void LinkDiagrams(TForm1& mainForm, TDiagramsForm& diagrams)
+void LinkDiagrams(MainWindow& mainWindow, DiagramsWindow& diagrams)
 {
-    QObject::connect(&mainForm, &TForm1::ComplexResultShown, &diagrams, &TDiagramsForm::ShowComplexResult);
-    QObject::connect(&mainForm, &TForm1::ComplexResultsCleared, &diagrams, &TDiagramsForm::ClearComplexResult);
-    QObject::connect(&mainForm, &TForm1::Conversion1ResultShown, &diagrams, &TDiagramsForm::ShowConversion1Result);
-    QObject::connect(&mainForm, &TForm1::Conversion1ResultsCleared, &diagrams,
-                     &TDiagramsForm::ClearConversion1Result);
-    diagrams.SetAnchor(&mainForm);
-    QAction* open = AddForm1Command(mainForm, QStringLiteral("Діаграми"), QKeySequence(Qt::Key_F2),
-                                    QStringLiteral("DiagramsAction"));
-    QObject::connect(open, &QAction::triggered, &diagrams, &TDiagramsForm::Open);
+    QObject::connect(&mainWindow, &MainWindow::ComplexResultShown, &diagrams, &DiagramsWindow::ShowComplexResult);
+    QObject::connect(&mainWindow, &MainWindow::ComplexResultsCleared, &diagrams, &DiagramsWindow::ClearComplexResult);
+    QObject::connect(&mainWindow, &MainWindow::Conversion1ResultShown, &diagrams, &DiagramsWindow::ShowConversion1Result);
+    QObject::connect(&mainWindow, &MainWindow::Conversion1ResultsCleared, &diagrams,
+                     &DiagramsWindow::ClearConversion1Result);
+    diagrams.SetAnchor(&mainWindow);
+    QAction* open = AddMainWindowAction(mainWindow, QStringLiteral("Діаграми"), QKeySequence(Qt::Key_F2),
+                                    QStringLiteral("diagramsAction"));
+    QObject::connect(open, &QAction::triggered, &diagrams, &DiagramsWindow::Open);
 }

@@ -3,7 +3,7 @@
 // reaches the diagrams, and the main window's action "Діаграми" (F2) opens them
 // beside it.
 
-class TForm1;
-class TDiagramsForm;
+class MainWindow;
+class DiagramsWindow;
 
-void LinkDiagrams(TForm1& mainForm, TDiagramsForm& diagrams);
+void LinkDiagrams(MainWindow& mainWindow, DiagramsWindow& diagrams);

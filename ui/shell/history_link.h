@@ -3,7 +3,7 @@
 // there adds a row (a failed one adds none), and the main window's action
 // "Журнал обчислень" (F9) opens it.
 
-class TForm1;
-class THistoryForm;
+class MainWindow;
+class HistoryWindow;
 
-void LinkHistory(TForm1& mainForm, THistoryForm& history);
+void LinkHistory(MainWindow& mainWindow, HistoryWindow& history);

@@ -4,24 +4,24 @@
 #include <QEventLoop>
 #include <memory>
 
-#include "ui/diagrams/diagrams_form.h"
-#include "ui/history/history_form.h"
+#include "ui/diagrams/diagrams_window.h"
+#include "ui/history/history_window.h"
 #include "ui/kit/application.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 #include "ui/shell/diagrams_link.h"
+#include "ui/shell/help_window.h"
 #include "ui/shell/history_link.h"
-#include "ui/shell/form3.h"
-#include "ui/shell/forms.h"
-#include "ui/shell/show_main_form.h"
+#include "ui/shell/running_windows.h"
+#include "ui/shell/show_main_window.h"
 #include "ui/shell/startup_failure.h"
 
 namespace {
 
-std::unique_ptr<TForm2> ShowSplash(int splashInterval)
+std::unique_ptr<SplashWindow> ShowSplash(int splashInterval)
 {
-    auto splash = std::make_unique<TForm2>(nullptr, splashInterval);
-    Form2 = splash.get();
+    auto splash = std::make_unique<SplashWindow>(nullptr, splashInterval);
+    RunningSplashWindow = splash.get();
     splash->setWindowTitle(QString());
     splash->show();
     // Let the window system expose it, then paint all of it before the wait.
@@ -30,66 +30,66 @@ std::unique_ptr<TForm2> ShowSplash(int splashInterval)
     return splash;
 }
 
-void DestroySplash(std::unique_ptr<TForm2>& splash)
+void DestroySplash(std::unique_ptr<SplashWindow>& splash)
 {
     splash->hide();
     splash.reset();
-    Form2 = nullptr;
+    RunningSplashWindow = nullptr;
 }
 
-int Run(TApplication& app, int splashInterval)
+int Run(Application& app, int splashInterval)
 {
     app.SetFailureReport(ReportFailure);
 
-    std::unique_ptr<TForm2> splash = ShowSplash(splashInterval);
+    std::unique_ptr<SplashWindow> splash = ShowSplash(splashInterval);
     WaitForSplashTimer(*splash);
 
-    auto mainForm = std::make_unique<TForm1>();
-    Form1 = mainForm.get();
-    app.SetMainForm(Form1);
+    auto mainWindow = std::make_unique<MainWindow>();
+    RunningMainWindow = mainWindow.get();
+    app.SetMainWindow(RunningMainWindow);
 
-    auto helpForm = std::make_unique<TForm3>();
-    Form3 = helpForm.get();
-    Form1->SetHelpForm(Form3);
+    auto helpWindow = std::make_unique<HelpWindow>();
+    RunningHelpWindow = helpWindow.get();
+    RunningMainWindow->SetHelpWindow(RunningHelpWindow);
 
-    auto diagramsForm = std::make_unique<TDiagramsForm>();
-    DiagramsForm = diagramsForm.get();
-    LinkDiagrams(*Form1, *DiagramsForm);
+    auto diagramsWindow = std::make_unique<DiagramsWindow>();
+    RunningDiagramsWindow = diagramsWindow.get();
+    LinkDiagrams(*RunningMainWindow, *RunningDiagramsWindow);
 
-    auto historyForm = std::make_unique<THistoryForm>();
-    HistoryForm = historyForm.get();
-    LinkHistory(*Form1, *HistoryForm);
+    auto historyWindow = std::make_unique<HistoryWindow>();
+    RunningHistoryWindow = historyWindow.get();
+    LinkHistory(*RunningMainWindow, *RunningHistoryWindow);
 
     DestroySplash(splash);
 
-    ShowMainForm(Form1);
+    ShowMainWindow(RunningMainWindow);
     app.exec();
 
     // Every window disappears at once, then each is destroyed.
-    historyForm->hide();
-    diagramsForm->hide();
-    helpForm->hide();
-    mainForm->hide();
-    historyForm.reset();
-    HistoryForm = nullptr;
-    diagramsForm.reset();
-    DiagramsForm = nullptr;
-    helpForm.reset();
-    Form3 = nullptr;
-    mainForm.reset();
-    Form1 = nullptr;
+    historyWindow->hide();
+    diagramsWindow->hide();
+    helpWindow->hide();
+    mainWindow->hide();
+    historyWindow.reset();
+    RunningHistoryWindow = nullptr;
+    diagramsWindow.reset();
+    RunningDiagramsWindow = nullptr;
+    helpWindow.reset();
+    RunningHelpWindow = nullptr;
+    mainWindow.reset();
+    RunningMainWindow = nullptr;
     return 0;
 }
 
 } // namespace
 
-void WaitForSplashTimer(const TForm2& splash)
+void WaitForSplashTimer(const SplashWindow& splash)
 {
-    while (splash.Timer1->isActive())
+    while (splash.timer->isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-int RunStartup(TApplication& app, int splashInterval)
+int RunStartup(Application& app, int splashInterval)
 {
     return RunStartupSteps([&] { return Run(app, splashInterval); });
 }

@@ -2,14 +2,14 @@
 // The life of the program: the splash window for its interval, then the main
 // and help windows and the message loop until the main window is closed.
 
-#include "ui/shell/form2.h"
+#include "ui/shell/splash_window.h"
 
-class TApplication;
+class Application;
 
 // Serves every event (paint and timer included) until the splash timer's
 // handler has stopped it, sleeping while there is none.
-void WaitForSplashTimer(const TForm2& splash);
+void WaitForSplashTimer(const SplashWindow& splash);
 
 // Returns the exit code: 0 once the main window has closed, 1 when a start-up
 // step failed (shown in the "Application Error" box).
-int RunStartup(TApplication& app, int splashInterval = TForm2::kSplashInterval);
+int RunStartup(Application& app, int splashInterval = SplashWindow::kSplashInterval);

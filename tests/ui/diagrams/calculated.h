@@ -25,12 +25,12 @@ inline calc::TConversion1Result Conversion1ResultFor(const QString& inputs)
                                  RegionalSettings::Current().DecimalSeparator());
 }
 
-inline TPhasorDiagram PhasorsFor(calc::TComplexOp op, const QString& inputs)
+inline PhasorDiagram PhasorsFor(calc::TComplexOp op, const QString& inputs)
 {
     return MakePhasorDiagram(ComplexResultFor(op, inputs));
 }
 
-inline TFrequencyCharacteristic CharacteristicFor(const QString& inputs)
+inline FrequencyCharacteristic CharacteristicFor(const QString& inputs)
 {
     return MakeFrequencyCharacteristic(Conversion1ResultFor(inputs));
 }

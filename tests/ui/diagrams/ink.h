@@ -9,7 +9,7 @@
 
 #include "ui/diagrams/diagram_view.h"
 
-inline QImage RenderOf(const TDiagramView& view, const QSize& size)
+inline QImage RenderOf(const DiagramView& view, const QSize& size)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);

@@ -13,7 +13,7 @@
 #include "ink.h"
 #include "ui/diagrams/diagram_painting.h"
 #include "ui/diagrams/diagram_svg.h"
-#include "ui/diagrams/diagrams_form.h"
+#include "ui/diagrams/diagrams_window.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ struct Dialogue {
     QStringList suggested, askedToReplace, failures;
 };
 
-TSaveChoices Answering(Dialogue& d, const QString& folder)
+SaveChoices Answering(Dialogue& d, const QString& folder)
 {
-    TSaveChoices choices;
+    SaveChoices choices;
     choices.chooseFile = [&d, folder](QWidget*, const QString& suggested) {
         d.suggested << suggested;
         return d.answer.isEmpty() ? QString() : folder + u'/' + d.answer;
@@ -41,14 +41,14 @@ TSaveChoices Answering(Dialogue& d, const QString& folder)
     return choices;
 }
 
-void ShowSum(TDiagramsForm& form)
+void ShowSum(DiagramsWindow& window)
 {
-    form.ShowComplexResult(calc::CalcComplex(calc::coSum, "3", "4", "1", "2", ','));
+    window.ShowComplexResult(calc::CalcComplex(calc::coSum, "3", "4", "1", "2", ','));
 }
 
-QAction* SaveEntry(const TDiagramsForm& form)
+QAction* SaveEntry(const DiagramsWindow& window)
 {
-    for (QAction* action : form.actions())
+    for (QAction* action : window.actions())
         if (action->text() == QStringLiteral("Зберегти як…"))
             return action;
     return nullptr;
@@ -69,18 +69,18 @@ private slots:
 
 void TestDiagramExport::contextMenuSavesOnlyWhatIsThere()
 {
-    TDiagramsForm form;
-    QCOMPARE(form.contextMenuPolicy(), Qt::ActionsContextMenu);
-    QAction* save = SaveEntry(form);
+    DiagramsWindow window;
+    QCOMPARE(window.contextMenuPolicy(), Qt::ActionsContextMenu);
+    QAction* save = SaveEntry(window);
     QVERIFY(save);
     QVERIFY(!save->isEnabled());
-    ShowSum(form);
+    ShowSum(window);
     QVERIFY(save->isEnabled());
-    Named<QTabWidget>(form, "Tabs")->setCurrentWidget(Named<TFrequencyView>(form, "FrequencyView"));
+    Named<QTabWidget>(window, "tabs")->setCurrentWidget(Named<FrequencyView>(window, "frequencyView"));
     QVERIFY(!save->isEnabled());
-    form.ShowConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
+    window.ShowConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
     QVERIFY(save->isEnabled());
-    form.ClearConversion1Result();
+    window.ClearConversion1Result();
     QVERIFY(!save->isEnabled());
 }
 
@@ -121,11 +121,11 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()
         old.write(kOld);
     }
     Dialogue d{answer, replace, {}, {}, {}};
-    TDiagramsForm form;
-    form.resize(700, 500);
-    form.SetSaveChoices(Answering(d, folder.path()));
-    ShowSum(form);
-    SaveEntry(form)->trigger();
+    DiagramsWindow window;
+    window.resize(700, 500);
+    window.SetSaveChoices(Answering(d, folder.path()));
+    ShowSum(window);
+    SaveEntry(window)->trigger();
 
     QCOMPARE(d.suggested.size(), 1);
     QCOMPARE(d.askedToReplace, exists ? QStringList{path} : QStringList{});
@@ -138,7 +138,7 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()
     } else if (outcome == "png") {
         QImage image(path, "PNG");
         QVERIFY(!image.isNull());
-        QCOMPARE(image.size(), Named<TPhasorView>(form, "PhasorView")->size() * Named<TPhasorView>(form, "PhasorView")->devicePixelRatio());
+        QCOMPARE(image.size(), Named<PhasorView>(window, "phasorView")->size() * Named<PhasorView>(window, "phasorView")->devicePixelRatio());
         QVERIFY(InkCount(image, image.rect(), paint::kRed) > 50);
     } else if (outcome == "svg") {
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -160,13 +160,13 @@ void TestDiagramExport::offersTheViewsNameInTheLastFolder()
 {
     QTemporaryDir folder;
     Dialogue d{"picture.png", false, {}, {}, {}};
-    TDiagramsForm form;
-    form.SetSaveChoices(Answering(d, folder.path()));
-    ShowSum(form);
-    form.ShowConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
-    form.SaveShownView();
-    Named<QTabWidget>(form, "Tabs")->setCurrentWidget(Named<TFrequencyView>(form, "FrequencyView"));
-    form.SaveShownView();
+    DiagramsWindow window;
+    window.SetSaveChoices(Answering(d, folder.path()));
+    ShowSum(window);
+    window.ShowConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
+    window.SaveShownView();
+    Named<QTabWidget>(window, "tabs")->setCurrentWidget(Named<FrequencyView>(window, "frequencyView"));
+    window.SaveShownView();
     QCOMPARE(d.suggested.size(), 2);
     QCOMPARE(d.suggested[0], QDir::home().filePath(QStringLiteral("vektorna-diahrama.png")));
     QCOMPARE(d.suggested[1], QDir(folder.path()).filePath(QStringLiteral("chastotna-kharakterystyka.png")));

@@ -9,7 +9,7 @@
 #include "tests/support/test_main.h"
 #include "ink.h"
 #include "ui/diagrams/diagram_painting.h"
-#include "ui/diagrams/diagrams_form.h"
+#include "ui/diagrams/diagrams_window.h"
 
 Q_DECLARE_METATYPE(calc::TComplexOp)
 
@@ -18,14 +18,14 @@ namespace {
 const QSize kCanvas(760, 520);
 const QColor kPhasorColours[] = {paint::kBlue, paint::kGreen, paint::kRed};
 
-void ShowComplex(TDiagramsForm& form, calc::TComplexOp op, const QString& inputs)
+void ShowComplex(DiagramsWindow& window, calc::TComplexOp op, const QString& inputs)
 {
-    form.ShowComplexResult(ComplexResultFor(op, inputs));
+    window.ShowComplexResult(ComplexResultFor(op, inputs));
 }
 
-void ShowConversion(TDiagramsForm& form, const QString& inputs)
+void ShowConversion(DiagramsWindow& window, const QString& inputs)
 {
-    form.ShowConversion1Result(Conversion1ResultFor(inputs));
+    window.ShowConversion1Result(Conversion1ResultFor(inputs));
 }
 
 QString Accessible(QWidget* widget, QAccessible::Text text)
@@ -64,15 +64,15 @@ void TestDiagramViews::phasorInkOnEveryArrow()
     QFETCH(calc::TComplexOp, op);
     QFETCH(QString, inputs);
     QFETCH(int, bareQuadrant);
-    TPhasorView view;
+    PhasorView view;
     view.resize(kCanvas);
     view.SetDiagram(PhasorsFor(op, inputs));
     const QImage image = RenderOf(view, kCanvas);
     const QRectF area(QPointF(0, 0), QSizeF(kCanvas));
-    const TPhasorView::TPlane plane = view.PlaneIn(area);
+    const PhasorView::Plane plane = view.PlaneIn(area);
 
     for (int i = 0; i < 3; ++i) {
-        const TPhasor& p = view.Diagram().phasors[i];
+        const Phasor& p = view.Diagram().phasors[i];
         // Part way along an arrow, or on its dot.
         const QPointF where = p.dot ? view.TipIn(area, i) : plane.origin + (view.TipIn(area, i) - plane.origin) * 0.55;
         QVERIFY2(InkCount(image, Around(where, 3), kPhasorColours[i]) > 0, p.name.c_str());
@@ -87,12 +87,12 @@ void TestDiagramViews::phasorInkOnEveryArrow()
 
 void TestDiagramViews::frequencyInkOnCurvesAndMarks()
 {
-    TFrequencyView view;
+    FrequencyView view;
     view.resize(kCanvas);
     view.SetCharacteristic(CharacteristicFor("50;100;10"));
     const QImage image = RenderOf(view, kCanvas);
     const QRectF plot = view.PlotIn(QRectF(QPointF(0, 0), QSizeF(kCanvas)));
-    const TFrequencyCharacteristic& d = view.Characteristic();
+    const FrequencyCharacteristic& d = view.Characteristic();
     for (std::size_t i = 4; i + 4 < d.xl.size(); i += 8) {
         QVERIFY(InkCount(image, Around(view.PointIn(plot, d.xl[i].f, d.xl[i].x), 2), paint::kBlue) > 0);
         QVERIFY(InkCount(image, Around(view.PointIn(plot, d.xc[i].f, d.xc[i].x), 2), paint::kRed) > 0);
@@ -103,7 +103,7 @@ void TestDiagramViews::frequencyInkOnCurvesAndMarks()
     QVERIFY(InkCount(image, QRect(int(f0.x()) - 1, int(plot.bottom()) - 60, 3, 40), paint::kGreen) > 10);
     const QPointF f = view.PointIn(plot, d.entered.f, d.enteredPoints.front().x);
     QVERIFY(InkCount(image, QRect(int(f.x()) - 1, int(plot.bottom()) - 60, 3, 40), paint::kInk) > 10);
-    for (const TPlotPoint& p : d.enteredPoints)
+    for (const PlotPoint& p : d.enteredPoints)
         QVERIFY(InkCount(image, Around(view.PointIn(plot, p.f, p.x), 2), paint::kInk) > 5);
     // Nothing is drawn on the right of the plot or below its axis labels but the notes.
     QCOMPARE(InkCount(image, QRect(int(plot.right()) + 2, int(plot.top()), 10, int(plot.height())), paint::kBlue), 0);
@@ -111,13 +111,13 @@ void TestDiagramViews::frequencyInkOnCurvesAndMarks()
 
 void TestDiagramViews::emptyViewsDrawOnlyTheirReason()
 {
-    TDiagramsForm form;
-    ShowComplex(form, calc::coSum, "3;4;1;2");
-    ShowConversion(form, "50;100;10");
-    form.ClearComplexResult();
-    form.ClearConversion1Result();
-    const QImage phasors = RenderOf(*Named<TPhasorView>(form, "PhasorView"), kCanvas);
-    const QImage frequency = RenderOf(*Named<TFrequencyView>(form, "FrequencyView"), kCanvas);
+    DiagramsWindow window;
+    ShowComplex(window, calc::coSum, "3;4;1;2");
+    ShowConversion(window, "50;100;10");
+    window.ClearComplexResult();
+    window.ClearConversion1Result();
+    const QImage phasors = RenderOf(*Named<PhasorView>(window, "phasorView"), kCanvas);
+    const QImage frequency = RenderOf(*Named<FrequencyView>(window, "frequencyView"), kCanvas);
     const QRect all(QPoint(0, 0), kCanvas);
     for (const QImage* image : {&phasors, &frequency}) {
         for (const QColor& colour : kPhasorColours)
@@ -126,41 +126,41 @@ void TestDiagramViews::emptyViewsDrawOnlyTheirReason()
         QVERIFY(InkCount(*image, middle, paint::kInk) > 100);
         QCOMPARE(InkCount(*image, all, paint::kInk), InkCount(*image, middle, paint::kInk));
     }
-    QVERIFY(Named<TPhasorView>(form, "PhasorView")->IsEmpty() && Named<TFrequencyView>(form, "FrequencyView")->IsEmpty());
+    QVERIFY(Named<PhasorView>(window, "phasorView")->IsEmpty() && Named<FrequencyView>(window, "frequencyView")->IsEmpty());
 }
 
 void TestDiagramViews::screenReaderHearsWhatIsDrawn()
 {
-    TDiagramsForm form;
-    QCOMPARE(Accessible(Named<TPhasorView>(form, "PhasorView"), QAccessible::Name), QStringLiteral("Векторна діаграма"));
-    QCOMPARE(Accessible(Named<TFrequencyView>(form, "FrequencyView"), QAccessible::Name), QStringLiteral("Частотна характеристика"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Named<TPhasorView>(form, "PhasorView"))->role(), QAccessible::Graphic);
-    QVERIFY(Accessible(Named<TPhasorView>(form, "PhasorView"), QAccessible::Description).startsWith(QStringLiteral("Ще немає результату")));
+    DiagramsWindow window;
+    QCOMPARE(Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Name), QStringLiteral("Векторна діаграма"));
+    QCOMPARE(Accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Name), QStringLiteral("Частотна характеристика"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Named<PhasorView>(window, "phasorView"))->role(), QAccessible::Graphic);
+    QVERIFY(Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description).startsWith(QStringLiteral("Ще немає результату")));
 
-    ShowComplex(form, calc::coSum, "3;4;1;2");
-    ShowConversion(form, "50;100;10");
-    const QString phasors = Accessible(Named<TPhasorView>(form, "PhasorView"), QAccessible::Description);
+    ShowComplex(window, calc::coSum, "3;4;1;2");
+    ShowConversion(window, "50;100;10");
+    const QString phasors = Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description);
     for (const QString& part : {QStringLiteral("Z = Z1 + Z2"), QStringLiteral("Z1 = 3 + j4, модуль 5, напрям 53,1°"),
                                 QStringLiteral("Z2 = 1 + j2, модуль 2,236, напрям 63,4°"),
                                 QStringLiteral("Z = 4 + j6, модуль 7,211, напрям 56,3°")})
         QVERIFY2(phasors.contains(part), qPrintable(phasors));
-    const QString frequency = Accessible(Named<TFrequencyView>(form, "FrequencyView"), QAccessible::Description);
+    const QString frequency = Accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Description);
     for (const QString& part : {QStringLiteral("Введена частота F = 50 Гц: XL = 31,42 Ом, XC = 318,3 Ом"),
                                 QStringLiteral("Резонансна частота f0 = 159,2 Гц, де XL = XC = 100 Ом"),
                                 QStringLiteral("частота від 0,1 до 1E5 Гц")})
         QVERIFY2(frequency.contains(part), qPrintable(frequency));
 
-    form.ClearConversion1Result();
-    QVERIFY(Accessible(Named<TFrequencyView>(form, "FrequencyView"), QAccessible::Description).contains(QStringLiteral("очищено")));
-    QCOMPARE(Accessible(Named<TPhasorView>(form, "PhasorView"), QAccessible::Description), phasors);
+    window.ClearConversion1Result();
+    QVERIFY(Accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Description).contains(QStringLiteral("очищено")));
+    QCOMPARE(Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description), phasors);
 
     // Tab from the tabs reaches the drawing, where a screen reader reads it.
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    Named<QTabWidget>(form, "Tabs")->tabBar()->setFocus();
-    QTest::keyClick(Named<QTabWidget>(form, "Tabs")->tabBar(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Named<TPhasorView>(form, "PhasorView"));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Named<QTabWidget>(window, "tabs")->tabBar()->setFocus();
+    QTest::keyClick(Named<QTabWidget>(window, "tabs")->tabBar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Named<PhasorView>(window, "phasorView"));
 }
 
 VELTRA_TEST_MAIN(TestDiagramViews)

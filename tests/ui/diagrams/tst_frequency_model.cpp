@@ -19,17 +19,17 @@ bool Relative(long double a, long double b, long double tolerance = 1e-12)
 
 // Where the axis is not held by the ends of the double range, each marked frequency
 // has at least two decades on either side.
-void VerifyTwoDecadesAround(const TFrequencyCharacteristic& d, double f)
+void VerifyTwoDecadesAround(const FrequencyCharacteristic& d, double f)
 {
     const double decade = std::log10(f);
     QVERIFY(d.fDecadeLow == kLowestDecade || decade - d.fDecadeLow >= 2);
     QVERIFY(d.fDecadeHigh == kHighestDecade || d.fDecadeHigh - decade >= 2);
 }
 
-void VerifyTicks(const std::vector<TDecadeTick>& ticks, int low, int high)
+void VerifyTicks(const std::vector<DecadeTick>& ticks, int low, int high)
 {
     QVERIFY(!ticks.empty() && ticks.size() <= 9);
-    for (const TDecadeTick& tick : ticks) {
+    for (const DecadeTick& tick : ticks) {
         QVERIFY(tick.decade >= low && tick.decade <= high);
         QCOMPARE(tick.text, ShownNumber(std::pow(10.0, tick.decade)));
     }
@@ -37,12 +37,12 @@ void VerifyTicks(const std::vector<TDecadeTick>& ticks, int low, int high)
 
 // Every point a normal double on the axes; XL rises as f, XC falls as 1/f, each
 // through the conversion's own result at F.
-void VerifyCurves(const TFrequencyCharacteristic& d, double f, const calc::TConversion1Result& r)
+void VerifyCurves(const FrequencyCharacteristic& d, double f, const calc::TConversion1Result& r)
 {
     const double fLow = std::pow(10.0, d.fDecadeLow), fHigh = std::pow(10.0, d.fDecadeHigh);
     const double xLow = std::pow(10.0, d.xDecadeLow), xHigh = std::pow(10.0, d.xDecadeHigh);
     for (const auto* curve : {&d.xl, &d.xc}) {
-        for (const TPlotPoint& p : *curve) {
+        for (const PlotPoint& p : *curve) {
             QVERIFY(p.f >= fLow * (1 - 1e-12) && p.f <= fHigh * (1 + 1e-12));
             QVERIFY(p.x >= DBL_MIN && p.x <= DBL_MAX);
             QVERIFY(p.x >= xLow && p.x <= xHigh);
@@ -52,10 +52,10 @@ void VerifyCurves(const TFrequencyCharacteristic& d, double f, const calc::TConv
     if (f < DBL_MIN)
         return;
     if (r.XL >= DBL_MIN)
-        for (const TPlotPoint& p : d.xl)
+        for (const PlotPoint& p : d.xl)
             QVERIFY2(Relative(p.x / (long double)p.f, r.XL / (long double)f, 1e-9), qPrintable(QString::number(p.f)));
     if (r.XC >= DBL_MIN)
-        for (const TPlotPoint& p : d.xc)
+        for (const PlotPoint& p : d.xc)
             QVERIFY2(Relative(p.x * (long double)p.f, r.XC * (long double)f, 1e-9), qPrintable(QString::number(p.f)));
 }
 
@@ -118,7 +118,7 @@ void TestFrequencyModel::rangeMarksAndClipping()
     QFETCH(QString, note);
     QFETCH(QString, clipped);
 
-    const TFrequencyCharacteristic d = CharacteristicFor(inputs);
+    const FrequencyCharacteristic d = CharacteristicFor(inputs);
     const QString description = QString::fromStdString(d.description);
     if (!reason.isEmpty()) {
         QVERIFY(d.empty);
@@ -164,11 +164,11 @@ void TestFrequencyModel::rangeMarksAndClipping()
 
 void TestFrequencyModel::ticksOfTheFirstExample()
 {
-    const TFrequencyCharacteristic d = CharacteristicFor("50;100;10");
+    const FrequencyCharacteristic d = CharacteristicFor("50;100;10");
     QStringList fTicks, xTicks;
-    for (const TDecadeTick& tick : d.fTicks)
+    for (const DecadeTick& tick : d.fTicks)
         fTicks << QString::fromStdString(tick.text);
-    for (const TDecadeTick& tick : d.xTicks)
+    for (const DecadeTick& tick : d.xTicks)
         xTicks << QString::fromStdString(tick.text);
     QCOMPARE(fTicks, (QStringList{"0,1", "1", "10", "100", "1000", "1E4", "1E5"}));
     QCOMPARE(xTicks, (QStringList{"0,01", "0,1", "1", "10", "100", "1000", "1E4", "1E5", "1E6"}));
@@ -178,8 +178,8 @@ void TestFrequencyModel::ticksOfTheFirstExample()
 
 void TestFrequencyModel::emptyCharacteristicSaysWhy()
 {
-    const TFrequencyCharacteristic never = EmptyFrequencyCharacteristic(TEmptyCause::NoResultYet);
-    const TFrequencyCharacteristic cleared = EmptyFrequencyCharacteristic(TEmptyCause::ResultCleared);
+    const FrequencyCharacteristic never = EmptyFrequencyCharacteristic(EmptyCause::NoResultYet);
+    const FrequencyCharacteristic cleared = EmptyFrequencyCharacteristic(EmptyCause::ResultCleared);
     QVERIFY(never.empty && cleared.empty);
     QVERIFY(QString::fromStdString(never.emptyReason).startsWith(QStringLiteral("Ще немає результату перетворення 1")));
     QVERIFY(QString::fromStdString(cleared.emptyReason).contains(QStringLiteral("очищено")));

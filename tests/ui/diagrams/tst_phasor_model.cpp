@@ -17,10 +17,10 @@ bool Near(double a, double b)
     return std::fabs(a - b) <= 1e-6;
 }
 
-QStringList Field(const TPhasorDiagram& d, std::string TPhasor::*field)
+QStringList Field(const PhasorDiagram& d, std::string Phasor::*field)
 {
     QStringList texts;
-    for (const TPhasor& p : d.phasors)
+    for (const Phasor& p : d.phasors)
         texts << QString::fromStdString(p.*field);
     return texts;
 }
@@ -107,12 +107,12 @@ void TestPhasorModel::endPointsScaleAndTexts()
     QFETCH(QStringList, arguments);
     QFETCH(QString, note);
 
-    const TPhasorDiagram d = PhasorsFor(op, inputs);
+    const PhasorDiagram d = PhasorsFor(op, inputs);
     QVERIFY(!d.empty);
     QStringList dotted;
     double longest = 0;
     for (int i = 0; i < 3; ++i) {
-        const TPhasor& p = d.phasors[i];
+        const Phasor& p = d.phasors[i];
         QVERIFY2(std::isfinite(p.x) && std::isfinite(p.y), p.name.c_str());
         QVERIFY2(Near(p.x, tips[i].x()) && Near(p.y, tips[i].y()),
                  qPrintable(QStringLiteral("%1 at %2, %3").arg(p.name.c_str()).arg(p.x).arg(p.y)));
@@ -124,16 +124,16 @@ void TestPhasorModel::endPointsScaleAndTexts()
     QVERIFY(longest == 0 || Near(longest, 1));
     QVERIFY(longest <= 1 + 1e-12);
     QCOMPARE(dotted.join(u' '), dots);
-    QCOMPARE(Field(d, &TPhasor::valueText), values);
+    QCOMPARE(Field(d, &Phasor::valueText), values);
     QCOMPARE(QString::fromStdString(d.scaleText), scale);
-    QCOMPARE(Field(d, &TPhasor::argumentText), arguments);
+    QCOMPARE(Field(d, &Phasor::argumentText), arguments);
     QCOMPARE(QString::fromStdString(d.angleNote), note);
 
     // The moduli and the field angles are the result fields' own texts.
     const calc::TComplexResult r = ComplexResultFor(op, inputs);
-    QCOMPARE(Field(d, &TPhasor::modulusText),
+    QCOMPARE(Field(d, &Phasor::modulusText),
              (QStringList{r.M1Text.c_str(), r.M2Text.c_str(), r.MText.c_str()}));
-    QCOMPARE(Field(d, &TPhasor::fieldAngleText),
+    QCOMPARE(Field(d, &Phasor::fieldAngleText),
              (QStringList{r.Angle1Text.c_str(), r.Angle2Text.c_str(), r.AngleText.c_str()}));
 }
 
@@ -166,8 +166,8 @@ void TestPhasorModel::descriptionSaysWhatIsDrawn()
 
 void TestPhasorModel::emptyDiagramSaysWhy()
 {
-    const TPhasorDiagram never = EmptyPhasorDiagram(TEmptyCause::NoResultYet);
-    const TPhasorDiagram cleared = EmptyPhasorDiagram(TEmptyCause::ResultCleared);
+    const PhasorDiagram never = EmptyPhasorDiagram(EmptyCause::NoResultYet);
+    const PhasorDiagram cleared = EmptyPhasorDiagram(EmptyCause::ResultCleared);
     QVERIFY(never.empty && cleared.empty);
     QVERIFY(QString::fromStdString(never.emptyReason).startsWith(QStringLiteral("Ще немає результату")));
     QVERIFY(QString::fromStdString(cleared.emptyReason).contains(QStringLiteral("очищено")));

@@ -15,7 +15,7 @@ private slots:
 
 void TestHistoryModel::headersNameEveryColumn()
 {
-    THistoryModel model;
+    HistoryModel model;
     QCOMPARE(model.columnCount(), 5);
     QStringList headers;
     for (int c = 0; c < model.columnCount(); ++c)
@@ -28,17 +28,17 @@ void TestHistoryModel::headersNameEveryColumn()
 
 void TestHistoryModel::oldestRowsGoAtTheLimit()
 {
-    THistoryModel model;
-    for (int n = 1; n <= THistoryModel::kLimit + 3; ++n)
+    HistoryModel model;
+    for (int n = 1; n <= HistoryModel::kLimit + 3; ++n)
         model.Add({QString::number(n)});
-    QCOMPARE(model.rowCount(), THistoryModel::kLimit);
+    QCOMPARE(model.rowCount(), HistoryModel::kLimit);
     QCOMPARE(model.Rows().first().first(), QStringLiteral("4"));
-    QCOMPARE(model.Rows().last().first(), QString::number(THistoryModel::kLimit + 3));
+    QCOMPARE(model.Rows().last().first(), QString::number(HistoryModel::kLimit + 3));
     // A view hears of each row that goes.
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     model.Add({"next"});
     QCOMPARE(removed.count(), 1);
-    QCOMPARE(model.rowCount(), THistoryModel::kLimit);
+    QCOMPARE(model.rowCount(), HistoryModel::kLimit);
 }
 
 VELTRA_TEST_MAIN(TestHistoryModel)

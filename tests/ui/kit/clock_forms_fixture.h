@@ -1,7 +1,9 @@
 #pragma once
-// Regional clock forms shared by the clock tests.
+// Regional clock forms and a moment maker shared by the clock tests.
 
-#include "ui/kit/clock_text.h"
+#include <QDateTime>
+
+#include "ui/kit/clock_forms.h"
 
 // Two-digit day and month, four-digit year, dots; 24-hour clock without a leading zero.
 inline ClockForms Dotted24()
@@ -11,4 +13,9 @@ inline ClockForms Dotted24()
     forms.dateSeparator = QStringLiteral(".");
     forms.twelveHour = false;
     return forms;
+}
+
+inline QDateTime At(int y, int mo, int d, int h, int mi, int s, int ms = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
 }

@@ -10,7 +10,7 @@
 
 #include "calc/failures.h"
 #include "calc/regional_settings.h"
-#include "ui/kit/form.h"
+#include "ui/kit/top_level_window.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/regional_settings.h"
 #include "tests/support/test_main.h"
@@ -33,7 +33,7 @@ QString KindOf(const std::exception& failure)
 
 void Capture(Reported& into)
 {
-    TApplication::Instance()->SetFailureReport([&into](const std::exception& failure) {
+    Application::Instance()->SetFailureReport([&into](const std::exception& failure) {
         into.messages << QString::fromUtf8(failure.what());
         into.kinds << KindOf(failure);
     });
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-class RefusingForm : public TForm {
+class RefusingWindow : public TopLevelWindow {
 protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
@@ -77,14 +77,14 @@ private slots:
     void failingReportDoesNotEscape();
     void localeChangeRereadsNumberSettings();
     void bundledFontsAreRegistered();
-    void closingWindowsWithoutMainFormDoesNotQuit();
-    void refusedCloseOfMainFormDoesNotQuit();
-    void closingMainFormQuitsAndHidesOthers();
+    void closingWindowsWithoutMainWindowDoesNotQuit();
+    void refusedCloseOfMainWindowDoesNotQuit();
+    void closingMainWindowQuitsAndHidesOthers();
 };
 
 void ApplicationTest::cleanup()
 {
-    TApplication::Instance()->SetFailureReport({});
+    Application::Instance()->SetFailureReport({});
 }
 
 void ApplicationTest::guardedSlotReportsFailure_data()
@@ -158,7 +158,7 @@ void ApplicationTest::notifyCatchesEventHandlerFailure()
 void ApplicationTest::failureDuringReportIsReportedToo()
 {
     Reported reported;
-    auto* app = TApplication::Instance();
+    auto* app = Application::Instance();
     QPushButton clock;
     QObject::connect(&clock, &QPushButton::clicked, &clock, Guarded([] { throw std::runtime_error("tick"); }));
     app->SetFailureReport([&](const std::exception& failure) {
@@ -175,7 +175,7 @@ void ApplicationTest::failureDuringReportIsReportedToo()
 
 void ApplicationTest::failingReportDoesNotEscape()
 {
-    auto* app = TApplication::Instance();
+    auto* app = Application::Instance();
     int calls = 0;
     app->SetFailureReport([&](const std::exception&) {
         ++calls;
@@ -189,10 +189,10 @@ void ApplicationTest::failingReportDoesNotEscape()
 void ApplicationTest::localeChangeRereadsNumberSettings()
 {
     RegionalSettings& settings = RegionalSettings::Current();
-    QCOMPARE(settings.parent(), TApplication::Instance());
+    QCOMPARE(settings.parent(), Application::Instance());
     settings.SetDecimalSeparator('#');
     QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(TApplication::Instance(), &change);
+    QCoreApplication::sendEvent(Application::Instance(), &change);
     QCOMPARE(settings.DecimalSeparator(), calc::ReadRegionalDecimalSeparator());
 }
 
@@ -212,10 +212,10 @@ void ApplicationTest::bundledFontsAreRegistered()
     }
 }
 
-void ApplicationTest::closingWindowsWithoutMainFormDoesNotQuit()
+void ApplicationTest::closingWindowsWithoutMainWindowDoesNotQuit()
 {
-    QVERIFY(!TApplication::Instance()->MainForm());
-    TForm window;
+    QVERIFY(!Application::Instance()->MainWindow());
+    TopLevelWindow window;
     window.show();
     const int code = RunLoop([&] {
         window.close();
@@ -225,13 +225,13 @@ void ApplicationTest::closingWindowsWithoutMainFormDoesNotQuit()
     QVERIFY(window.isHidden());
 }
 
-void ApplicationTest::refusedCloseOfMainFormDoesNotQuit()
+void ApplicationTest::refusedCloseOfMainWindowDoesNotQuit()
 {
-    auto* app = TApplication::Instance();
-    RefusingForm main;
-    app->SetMainForm(&main);
-    QCOMPARE(app->MainForm(), &main);
-    TForm help;
+    auto* app = Application::Instance();
+    RefusingWindow main;
+    app->SetMainWindow(&main);
+    QCOMPARE(app->MainWindow(), &main);
+    TopLevelWindow help;
     main.show();
     help.show();
     const int code = RunLoop([&] {
@@ -243,16 +243,16 @@ void ApplicationTest::refusedCloseOfMainFormDoesNotQuit()
     QVERIFY(help.isVisible());
 }
 
-void ApplicationTest::closingMainFormQuitsAndHidesOthers()
+void ApplicationTest::closingMainWindowQuitsAndHidesOthers()
 {
-    auto* app = TApplication::Instance();
-    QVERIFY(!app->MainForm()); // the previous main form is gone
-    auto main = std::make_unique<TForm>();
-    TForm second;
-    app->SetMainForm(main.get());
-    app->SetMainForm(&second);
-    QCOMPARE(app->MainForm(), main.get());
-    TForm help;
+    auto* app = Application::Instance();
+    QVERIFY(!app->MainWindow()); // the previous main window is gone
+    auto main = std::make_unique<TopLevelWindow>();
+    TopLevelWindow second;
+    app->SetMainWindow(main.get());
+    app->SetMainWindow(&second);
+    QCOMPARE(app->MainWindow(), main.get());
+    TopLevelWindow help;
     main->show();
     help.show();
     second.show();
@@ -262,7 +262,7 @@ void ApplicationTest::closingMainFormQuitsAndHidesOthers()
     QVERIFY(help.isHidden());
     QVERIFY(second.isHidden());
     main.reset();
-    QVERIFY(!app->MainForm());
+    QVERIFY(!app->MainWindow());
 }
 
 VELTRA_TEST_MAIN(ApplicationTest)

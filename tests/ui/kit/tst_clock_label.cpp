@@ -22,7 +22,7 @@ private slots:
 
 void ClockLabelTest::showsTextFromCreation()
 {
-    TabcClockLabel clock;
+    ClockLabel clock;
     QVERIFY(!clock.text().isEmpty());
     QCOMPARE(clock.interval(), 1000);
     QCOMPARE(clock.format(), QStringLiteral("c"));
@@ -32,7 +32,7 @@ void ClockLabelTest::showsTextFromCreation()
 void ClockLabelTest::refreshesOnTimerKeepingLeftEdge()
 {
     QWidget window;
-    auto* clock = new TabcClockLabel(&window);
+    auto* clock = new ClockLabel(&window);
     QFont font = clock->font();
     font.setPixelSize(24);
     clock->setFont(font);
@@ -44,7 +44,7 @@ void ClockLabelTest::refreshesOnTimerKeepingLeftEdge()
     const int dateWidth = clock->width();
 
     clock->setInterval(20);
-    QSignalSpy ticks(clock, &TabcClockLabel::Ticked);
+    QSignalSpy ticks(clock, &ClockLabel::Ticked);
     now = kMidnight.addSecs(1);
     QVERIFY(ticks.wait(2000));
     QCOMPARE(clock->text(), QStringLiteral("15.12.2001 0:00:01"));
@@ -61,7 +61,7 @@ void ClockLabelTest::refreshesOnTimerKeepingLeftEdge()
 
 void ClockLabelTest::rereadsFormsOnLocaleChange()
 {
-    TabcClockLabel clock;
+    ClockLabel clock;
     clock.SetTimeSource([] { return kMidnight.addSecs(9 * 3600 + 5 * 60 + 7); });
     ClockForms odd = Dotted24();
     odd.shortDatePicture = QStringLiteral("'not the locale's'");
@@ -74,8 +74,8 @@ void ClockLabelTest::rereadsFormsOnLocaleChange()
 
 void ClockLabelTest::intervalZeroStops()
 {
-    TabcClockLabel clock;
-    QSignalSpy ticks(&clock, &TabcClockLabel::Ticked);
+    ClockLabel clock;
+    QSignalSpy ticks(&clock, &ClockLabel::Ticked);
     clock.setInterval(10);
     QVERIFY(ticks.wait(2000));
     clock.setInterval(0);

@@ -5,12 +5,12 @@
 #include <QTest>
 
 #include "tests/support/test_main.h"
+#include "ui/kit/auto_size_label.h"
 #include "ui/kit/bundled_fonts.h"
-#include "ui/kit/form.h"
-#include "ui/kit/image.h"
-#include "ui/kit/label.h"
-#include "ui/kit/panel.h"
-#include "ui/kit/speed_button.h"
+#include "ui/kit/captioned_panel.h"
+#include "ui/kit/picture_button.h"
+#include "ui/kit/picture_widget.h"
+#include "ui/kit/top_level_window.h"
 
 namespace {
 
@@ -58,23 +58,23 @@ QFont PixelFont(int pixels)
 class KitWidgetsTest : public QObject {
     Q_OBJECT
 private slots:
-    void speedButtonShowsButtonFaceForTransparentColour();
-    void speedButtonNeverTakesFocus();
-    void panelDrawsBevels_data();
-    void panelDrawsBevels();
-    void panelCaptionLeftAlignedAndCentred();
-    void labelKeepsLeftEdge();
-    void labelSizesItselfOnEveryPath_data();
-    void labelSizesItselfOnEveryPath();
-    void imageSizesToPictureAndMasksWhenTransparent();
-    void formCentresAtFirstShowOnly();
+    void pictureButtonShowsButtonFaceForTransparentColour();
+    void pictureButtonNeverTakesFocus();
+    void captionedPanelDrawsBevels_data();
+    void captionedPanelDrawsBevels();
+    void captionedPanelCaptionLeftAlignedAndCentred();
+    void autoSizeLabelKeepsLeftEdge();
+    void autoSizeLabelSizesItselfOnEveryPath_data();
+    void autoSizeLabelSizesItselfOnEveryPath();
+    void pictureWidgetSizesToPictureAndMasksWhenTransparent();
+    void topLevelWindowCentresAtFirstShowOnly();
     void centredPosition_data();
     void centredPosition();
 };
 
-void KitWidgetsTest::speedButtonShowsButtonFaceForTransparentColour()
+void KitWidgetsTest::pictureButtonShowsButtonFaceForTransparentColour()
 {
-    TSpeedButton button;
+    PictureButton button;
     button.resize(57, 57);
     button.setGlyph(KeyedGlyph(31, 11));
     QCOMPARE(button.iconSize(), QSize(31, 31));
@@ -93,11 +93,11 @@ void KitWidgetsTest::speedButtonShowsButtonFaceForTransparentColour()
     QCOMPARE(QColor(shot.pixel(centre.x() - 10, row)), QColor(shot.pixel(centre.x() - 20, row)));
 }
 
-void KitWidgetsTest::speedButtonNeverTakesFocus()
+void KitWidgetsTest::pictureButtonNeverTakesFocus()
 {
     QWidget window;
     auto* edit = new QLineEdit(&window);
-    auto* button = new TSpeedButton(&window);
+    auto* button = new PictureButton(&window);
     button->setGeometry(100, 0, 57, 57);
     window.show();
     QApplication::setActiveWindow(&window);
@@ -112,34 +112,34 @@ void KitWidgetsTest::speedButtonNeverTakesFocus()
     QVERIFY(!button->isCheckable());
 }
 
-void KitWidgetsTest::panelDrawsBevels_data()
+void KitWidgetsTest::captionedPanelDrawsBevels_data()
 {
     QTest::addColumn<int>("inner");
     QTest::addColumn<QPoint>("lightAt");
     QTest::addColumn<QPoint>("darkAt");
-    QTest::newRow("outer raised") << int(TPanel::bvNone) << QPoint(0, 0) << QPoint(99, 39);
-    QTest::newRow("outer raised, inner lowered: inner ring") << int(TPanel::bvLowered) << QPoint(98, 38) << QPoint(1, 1);
+    QTest::newRow("outer raised") << int(CaptionedPanel::NoBevel) << QPoint(0, 0) << QPoint(99, 39);
+    QTest::newRow("outer raised, inner lowered: inner ring") << int(CaptionedPanel::Lowered) << QPoint(98, 38) << QPoint(1, 1);
 }
 
-void KitWidgetsTest::panelDrawsBevels()
+void KitWidgetsTest::captionedPanelDrawsBevels()
 {
     QFETCH(int, inner);
     QFETCH(QPoint, lightAt);
     QFETCH(QPoint, darkAt);
-    TPanel panel;
+    CaptionedPanel panel;
     panel.resize(100, 40);
-    panel.setBevelInner(TPanel::Bevel(inner));
+    panel.setBevelInner(CaptionedPanel::Bevel(inner));
     const QImage shot = panel.grab().toImage();
     QCOMPARE(shot.pixel(lightAt), panel.palette().color(QPalette::Light).rgb());
     QCOMPARE(shot.pixel(darkAt), panel.palette().color(QPalette::Dark).rgb());
     QCOMPARE(shot.pixel(50, 20), panel.palette().color(QPalette::Button).rgb());
 }
 
-void KitWidgetsTest::panelCaptionLeftAlignedAndCentred()
+void KitWidgetsTest::captionedPanelCaptionLeftAlignedAndCentred()
 {
     const QFont font = PixelFont(13);
     const auto box = [&](const QString& caption) {
-        TPanel panel;
+        CaptionedPanel panel;
         panel.setFont(font);
         panel.resize(153, 41);
         panel.setCaption(caption);
@@ -158,10 +158,10 @@ void KitWidgetsTest::panelCaptionLeftAlignedAndCentred()
     QVERIFY2(qAbs(middle - 20) <= 3, qPrintable(QString::number(middle)));
 }
 
-void KitWidgetsTest::labelKeepsLeftEdge()
+void KitWidgetsTest::autoSizeLabelKeepsLeftEdge()
 {
     QWidget parent;
-    auto* label = new TLabel(&parent);
+    auto* label = new AutoSizeLabel(&parent);
     label->setFont(PixelFont(16));
     label->move(24, 168);
     label->setText(QStringLiteral("Z  = Z1 +  Z2 ="));
@@ -182,7 +182,7 @@ void KitWidgetsTest::labelKeepsLeftEdge()
     QCOMPARE(label->size(), label->sizeHint());
 }
 
-void KitWidgetsTest::labelSizesItselfOnEveryPath_data()
+void KitWidgetsTest::autoSizeLabelSizesItselfOnEveryPath_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("text");
@@ -195,14 +195,14 @@ void KitWidgetsTest::labelSizesItselfOnEveryPath_data()
     QTest::newRow("QLabel::clear") << "QLabel clear" << QString() << false;
 }
 
-void KitWidgetsTest::labelSizesItselfOnEveryPath()
+void KitWidgetsTest::autoSizeLabelSizesItselfOnEveryPath()
 {
     QFETCH(QString, path);
     QFETCH(QString, text);
     QFETCH(bool, atOnce);
     QWidget parent;
     parent.resize(600, 300);
-    auto* label = new TLabel(&parent);
+    auto* label = new AutoSizeLabel(&parent);
     label->setFont(PixelFont(16));
     label->move(24, 168);
     label->setText(QStringLiteral("Z  = Z1 +  Z2 ="));
@@ -232,7 +232,7 @@ void KitWidgetsTest::labelSizesItselfOnEveryPath()
     QCOMPARE(label->pos(), QPoint(24, 168));
 }
 
-void KitWidgetsTest::imageSizesToPictureAndMasksWhenTransparent()
+void KitWidgetsTest::pictureWidgetSizesToPictureAndMasksWhenTransparent()
 {
     QWidget parent;
     parent.setAutoFillBackground(true);
@@ -240,7 +240,7 @@ void KitWidgetsTest::imageSizesToPictureAndMasksWhenTransparent()
     red.setColor(QPalette::Window, Qt::red);
     parent.setPalette(red);
     parent.resize(100, 100);
-    auto* image = new TImage(&parent);
+    auto* image = new PictureWidget(&parent);
     image->move(10, 20);
     image->setPicture(KeyedGlyph(40, 10));
     QCOMPARE(image->geometry(), QRect(10, 20, 40, 40));
@@ -254,23 +254,23 @@ void KitWidgetsTest::imageSizesToPictureAndMasksWhenTransparent()
     QCOMPARE(shot.pixelColor(30, 40), QColor(Qt::black));
 }
 
-void KitWidgetsTest::formCentresAtFirstShowOnly()
+void KitWidgetsTest::topLevelWindowCentresAtFirstShowOnly()
 {
-    TForm form;
-    form.SetFixedClientSize(QSize(600, 400));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QRect screen = form.screen()->availableGeometry();
-    QCOMPARE(form.frameGeometry().topLeft(),
-             screen.topLeft() + TForm::CentredPosition(screen.size(), form.frameGeometry().size()));
-    QCOMPARE(form.size(), QSize(600, 400));
-    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    TopLevelWindow window;
+    window.SetFixedClientSize(QSize(600, 400));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    QCOMPARE(window.frameGeometry().topLeft(),
+             screen.topLeft() + TopLevelWindow::CentredPosition(screen.size(), window.frameGeometry().size()));
+    QCOMPARE(window.size(), QSize(600, 400));
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
 
-    form.move(3, 7);
-    form.hide();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.pos(), QPoint(3, 7));
+    window.move(3, 7);
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.pos(), QPoint(3, 7));
 }
 
 void KitWidgetsTest::centredPosition_data()
@@ -288,7 +288,7 @@ void KitWidgetsTest::centredPosition()
 {
     QFETCH(QSize, screen);
     QFETCH(QSize, frame);
-    QTEST(TForm::CentredPosition(screen, frame), "expected");
+    QTEST(TopLevelWindow::CentredPosition(screen, frame), "expected");
 }
 
 VELTRA_TEST_MAIN(KitWidgetsTest)

@@ -11,12 +11,12 @@
 #include <QTranslator>
 
 #include "tests/support/failure_box_watcher.h"
-#include "tests/support/form_driver.h"
-#include "tests/support/form_fixture.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_fixture.h"
 #include "ui/kit/qt_translations.h"
 #include "ui/main/application_title.h"
 #include "ui/main/failure_box.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 
 namespace {
@@ -44,7 +44,7 @@ BoxLook LookAt(QMessageBox* box)
     look.screen = box->screen()->availableGeometry();
     const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     look.labelHidden = label && !label->isVisible();
-    if (const auto* view = box->findChild<QTextEdit*>(QStringLiteral("veltra_failure_text"))) {
+    if (const auto* view = box->findChild<QTextEdit*>(QStringLiteral("failureText"))) {
         look.shownText = view->isVisible() ? view->toPlainText() : QString();
         const QTextDocument* document = view->document();
         look.linesFit = document->idealWidth() <= view->viewport()->width();
@@ -57,10 +57,10 @@ BoxLook LookAt(QMessageBox* box)
 
 } // namespace
 
-class TestFailureBox : public FormFixture {
+class TestFailureBox : public MainWindowFixture {
     Q_OBJECT
 public:
-    TestFailureBox() : FormFixture(Shown::Active) {}
+    TestFailureBox() : MainWindowFixture(Shown::Active) {}
 
 private slots:
     void init();
@@ -75,8 +75,8 @@ private:
 
 void TestFailureBox::init()
 {
-    OpenForm();
-    boxes_ = new FailureBoxWatcher(form_);
+    OpenWindow();
+    boxes_ = new FailureBoxWatcher(window_);
 }
 
 void TestFailureBox::wholeMessageReadable_data()
@@ -99,8 +99,8 @@ void TestFailureBox::wholeMessageReadable()
     QFETCH(bool, scrolls);
     BoxLook look;
     boxes_->SetOnOpen([&](QMessageBox* box) { look = LookAt(box); });
-    Named<QLineEdit>(*form_, "Edit1")->setText(input);
-    RunSteps(*form_, QStringLiteral("SB5"));
+    Named<QLineEdit>(*window_, "frequencyEdit")->setText(input);
+    RunSteps(*window_, QStringLiteral("calculateConversion1Button"));
     QCOMPARE(boxes_->TakeSeen().size(), 1);
 
     const QString expected = u'\'' + input + QStringLiteral("' is not a valid floating point value.");
@@ -134,12 +134,12 @@ void TestFailureBox::shortMessageLooksAsAPlainBox()
     plain.setTextFormat(Qt::PlainText);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
-    TFailureBox ours(ApplicationTitle(), text);
+    FailureBox ours(ApplicationTitle(), text);
     ours.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ours));
     QCOMPARE(ours.size(), plain.size());
     const auto* label = plain.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    const auto* view = ours.findChild<QTextEdit*>(QStringLiteral("veltra_failure_text"));
+    const auto* view = ours.findChild<QTextEdit*>(QStringLiteral("failureText"));
     QVERIFY(label && view);
     QCOMPARE(view->geometry(), label->geometry());
 }
@@ -151,7 +151,7 @@ void TestFailureBox::ownTextsUnderUkrainianTranslations()
     const QString translatedCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     BoxLook look;
     boxes_->SetOnOpen([&](QMessageBox* box) { look = LookAt(box); });
-    RunSteps(*form_, QStringLiteral("Edit1=abc|SB5"));
+    RunSteps(*window_, QStringLiteral("frequencyEdit=abc|calculateConversion1Button"));
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;

@@ -7,15 +7,15 @@
 #include <QTest>
 
 #include "tests/support/failure_box_watcher.h"
-#include "tests/support/form_driver.h"
-#include "tests/support/form_fixture.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_fixture.h"
 #include "ui/main/application_title.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
-class TestFailureReport : public FormFixture {
+class TestFailureReport : public MainWindowFixture {
     Q_OBJECT
 public:
-    TestFailureReport() : FormFixture(Shown::Active) {}
+    TestFailureReport() : MainWindowFixture(Shown::Active) {}
 
 private slots:
     void init();
@@ -30,8 +30,8 @@ private:
 
 void TestFailureReport::init()
 {
-    OpenForm();
-    boxes_ = new FailureBoxWatcher(form_);
+    OpenWindow();
+    boxes_ = new FailureBoxWatcher(window_);
 }
 
 void TestFailureReport::failureRows_data()
@@ -42,34 +42,34 @@ void TestFailureReport::failureRows_data()
     QTest::addColumn<QString>("goodSteps");
     QTest::addColumn<QString>("goodResults");
 
-    const QString conv1 = QStringLiteral("Image1 Image2 Image3");
-    const QString conv1Good = QStringLiteral("Edit1=50|Edit2=100|Edit3=10|SB5");
-    const QString conv1Results = QStringLiteral("StaticText1=314,2 StaticText2=31,42 StaticText3=318,3");
+    const QString conv1 = QStringLiteral("omegaIndicator inductiveReactanceIndicator capacitiveReactanceIndicator");
+    const QString conv1Good = QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button");
+    const QString conv1Results = QStringLiteral("omegaResult=314,2 inductiveReactanceResult=31,42 capacitiveReactanceResult=318,3");
 
-    QTest::newRow("abc in F") << "Edit1=abc|SB5" << "'abc' is not a valid floating point value." << conv1
+    QTest::newRow("abc in F") << "frequencyEdit=abc|calculateConversion1Button" << "'abc' is not a valid floating point value." << conv1
                               << conv1Good << conv1Results;
-    QTest::newRow("F emptied") << "Edit1=|SB5" << "'' is not a valid floating point value." << conv1
+    QTest::newRow("F emptied") << "frequencyEdit=|calculateConversion1Button" << "'' is not a valid floating point value." << conv1
                                << conv1Good << conv1Results;
-    QTest::newRow("point instead of comma") << "Edit1=1.5|SB5" << "'1.5' is not a valid floating point value."
+    QTest::newRow("point instead of comma") << "frequencyEdit=1.5|calculateConversion1Button" << "'1.5' is not a valid floating point value."
                                             << conv1 << conv1Good << conv1Results;
-    QTest::newRow("Cyrillic text") << "Edit2=сто|SB5" << "'сто' is not a valid floating point value." << conv1
+    QTest::newRow("Cyrillic text") << "inductanceEdit=сто|calculateConversion1Button" << "'сто' is not a valid floating point value." << conv1
                                    << conv1Good << conv1Results;
     QTest::newRow("trailing blank is allowed")
-        << "Edit1=1,5 |Edit2=1|Edit3=1|SB5" << "" << conv1 << conv1Good << conv1Results;
-    QTest::newRow("F = 0") << "Edit2=1|Edit3=1|SB5" << "Floating point division by zero." << conv1 << conv1Good
+        << "frequencyEdit=1,5 |inductanceEdit=1|capacitanceEdit=1|calculateConversion1Button" << "" << conv1 << conv1Good << conv1Results;
+    QTest::newRow("F = 0") << "inductanceEdit=1|capacitanceEdit=1|calculateConversion1Button" << "Floating point division by zero." << conv1 << conv1Good
                            << conv1Results;
-    QTest::newRow("F underflows to 0") << "Edit1=1E-400|Edit2=1|Edit3=1|SB5" << "Floating point division by zero."
+    QTest::newRow("F underflows to 0") << "frequencyEdit=1E-400|inductanceEdit=1|capacitanceEdit=1|calculateConversion1Button" << "Floating point division by zero."
                                        << conv1 << conv1Good << conv1Results;
-    QTest::newRow("F overflows") << "Edit1=1E400|SB5" << "Floating point overflow." << conv1 << conv1Good
+    QTest::newRow("F overflows") << "frequencyEdit=1E400|calculateConversion1Button" << "Floating point overflow." << conv1 << conv1Good
                                  << conv1Results;
     QTest::newRow("conversion 2 with F = 0 and XL = 0")
-        << "Edit6=1|SB6" << "Invalid floating point operation." << "Image4 Image5 Image6"
-        << "Edit4=50|Edit5=31,42|Edit6=318,3|SB6" << "StaticText4=314,2 StaticText5=100,01 StaticText6=10";
+        << "capacitiveReactanceEdit=1|calculateConversion2Button" << "Invalid floating point operation." << "omega2Indicator inductanceIndicator capacitanceIndicator"
+        << "frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button" << "omega2Result=314,2 inductanceResult=100,01 capacitanceResult=10";
     QTest::newRow("quotient with Z2 = 0")
-        << "Edit7=3|Edit10=4|SB1" << "Invalid floating point operation." << "Image7 Image8 Image9"
-        << "Edit8=1|Edit9=2|SB1"
-        << "StaticText7=5 StaticText8=53,1 StaticText9=2,236 StaticText10=63,4 StaticText11=2,236 "
-           "StaticText12=-10,3 StaticText13=2,2 StaticText14=-0,4";
+        << "a1Edit=3|b1Edit=4|divideButton" << "Invalid floating point operation." << "z1Indicator z2Indicator zIndicator"
+        << "a2Edit=1|b2Edit=2|divideButton"
+        << "modulus1Result=5 angle1Result=53,1 modulus2Result=2,236 angle2Result=63,4 aResult=2,2 bResult=-0,4 "
+           "modulusResult=2,236 angleResult=-10,3";
 }
 
 void TestFailureReport::failureRows()
@@ -80,8 +80,8 @@ void TestFailureReport::failureRows()
     QFETCH(QString, goodSteps);
     QFETCH(QString, goodResults);
 
-    const QString resultsBefore = ResultTexts(*form_);
-    RunSteps(*form_, steps);
+    const QString resultsBefore = ResultTexts(*window_);
+    RunSteps(*window_, steps);
     const QList<SeenFailureBox> seen = boxes_->TakeSeen();
     if (boxText.isEmpty()) {
         QVERIFY(seen.isEmpty());
@@ -96,26 +96,26 @@ void TestFailureReport::failureRows()
         QCOMPARE(box.modality, Qt::ApplicationModal);
 
         // The window as the handler left it: indicators shown, results untouched.
-        QCOMPARE(VisibleIndicators(*form_), indicators);
-        QCOMPARE(ResultTexts(*form_), resultsBefore);
-        QCOMPARE(Named<TLabel>(*form_, "Label3")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
-        QVERIFY(form_->isEnabled());
-        QTRY_COMPARE(QApplication::activeWindow(), form_);
+        QCOMPARE(VisibleIndicators(*window_), indicators);
+        QCOMPARE(ResultTexts(*window_), resultsBefore);
+        QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+        QVERIFY(window_->isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), window_);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     // The same button with good inputs calculates as if nothing had happened.
-    RunSteps(*form_, goodSteps);
+    RunSteps(*window_, goodSteps);
     QVERIFY(boxes_->TakeSeen().isEmpty());
-    QCOMPARE(ResultTexts(*form_), goodResults);
+    QCOMPARE(ResultTexts(*window_), goodResults);
 }
 
 void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
 {
-    RunSteps(*form_, QStringLiteral("Edit2=7"));
-    auto* clock = Named<TabcClockLabel>(*form_, "abcClockLabel1");
-    QSignalSpy ticks(clock, &TabcClockLabel::Ticked);
-    QSignalSpy resets(Named<TSpeedButton>(*form_, "SpeedButton7"), &QAbstractButton::clicked);
+    RunSteps(*window_, QStringLiteral("inductanceEdit=7"));
+    auto* clock = Named<ClockLabel>(*window_, "clock");
+    QSignalSpy ticks(clock, &ClockLabel::Ticked);
+    QSignalSpy resets(Named<PictureButton>(*window_, "resetConversion1Button"), &QAbstractButton::clicked);
     // The box stays open until the clock has ticked beneath it; a short interval
     // keeps that wait short.
     boxes_->SetCloseWhen([&] { return ticks.count() >= 2; });
@@ -123,30 +123,30 @@ void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
     boxes_->SetOnOpen([&](QMessageBox*) {
         clock->setInterval(20);
         // A real click on the reset button, through the window system.
-        const QPoint at = Named<TSpeedButton>(*form_, "SpeedButton7")->mapTo(form_, QPoint(28, 28));
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at);
-        boxWasInFront = QApplication::activeModalWidget() != nullptr && QApplication::activeWindow() != form_;
+        const QPoint at = Named<PictureButton>(*window_, "resetConversion1Button")->mapTo(window_, QPoint(28, 28));
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, at);
+        boxWasInFront = QApplication::activeModalWidget() != nullptr && QApplication::activeWindow() != window_;
     });
-    RunSteps(*form_, QStringLiteral("SB5"));
+    RunSteps(*window_, QStringLiteral("calculateConversion1Button"));
     QCOMPARE(boxes_->TakeSeen().size(), 1);
     QVERIFY(boxWasInFront);
     QCOMPARE(resets.count(), 0);
-    QCOMPARE(Named<QLineEdit>(*form_, "Edit2")->text(), QStringLiteral("7"));
+    QCOMPARE(Named<QLineEdit>(*window_, "inductanceEdit")->text(), QStringLiteral("7"));
     QVERIFY2(ticks.count() >= 2, "the clock stood still while the box was open");
 
     // Without the box the same click through the window system does reset.
-    QTRY_COMPARE(QApplication::activeWindow(), form_);
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, Named<TSpeedButton>(*form_, "SpeedButton7")->mapTo(form_, QPoint(28, 28)));
+    QTRY_COMPARE(QApplication::activeWindow(), window_);
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, Named<PictureButton>(*window_, "resetConversion1Button")->mapTo(window_, QPoint(28, 28)));
     QCOMPARE(resets.count(), 1);
-    QCOMPARE(Named<QLineEdit>(*form_, "Edit2")->text(), QStringLiteral("0"));
+    QCOMPARE(Named<QLineEdit>(*window_, "inductanceEdit")->text(), QStringLiteral("0"));
 }
 
 void TestFailureReport::boxEndsAMouseGrab()
 {
-    Named<TPanel>(*form_, "Panel4")->grabMouse();
-    QWidget* grabberWhileOpen = form_;
+    Named<CaptionedPanel>(*window_, "omegaResultPanel")->grabMouse();
+    QWidget* grabberWhileOpen = window_;
     boxes_->SetOnOpen([&](QMessageBox*) { grabberWhileOpen = QWidget::mouseGrabber(); });
-    RunSteps(*form_, QStringLiteral("SB5"));
+    RunSteps(*window_, QStringLiteral("calculateConversion1Button"));
     QCOMPARE(boxes_->TakeSeen().size(), 1);
     QCOMPARE(grabberWhileOpen, nullptr);
 }

@@ -10,20 +10,20 @@
 #include <QTest>
 
 #include "calc/number_text.h"
-#include "tests/support/form_driver.h"
-#include "tests/support/form_fixture.h"
-#include "ui/kit/static_text.h"
-#include "ui/main/form1.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_fixture.h"
+#include "ui/kit/result_field.h"
+#include "ui/main/main_window.h"
 
 namespace {
 
 // Significant digits of each result field: 4, but 5 for L of Conversion 2 and 3 for the angles.
-int Precision(int field)
+int Precision(const QString& field)
 {
-    if (field == 5) {
+    if (field == QStringLiteral("inductanceResult")) {
         return 5;
     }
-    return field == 8 || field == 10 || field == 12 ? 3 : 4;
+    return field.startsWith(QStringLiteral("angle")) ? 3 : 4;
 }
 
 // The widest text the core formats at this precision: a negative value with
@@ -72,7 +72,7 @@ QImage Render(QWidget* field, qreal ratio)
 
 } // namespace
 
-class TestResultFields : public FormFixture {
+class TestResultFields : public MainWindowFixture {
     Q_OBJECT
 private slots:
     void widestTextInsideField_data();
@@ -84,17 +84,17 @@ private:
 
 void TestResultFields::widestTextInsideField_data()
 {
-    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<char>("separator");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QString>("face");
     // The bundled face fits every text at its design size; DejaVu Sans, wider,
     // shows that a face too wide for a field still leaves every digit on screen.
     for (const QString& face : {QString(), QStringLiteral("DejaVu Sans")}) {
-        for (int field = 1; field <= 14; ++field) {
+        for (const QString& field : kResultNames) {
             for (const char separator : {',', '.'}) {
                 for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
-                    QTest::addRow("StaticText%d %c x%.2f %s", field, separator, ratio, qPrintable(face))
+                    QTest::addRow("%s %c x%.2f %s", qPrintable(field), separator, ratio, qPrintable(face))
                         << field << separator << ratio << face;
                 }
             }
@@ -104,11 +104,11 @@ void TestResultFields::widestTextInsideField_data()
 
 void TestResultFields::widestTextInsideField()
 {
-    QFETCH(int, field);
+    QFETCH(QString, field);
     QFETCH(char, separator);
     QFETCH(qreal, ratio);
     QFETCH(QString, face);
-    auto* shown = form_->findChild<TStaticText*>(QStringLiteral("StaticText%1").arg(field));
+    auto* shown = window_->findChild<ResultField*>(field);
     QVERIFY(shown);
     if (!face.isEmpty()) {
         if (!QFontDatabase::families().contains(face)) {
@@ -161,10 +161,10 @@ void TestResultFields::widestTextInsideField()
 
 void TestResultFields::accessibleValuesAfterCalculationAndReset()
 {
-    RunSteps(*form_, QStringLiteral("Edit1=50|Edit2=100|Edit3=10|SB5|Edit4=50|Edit5=31,42|Edit6=318,3|SB6|"
-                                    "Edit7=3|Edit10=4|Edit8=1|Edit9=-1|SB4"));
-    for (int n = 1; n <= 14; ++n) {
-        auto* field = form_->findChild<TStaticText*>(QStringLiteral("StaticText%1").arg(n));
+    RunSteps(*window_, QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button|frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button|"
+                                    "a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=-1|multiplyButton"));
+    for (const QString& name : kResultNames) {
+        auto* field = window_->findChild<ResultField*>(name);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
         QVERIFY(iface);
         const QString caption = field->accessibleName();
@@ -175,20 +175,20 @@ void TestResultFields::accessibleValuesAfterCalculationAndReset()
         QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), field->text());
     }
     // The arrows say that the results beside them are current, and only while they are.
-    const auto arrow = [&](int n) {
-        return QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(QStringLiteral("Image%1").arg(n)));
+    const auto arrow = [&](const QString& name) {
+        return QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(name));
     };
-    for (int n = 1; n <= 9; ++n) {
-        QCOMPARE(arrow(n)->role(), QAccessible::Graphic);
-        QCOMPARE(arrow(n)->text(QAccessible::Name), QStringLiteral("Результати праворуч відповідають введеним даним"));
-        QVERIFY(!arrow(n)->state().invisible);
+    for (const QString& name : kIndicatorNames) {
+        QCOMPARE(arrow(name)->role(), QAccessible::Graphic);
+        QCOMPARE(arrow(name)->text(QAccessible::Name), QStringLiteral("Результати праворуч відповідають введеним даним"));
+        QVERIFY(!arrow(name)->state().invisible);
     }
-    RunSteps(*form_, QStringLiteral("SB7|SB8|SB10"));
-    for (int n = 1; n <= 9; ++n) {
-        QVERIFY(arrow(n)->state().invisible);
+    RunSteps(*window_, QStringLiteral("resetConversion1Button|resetConversion2Button|resetComplexButton"));
+    for (const QString& name : kIndicatorNames) {
+        QVERIFY(arrow(name)->state().invisible);
     }
-    for (int n = 1; n <= 14; ++n) {
-        auto* field = form_->findChild<TStaticText*>(QStringLiteral("StaticText%1").arg(n));
+    for (const QString& name : kResultNames) {
+        auto* field = window_->findChild<ResultField*>(name);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
         QCOMPARE(iface->text(QAccessible::Name), field->accessibleName());
         QCOMPARE(iface->text(QAccessible::Value), QString());

@@ -1,6 +1,6 @@
 // The screen's promise under thousands of random user actions: every result
 // field is empty or shows what the core computes from the inputs on screen, and
-// Label3 names the operation of the shown result row.
+// operationLabel names the operation of the shown result row.
 //
 // VELTRA_PROMISE_SEED and VELTRA_PROMISE_ACTIONS override the seed and the count.
 
@@ -14,44 +14,61 @@
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
 #include "tests/support/failure_box_watcher.h"
-#include "tests/support/form_driver.h"
-#include "tests/support/form_fixture.h"
-#include "ui/kit/image.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_fixture.h"
+#include "ui/kit/picture_widget.h"
 #include "ui/kit/regional_settings.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 
 namespace {
 
 // What a result field's quantity depends on, and the indicator of its row.
 struct Field {
-    int number;
+    QString name;
     QStringList inputs;
-    int indicator;
+    QString indicator;
 };
 
-const QStringList kConv1 = {"Edit1", "Edit2", "Edit3"};
-const QStringList kConv2 = {"Edit4", "Edit5", "Edit6"};
-const QStringList kComplex = {"Edit7", "Edit10", "Edit8", "Edit9"};
+const QStringList kConv1 = {"frequencyEdit", "inductanceEdit", "capacitanceEdit"};
+const QStringList kConv2 = {"frequency2Edit", "inductiveReactanceEdit", "capacitiveReactanceEdit"};
+const QStringList kComplex = {"a1Edit", "b1Edit", "a2Edit", "b2Edit"};
 
 const Field kFields[] = {
-    {1, {"Edit1"}, 1},  {2, {"Edit1", "Edit2"}, 2}, {3, {"Edit1", "Edit3"}, 3},
-    {4, {"Edit4"}, 4},  {5, {"Edit4", "Edit5"}, 5}, {6, {"Edit4", "Edit6"}, 6},
-    {7, {"Edit7", "Edit10"}, 7}, {8, {"Edit7", "Edit10"}, 7},
-    {9, {"Edit8", "Edit9"}, 8},  {10, {"Edit8", "Edit9"}, 8},
-    {11, kComplex, 9}, {12, kComplex, 9}, {13, kComplex, 9}, {14, kComplex, 9},
+    {"omegaResult", {"frequencyEdit"}, "omegaIndicator"},
+    {"inductiveReactanceResult", {"frequencyEdit", "inductanceEdit"}, "inductiveReactanceIndicator"},
+    {"capacitiveReactanceResult", {"frequencyEdit", "capacitanceEdit"}, "capacitiveReactanceIndicator"},
+    {"omega2Result", {"frequency2Edit"}, "omega2Indicator"},
+    {"inductanceResult", {"frequency2Edit", "inductiveReactanceEdit"}, "inductanceIndicator"},
+    {"capacitanceResult", {"frequency2Edit", "capacitiveReactanceEdit"}, "capacitanceIndicator"},
+    {"modulus1Result", {"a1Edit", "b1Edit"}, "z1Indicator"},
+    {"angle1Result", {"a1Edit", "b1Edit"}, "z1Indicator"},
+    {"modulus2Result", {"a2Edit", "b2Edit"}, "z2Indicator"},
+    {"angle2Result", {"a2Edit", "b2Edit"}, "z2Indicator"},
+    {"modulusResult", kComplex, "zIndicator"},
+    {"angleResult", kComplex, "zIndicator"},
+    {"aResult", kComplex, "zIndicator"},
+    {"bResult", kComplex, "zIndicator"},
 };
 
 struct Button {
-    int number;
+    QString name;
     QStringList inputs;      // empty for a reset
     int op = -1;             // complex operation, -1 for the conversions
 };
 
 const Button kButtons[] = {
-    {5, kConv1}, {6, kConv2}, {3, kComplex, calc::coSum}, {2, kComplex, calc::coDifference},
-    {4, kComplex, calc::coProduct}, {1, kComplex, calc::coQuotient}, {7, {}}, {8, {}}, {10, {}},
+    {"calculateConversion1Button", kConv1}, {"calculateConversion2Button", kConv2},
+    {"addButton", kComplex, calc::coSum}, {"subtractButton", kComplex, calc::coDifference},
+    {"multiplyButton", kComplex, calc::coProduct}, {"divideButton", kComplex, calc::coQuotient},
+    {"resetConversion1Button", {}}, {"resetConversion2Button", {}}, {"resetComplexButton", {}},
 };
+
+// The inputs the walk types into, by a random index: a seed's walk depends on this order.
+const char* const kWalkInputs[] = {"frequencyEdit",  "inductanceEdit",         "capacitanceEdit",
+                                   "frequency2Edit", "inductiveReactanceEdit", "capacitiveReactanceEdit",
+                                   "a1Edit",         "a2Edit",                 "b2Edit",
+                                   "b1Edit"};
 
 const QString kCaptions[] = {"Z  = Z1 +  Z2 =", "Z  = Z1 -  Z2 =", "Z  = Z1 *  Z2 =", "Z  = Z1 :  Z2 ="};
 
@@ -69,13 +86,13 @@ std::string Std(const QString& s)
 
 } // namespace
 
-class TestScreenPromise : public FormFixture {
+class TestScreenPromise : public MainWindowFixture {
     Q_OBJECT
 private slots:
     void randomUserActions();
 
 private:
-    QString InputText(const QString& name) const { return form_->findChild<QLineEdit*>(name)->text(); }
+    QString InputText(const QString& name) const { return window_->findChild<QLineEdit*>(name)->text(); }
     // Does one random user action and describes it; a click whose box disagrees
     // with the core sets boxError.
     QString RandomAction(QString& boxError);
@@ -84,7 +101,7 @@ private:
 
     FailureBoxWatcher* boxes_ = nullptr;
     QRandomGenerator random_;
-    QMap<int, Computed> computed_;
+    QMap<QString, Computed> computed_;
     int failedClicks_ = 0;
     int calculatedClicks_ = 0;
 };
@@ -92,37 +109,42 @@ private:
 QString TestScreenPromise::ClickAndCheckBox(const Button& button)
 {
     // What the core says about the inputs on screen, before the click.
-    QMap<int, QString> texts;
+    QMap<QString, QString> texts;
     QString failure;
     QMap<QString, QString> inputs;
     for (const QString& name : button.inputs) {
         inputs[name] = InputText(name);
     }
     try {
-        if (button.number == 5) {
-            const auto r = calc::CalcConversion1(Std(inputs["Edit1"]), Std(inputs["Edit2"]), Std(inputs["Edit3"]),
+        if (button.name == QStringLiteral("calculateConversion1Button")) {
+            const auto r = calc::CalcConversion1(Std(inputs["frequencyEdit"]), Std(inputs["inductanceEdit"]), Std(inputs["capacitanceEdit"]),
                                                  RegionalSettings::Current().DecimalSeparator());
-            texts = {{1, QString::fromStdString(r.OmegaText)}, {2, QString::fromStdString(r.XLText)},
-                     {3, QString::fromStdString(r.XCText)}};
-        } else if (button.number == 6) {
-            const auto r = calc::CalcConversion2(Std(inputs["Edit4"]), Std(inputs["Edit5"]), Std(inputs["Edit6"]),
+            texts = {{"omegaResult", QString::fromStdString(r.OmegaText)},
+                     {"inductiveReactanceResult", QString::fromStdString(r.XLText)},
+                     {"capacitiveReactanceResult", QString::fromStdString(r.XCText)}};
+        } else if (button.name == QStringLiteral("calculateConversion2Button")) {
+            const auto r = calc::CalcConversion2(Std(inputs["frequency2Edit"]), Std(inputs["inductiveReactanceEdit"]), Std(inputs["capacitiveReactanceEdit"]),
                                                  RegionalSettings::Current().DecimalSeparator());
-            texts = {{4, QString::fromStdString(r.OmegaText)}, {5, QString::fromStdString(r.LText)},
-                     {6, QString::fromStdString(r.CText)}};
+            texts = {{"omega2Result", QString::fromStdString(r.OmegaText)},
+                     {"inductanceResult", QString::fromStdString(r.LText)},
+                     {"capacitanceResult", QString::fromStdString(r.CText)}};
         } else if (button.op >= 0) {
-            const auto r = calc::CalcComplex(calc::TComplexOp(button.op), Std(inputs["Edit7"]), Std(inputs["Edit10"]),
-                                             Std(inputs["Edit8"]), Std(inputs["Edit9"]), RegionalSettings::Current().DecimalSeparator());
-            texts = {{7, QString::fromStdString(r.M1Text)},  {8, QString::fromStdString(r.Angle1Text)},
-                     {9, QString::fromStdString(r.M2Text)},  {10, QString::fromStdString(r.Angle2Text)},
-                     {11, QString::fromStdString(r.MText)},  {12, QString::fromStdString(r.AngleText)},
-                     {13, QString::fromStdString(r.AText)},  {14, QString::fromStdString(r.BText)}};
+            const auto r = calc::CalcComplex(calc::TComplexOp(button.op), Std(inputs["a1Edit"]), Std(inputs["b1Edit"]),
+                                             Std(inputs["a2Edit"]), Std(inputs["b2Edit"]), RegionalSettings::Current().DecimalSeparator());
+            texts = {{"modulus1Result", QString::fromStdString(r.M1Text)},
+                     {"angle1Result", QString::fromStdString(r.Angle1Text)},
+                     {"modulus2Result", QString::fromStdString(r.M2Text)},
+                     {"angle2Result", QString::fromStdString(r.Angle2Text)},
+                     {"modulusResult", QString::fromStdString(r.MText)},
+                     {"angleResult", QString::fromStdString(r.AngleText)},
+                     {"aResult", QString::fromStdString(r.AText)},
+                     {"bResult", QString::fromStdString(r.BText)}};
         }
     } catch (const std::exception& e) {
         failure = FailureBoxText(QString::fromUtf8(e.what()));
     }
 
-    QTest::mouseClick(form_->findChild<QAbstractButton*>(QStringLiteral("SpeedButton%1").arg(button.number)),
-                      Qt::LeftButton);
+    QTest::mouseClick(window_->findChild<QAbstractButton*>(button.name), Qt::LeftButton);
 
     const QList<SeenFailureBox> seen = boxes_->TakeSeen();
     const QString seenText = seen.isEmpty() ? QString() : seen.first().text;
@@ -146,9 +168,9 @@ QString TestScreenPromise::RandomAction(QString& boxError)
     if (random_.bounded(100) < 35) {
         const Button& button = kButtons[random_.bounded(int(std::size(kButtons)))];
         boxError = ClickAndCheckBox(button);
-        return QStringLiteral("click SpeedButton%1").arg(button.number);
+        return QStringLiteral("click ") + button.name;
     }
-    auto* edit = form_->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(1 + random_.bounded(10)));
+    auto* edit = window_->findChild<QLineEdit*>(kWalkInputs[random_.bounded(int(std::size(kWalkInputs)))]);
     switch (random_.bounded(4)) {
     case 0: { // a few keys where the mouse puts the caret
         QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2 + random_.bounded(edit->width() - 4), 14));
@@ -187,15 +209,15 @@ QString TestScreenPromise::RandomAction(QString& boxError)
 QString TestScreenPromise::BrokenPromise() const
 {
     for (const Field& field : kFields) {
-        const auto* label = form_->findChild<QLabel*>(QStringLiteral("StaticText%1").arg(field.number));
+        const auto* label = window_->findChild<QLabel*>(field.name);
         if (label->text().isEmpty()) {
             continue;
         }
         const QString where = label->objectName() + u' ';
-        if (!computed_.contains(field.number)) {
+        if (!computed_.contains(field.name)) {
             return where + QStringLiteral("shows \"%1\" that no click computed").arg(label->text());
         }
-        const Computed& c = computed_[field.number];
+        const Computed& c = computed_[field.name];
         if (label->text() != c.text) {
             return where + QStringLiteral("shows \"%1\", the core computed \"%2\"").arg(label->text(), c.text);
         }
@@ -205,16 +227,16 @@ QString TestScreenPromise::BrokenPromise() const
                                    .arg(label->text(), input, c.inputs[input], InputText(input));
             }
         }
-        if (field.number >= 11 && Named<TLabel>(*form_, "Label3")->text() != kCaptions[c.op]) {
-            return where + QStringLiteral("belongs to \"%1\" but Label3 reads \"%2\"")
-                               .arg(kCaptions[c.op], Named<TLabel>(*form_, "Label3")->text());
+        if (field.indicator == QStringLiteral("zIndicator") && Named<AutoSizeLabel>(*window_, "operationLabel")->text() != kCaptions[c.op]) {
+            return where + QStringLiteral("belongs to \"%1\" but operationLabel reads \"%2\"")
+                               .arg(kCaptions[c.op], Named<AutoSizeLabel>(*window_, "operationLabel")->text());
         }
-        if (form_->findChild<TImage*>(QStringLiteral("Image%1").arg(field.indicator))->isHidden()) {
+        if (window_->findChild<PictureWidget*>(field.indicator)->isHidden()) {
             return where + QStringLiteral("is shown with its row's indicator hidden");
         }
     }
-    if (!std::count(std::begin(kCaptions), std::end(kCaptions), Named<TLabel>(*form_, "Label3")->text())) {
-        return QStringLiteral("Label3 reads \"%1\"").arg(Named<TLabel>(*form_, "Label3")->text());
+    if (!std::count(std::begin(kCaptions), std::end(kCaptions), Named<AutoSizeLabel>(*window_, "operationLabel")->text())) {
+        return QStringLiteral("operationLabel reads \"%1\"").arg(Named<AutoSizeLabel>(*window_, "operationLabel")->text());
     }
     return {};
 }
@@ -227,7 +249,7 @@ void TestScreenPromise::randomUserActions()
                             ? qEnvironmentVariableIntValue("VELTRA_PROMISE_ACTIONS") : 3000;
     random_.seed(seed);
 
-    boxes_ = new FailureBoxWatcher(form_);
+    boxes_ = new FailureBoxWatcher(window_);
 
     int shownChecks = 0;
     for (int i = 0; i < actions; ++i) {
@@ -237,7 +259,7 @@ void TestScreenPromise::randomUserActions()
         if (!broken.isEmpty()) {
             QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(i).arg(action, broken)));
         }
-        shownChecks += ResultTexts(*form_).isEmpty() ? 0 : 1;
+        shownChecks += ResultTexts(*window_).isEmpty() ? 0 : 1;
     }
     // The walk reached states with results on screen, and both kinds of click.
     qInfo("%d states with results, %d calculations, %d failure boxes", shownChecks, calculatedClicks_, failedClicks_);

@@ -6,31 +6,31 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "tests/support/form_driver.h"
+#include "tests/support/main_window_driver.h"
 #include "tests/support/test_main.h"
-#include "ui/diagrams/diagrams_form.h"
+#include "ui/diagrams/diagrams_window.h"
 #include "ui/diagrams/shown_number.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/shell/diagrams_link.h"
 
 namespace {
 
-QString Field(const TForm1& form, int number)
+QString Field(const MainWindow& window, const QString& name)
 {
-    return form.findChild<QLabel*>(QStringLiteral("StaticText%1").arg(number))->text();
+    return window.findChild<QLabel*>(name)->text();
 }
 
-bool AllShown(const TForm1& form, std::initializer_list<int> numbers)
+bool AllShown(const MainWindow& window, const QStringList& names)
 {
-    return std::all_of(numbers.begin(), numbers.end(), [&](int n) { return !Field(form, n).isEmpty(); });
+    return std::all_of(names.begin(), names.end(), [&](const QString& name) { return !Field(window, name).isEmpty(); });
 }
 
 bool Waiting(const std::string& description)
 {
-    return description == EmptyPhasorDiagram(TEmptyCause::NoResultYet).description
-        || description == EmptyPhasorDiagram(TEmptyCause::ResultCleared).description
-        || description == EmptyFrequencyCharacteristic(TEmptyCause::NoResultYet).description
-        || description == EmptyFrequencyCharacteristic(TEmptyCause::ResultCleared).description;
+    return description == EmptyPhasorDiagram(EmptyCause::NoResultYet).description
+        || description == EmptyPhasorDiagram(EmptyCause::ResultCleared).description
+        || description == EmptyFrequencyCharacteristic(EmptyCause::NoResultYet).description
+        || description == EmptyFrequencyCharacteristic(EmptyCause::ResultCleared).description;
 }
 
 } // namespace
@@ -45,14 +45,14 @@ private slots:
     void viewsFollowTheResultFields();
 
 private:
-    TForm1* main_ = nullptr;
-    TDiagramsForm* diagrams_ = nullptr;
+    MainWindow* main_ = nullptr;
+    DiagramsWindow* diagrams_ = nullptr;
 };
 
 void TestDiagramsLink::init()
 {
-    main_ = new TForm1;
-    diagrams_ = new TDiagramsForm;
+    main_ = new MainWindow;
+    diagrams_ = new DiagramsWindow;
     LinkDiagrams(*main_, *diagrams_);
     main_->show();
     main_->activateWindow();
@@ -68,7 +68,7 @@ void TestDiagramsLink::cleanup()
 void TestDiagramsLink::f2OpensEscapeClosesPlaceKept()
 {
     QVERIFY(!diagrams_->isVisible());
-    QTest::keyClick(Named<QLineEdit>(*main_, "Edit1"), Qt::Key_F2);
+    QTest::keyClick(Named<QLineEdit>(*main_, "frequencyEdit"), Qt::Key_F2);
     QVERIFY(QTest::qWaitForWindowActive(diagrams_));
     QCOMPARE(diagrams_->windowTitle(), QStringLiteral("Діаграми"));
     const QRect screen = diagrams_->screen()->geometry();
@@ -76,7 +76,7 @@ void TestDiagramsLink::f2OpensEscapeClosesPlaceKept()
 
     diagrams_->move(31, 47);
     const QPoint movedTo = diagrams_->pos();
-    QTest::keyClick(Named<QTabWidget>(*diagrams_, "Tabs"), Qt::Key_Escape);
+    QTest::keyClick(Named<QTabWidget>(*diagrams_, "tabs"), Qt::Key_Escape);
     QVERIFY(!diagrams_->isVisible());
     QVERIFY(main_->isVisible());
 
@@ -89,11 +89,11 @@ void TestDiagramsLink::f2OpensEscapeClosesPlaceKept()
     // Again while it is open: the same window comes to the front.
     main_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
-    QTest::keyClick(Named<QLineEdit>(*main_, "Edit7"), Qt::Key_F2);
+    QTest::keyClick(Named<QLineEdit>(*main_, "a1Edit"), Qt::Key_F2);
     QVERIFY(QTest::qWaitForWindowActive(diagrams_));
     int open = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
-        open += window->isVisible() && window->inherits("TDiagramsForm") ? 1 : 0;
+        open += window->isVisible() && window->inherits("DiagramsWindow") ? 1 : 0;
     QCOMPARE(open, 1);
 }
 
@@ -104,31 +104,31 @@ void TestDiagramsLink::viewsFollowTheResultFields_data()
     QTest::addColumn<bool>("frequency");
     QTest::addColumn<QString>("title");
 
-    const QString conversion = QStringLiteral("Edit1=50|Edit2=100|Edit3=10|SB5");
-    const QString sum = QStringLiteral("Edit7=3|Edit10=4|Edit8=1|Edit9=2|SB3");
+    const QString conversion = QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button");
+    const QString sum = QStringLiteral("a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=2|addButton");
     QTest::newRow("nothing yet") << "" << false << false << "";
     QTest::newRow("conversion 1") << conversion << false << true << "";
-    QTest::newRow("F edited") << conversion + "|Edit1+0" << false << false << "";
-    QTest::newRow("L edited, ω and XC still shown") << conversion + "|Edit2+1" << false << false << "";
-    QTest::newRow("C edited") << conversion + "|Edit3=" << false << false << "";
-    QTest::newRow("conversion 1 reset") << conversion + "|SB7" << false << false << "";
-    QTest::newRow("failed click after an edit") << conversion + "|Edit3=0|SB5" << false << false << "";
-    QTest::newRow("computed again after an edit") << conversion + "|Edit2=200|SB5" << false << true << "";
-    QTest::newRow("negative L: fields shown, characteristic explains") << "Edit1=50|Edit2=-100|Edit3=10|SB5" << false
+    QTest::newRow("F edited") << conversion + "|frequencyEdit+0" << false << false << "";
+    QTest::newRow("L edited, ω and XC still shown") << conversion + "|inductanceEdit+1" << false << false << "";
+    QTest::newRow("C edited") << conversion + "|capacitanceEdit=" << false << false << "";
+    QTest::newRow("conversion 1 reset") << conversion + "|resetConversion1Button" << false << false << "";
+    QTest::newRow("failed click after an edit") << conversion + "|capacitanceEdit=0|calculateConversion1Button" << false << false << "";
+    QTest::newRow("computed again after an edit") << conversion + "|inductanceEdit=200|calculateConversion1Button" << false << true << "";
+    QTest::newRow("negative L: fields shown, characteristic explains") << "frequencyEdit=50|inductanceEdit=-100|capacitanceEdit=10|calculateConversion1Button" << false
                                                                        << true << "";
-    QTest::newRow("conversion 2 and a sum leave it") << conversion + "|Edit4=7|SB6|" + sum << true << true
+    QTest::newRow("conversion 2 and a sum leave it") << conversion + "|frequency2Edit=7|calculateConversion2Button|" + sum << true << true
                                                      << "Z = Z1 + Z2";
     QTest::newRow("sum") << sum << true << false << "Z = Z1 + Z2";
-    QTest::newRow("then the product") << sum + "|SB4" << true << false << "Z = Z1 * Z2";
-    QTest::newRow("a1 edited") << sum + "|Edit7+1" << false << false << "";
-    QTest::newRow("b1 edited") << sum + "|Edit10+1" << false << false << "";
-    QTest::newRow("a2 edited") << sum + "|Edit8+1" << false << false << "";
-    QTest::newRow("b2 edited") << sum + "|Edit9+1" << false << false << "";
-    QTest::newRow("complex reset") << sum + "|SB10" << false << false << "";
-    QTest::newRow("complex reset with every input already 0") << "Edit7=0|Edit10=0|Edit8=0|Edit9=0|SB4|SB10" << false
+    QTest::newRow("then the product") << sum + "|multiplyButton" << true << false << "Z = Z1 * Z2";
+    QTest::newRow("a1 edited") << sum + "|a1Edit+1" << false << false << "";
+    QTest::newRow("b1 edited") << sum + "|b1Edit+1" << false << false << "";
+    QTest::newRow("a2 edited") << sum + "|a2Edit+1" << false << false << "";
+    QTest::newRow("b2 edited") << sum + "|b2Edit+1" << false << false << "";
+    QTest::newRow("complex reset") << sum + "|resetComplexButton" << false << false << "";
+    QTest::newRow("complex reset with every input already 0") << "a1Edit=0|b1Edit=0|a2Edit=0|b2Edit=0|multiplyButton|resetComplexButton" << false
                                                               << false << "";
-    QTest::newRow("quotient by zero fails after the edits") << sum + "|Edit8=0|Edit9=0|SB1" << false << false << "";
-    QTest::newRow("conversion 1 reset leaves the phasors") << sum + "|" + conversion + "|SB7" << true << false
+    QTest::newRow("quotient by zero fails after the edits") << sum + "|a2Edit=0|b2Edit=0|divideButton" << false << false << "";
+    QTest::newRow("conversion 1 reset leaves the phasors") << sum + "|" + conversion + "|resetConversion1Button" << true << false
                                                            << "Z = Z1 + Z2";
 }
 
@@ -140,27 +140,29 @@ void TestDiagramsLink::viewsFollowTheResultFields()
     QFETCH(QString, title);
     RunSteps(*main_, steps);
 
-    const TPhasorDiagram& p = Named<TPhasorView>(*diagrams_, "PhasorView")->Diagram();
-    const TFrequencyCharacteristic& f = Named<TFrequencyView>(*diagrams_, "FrequencyView")->Characteristic();
+    const PhasorDiagram& p = Named<PhasorView>(*diagrams_, "phasorView")->Diagram();
+    const FrequencyCharacteristic& f = Named<FrequencyView>(*diagrams_, "frequencyView")->Characteristic();
     QCOMPARE(!p.empty, phasors);
     QCOMPARE(!Waiting(f.description), frequency);
     // The screen's promise, kept by the views too.
-    QCOMPARE(!p.empty, AllShown(*main_, {7, 8, 9, 10, 11, 12, 13, 14}));
-    QCOMPARE(!Waiting(f.description), AllShown(*main_, {1, 2, 3}));
+    QCOMPARE(!p.empty, AllShown(*main_, kResultNames.mid(6)));
+    QCOMPARE(!Waiting(f.description), AllShown(*main_, kResultNames.mid(0, 3)));
 
     if (phasors) {
         QCOMPARE(QString::fromStdString(p.title), title);
         QCOMPARE(QString::fromStdString(p.phasors[2].valueText),
-                 QString::fromStdString(ComplexText(Field(*main_, 13).toStdString(), Field(*main_, 14).toStdString())));
+                 QString::fromStdString(ComplexText(Field(*main_, "aResult").toStdString(), Field(*main_, "bResult").toStdString())));
+        const char* const moduli[] = {"modulus1Result", "modulus2Result", "modulusResult"};
+        const char* const angles[] = {"angle1Result", "angle2Result", "angleResult"};
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(QString::fromStdString(p.phasors[i].modulusText), Field(*main_, 7 + 2 * i));
-            QCOMPARE(QString::fromStdString(p.phasors[i].fieldAngleText), Field(*main_, 8 + 2 * i));
+            QCOMPARE(QString::fromStdString(p.phasors[i].modulusText), Field(*main_, moduli[i]));
+            QCOMPARE(QString::fromStdString(p.phasors[i].fieldAngleText), Field(*main_, angles[i]));
         }
     }
     if (frequency && !f.empty) {
         const QString words = QString::fromStdString(f.description);
-        QVERIFY(words.contains("XL = " + Field(*main_, 2) + " Ом, XC = " + Field(*main_, 3) + " Ом"));
-        QVERIFY(words.contains("L = " + Named<QLineEdit>(*main_, "Edit2")->text() + " мГн"));
+        QVERIFY(words.contains("XL = " + Field(*main_, "inductiveReactanceResult") + " Ом, XC = " + Field(*main_, "capacitiveReactanceResult") + " Ом"));
+        QVERIFY(words.contains("L = " + Named<QLineEdit>(*main_, "inductanceEdit")->text() + " мГн"));
     }
 }
 

@@ -15,27 +15,27 @@
 #include <QtTest>
 
 #include "tests/support/failure_box_watcher.h"
-#include "tests/support/form_driver.h"
+#include "tests/support/main_window_driver.h"
 #include "tests/support/test_main.h"
-#include "ui/history/history_form.h"
+#include "ui/history/history_window.h"
 #include "ui/kit/regional_settings.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 #include "ui/shell/diagrams_link.h"
-#include "ui/diagrams/diagrams_form.h"
+#include "ui/diagrams/diagrams_window.h"
 #include "ui/shell/history_link.h"
 
 namespace {
 
-const QString kConv1 = QStringLiteral("Edit1=50|Edit2=100|Edit3=10|SB5");
+const QString kConv1 = QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button");
 const QString kConv1Row = QStringLiteral("Перетворення 1|F, L, C → ω, XL, XC|F = 50 Гц; L = 100 мГн; C = 10 мкФ|"
                                          "ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом");
-const QString kZ = QStringLiteral("Edit7=3|Edit10=4|Edit8=1|Edit9=2");
+const QString kZ = QStringLiteral("a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=2");
 const QString kZInputs = QStringLiteral("a1 = 3; b1 = 4; a2 = 1; b2 = 2");
 const QString kZ1Z2 = QStringLiteral("M1 = 5; φ1 = 53,1°; M2 = 2,236; φ2 = 63,4°; ");
 
 // The rows without their time, which is checked apart.
-QStringList RowsWithoutTime(const THistoryModel& model)
+QStringList RowsWithoutTime(const HistoryModel& model)
 {
     static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     QStringList rows;
@@ -54,9 +54,9 @@ struct Answers {
     QStringList failures;
 };
 
-TSaveChoices Answering(Answers& a)
+SaveChoices Answering(Answers& a)
 {
-    TSaveChoices choices;
+    SaveChoices choices;
     choices.chooseFile = [&a](QWidget*, const QString&) { return a.path; };
     choices.allowReplace = [&a](QWidget*, const QString&) {
         ++a.replaceAsked;
@@ -71,7 +71,7 @@ TSaveChoices Answering(Answers& a)
 class TestHistoryLink : public QObject {
     Q_OBJECT
 public:
-    static void PrepareApplication(TApplication& app) { app.SetFailureReport(ReportFailure); }
+    static void PrepareApplication(Application& app) { app.SetFailureReport(ReportFailure); }
 
 private slots:
     void init();
@@ -85,17 +85,17 @@ private slots:
     void openedFromMenuAndKey();
 
 private:
-    TForm1* main_ = nullptr;
-    THistoryForm* history_ = nullptr;
-    TDiagramsForm* diagrams_ = nullptr;
+    MainWindow* main_ = nullptr;
+    HistoryWindow* history_ = nullptr;
+    DiagramsWindow* diagrams_ = nullptr;
 };
 
 void TestHistoryLink::init()
 {
     RegionalSettings::Current().SetDecimalSeparator(',');
-    main_ = new TForm1;
-    history_ = new THistoryForm;
-    diagrams_ = new TDiagramsForm;
+    main_ = new MainWindow;
+    history_ = new HistoryWindow;
+    diagrams_ = new DiagramsWindow;
     LinkDiagrams(*main_, *diagrams_);
     LinkHistory(*main_, *history_);
     main_->show();
@@ -117,21 +117,21 @@ void TestHistoryLink::rowPerSuccessfulCalculation_data()
     QTest::addColumn<QStringList>("rows");
 
     QTest::newRow("conversion 1") << kConv1 << QStringList{kConv1Row};
-    QTest::newRow("failures add none: conversions at start, quotient of zeros") << "SB5|SB6|SB1" << QStringList{};
-    QTest::newRow("bad text adds none, then the fixed one adds") << "Edit1=5x|Edit2=100|Edit3=10|SB5|Edit1=50|SB5"
+    QTest::newRow("failures add none: conversions at start, quotient of zeros") << "calculateConversion1Button|calculateConversion2Button|divideButton" << QStringList{};
+    QTest::newRow("bad text adds none, then the fixed one adds") << "frequencyEdit=5x|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button|frequencyEdit=50|calculateConversion1Button"
                                                                 << QStringList{kConv1Row};
     QTest::newRow("inputs as typed, blanks kept")
-        << "Edit4= 50|Edit5=31,42|Edit6=318,3 |SB6"
+        << "frequency2Edit= 50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3 |calculateConversion2Button"
         << QStringList{"Перетворення 2|F, XL, XC → ω, L, C|F =  50 Гц; XL = 31,42 Ом; XC = 318,3  Ом|"
                        "ω = 314,2 1/с; L = 100,01 мГн; C = 10 мкФ"};
     QTest::newRow("sum, failed quotient, product")
-        << kZ + "|SB3|Edit9=0|Edit8=0|SB1|Edit8=1|Edit9=2|SB4"
+        << kZ + "|addButton|b2Edit=0|a2Edit=0|divideButton|a2Edit=1|b2Edit=2|multiplyButton"
         << QStringList{"Дії над комплексними числами|Z = Z1 + Z2|" + kZInputs + "|" + kZ1Z2 +
                            "a = 4; b = 6; M = 7,211; φ = 56,3°",
                        "Дії над комплексними числами|Z = Z1 * Z2|" + kZInputs + "|" + kZ1Z2 +
                            "a = -5; b = 10; M = 11,18; φ = -63,4°"};
-    QTest::newRow("resets and edits add none") << kConv1 + "|SB7|Edit2=5|SB8|SB10" << QStringList{kConv1Row};
-    QTest::newRow("the same calculation twice: two rows") << kConv1 + "|SB5" << QStringList{kConv1Row, kConv1Row};
+    QTest::newRow("resets and edits add none") << kConv1 + "|resetConversion1Button|inductanceEdit=5|resetConversion2Button|resetComplexButton" << QStringList{kConv1Row};
+    QTest::newRow("the same calculation twice: two rows") << kConv1 + "|calculateConversion1Button" << QStringList{kConv1Row, kConv1Row};
 }
 
 void TestHistoryLink::rowPerSuccessfulCalculation()
@@ -144,18 +144,18 @@ void TestHistoryLink::rowPerSuccessfulCalculation()
     // A row holds exactly what the result fields show.
     if (steps == kConv1) {
         QCOMPARE(history_->Model().Rows().at(0).at(4),
-                 "ω = " + Named<QLabel>(*main_, "StaticText1")->text() + " 1/с; XL = " +
-                     Named<QLabel>(*main_, "StaticText2")->text() + " Ом; XC = " +
-                     Named<QLabel>(*main_, "StaticText3")->text() + " Ом");
+                 "ω = " + Named<QLabel>(*main_, "omegaResult")->text() + " 1/с; XL = " +
+                     Named<QLabel>(*main_, "inductiveReactanceResult")->text() + " Ом; XC = " +
+                     Named<QLabel>(*main_, "capacitiveReactanceResult")->text() + " Ом");
     }
 }
 
 void TestHistoryLink::selectedRowsCopiedAsColumns()
 {
-    RunSteps(*main_, kConv1 + "|" + kZ + "|SB4|SB5");
+    RunSteps(*main_, kConv1 + "|" + kZ + "|multiplyButton|calculateConversion1Button");
     history_->Open();
     QVERIFY(QTest::qWaitForWindowActive(history_));
-    auto* table = Named<QTableView>(*history_, "Table");
+    auto* table = Named<QTableView>(*history_, "table");
     QCOMPARE(table->model()->rowCount(), 3);
     table->selectionModel()->select(table->model()->index(2, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -185,14 +185,14 @@ void TestHistoryLink::csvForEitherSeparator_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("decimal comma: semicolons")
-        << ',' << kConv1 + "|Edit4=50|Edit5=31,42|Edit6=318,3|SB6"
+        << ',' << kConv1 + "|frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button"
         << QStringList{"Час;Інструмент;Дія;Введено;Результати",
                        "Перетворення 1;F, L, C → ω, XL, XC;\"F = 50 Гц; L = 100 мГн; C = 10 мкФ\";"
                        "\"ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом\"",
                        "Перетворення 2;F, XL, XC → ω, L, C;\"F = 50 Гц; XL = 31,42 Ом; XC = 318,3 Ом\";"
                        "\"ω = 314,2 1/с; L = 100,01 мГн; C = 10 мкФ\""};
     QTest::newRow("decimal point: commas")
-        << '.' << "Edit4=50|Edit5=31.42|Edit6=318.3|SB6|Edit7=1.5|SB3"
+        << '.' << "frequency2Edit=50|inductiveReactanceEdit=31.42|capacitiveReactanceEdit=318.3|calculateConversion2Button|a1Edit=1.5|addButton"
         << QStringList{"Час,Інструмент,Дія,Введено,Результати",
                        "Перетворення 2,\"F, XL, XC → ω, L, C\",F = 50 Гц; XL = 31.42 Ом; XC = 318.3 Ом,"
                        "ω = 314.2 1/с; L = 100.01 мГн; C = 10 мкФ",
@@ -264,7 +264,7 @@ void TestHistoryLink::csvAsksBeforeReplacingAndSaysWhenItCannot()
 
 void TestHistoryLink::openedFromMenuAndKey()
 {
-    QTest::keyClick(Named<QLineEdit>(*main_, "Edit1"), Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(Named<QLineEdit>(*main_, "frequencyEdit"), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(QApplication::activePopupWidget());
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
@@ -275,10 +275,10 @@ void TestHistoryLink::openedFromMenuAndKey()
     menu->close();
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
-    QTest::keyClick(Named<QLineEdit>(*main_, "Edit3"), Qt::Key_F9);
+    QTest::keyClick(Named<QLineEdit>(*main_, "capacitanceEdit"), Qt::Key_F9);
     QVERIFY(QTest::qWaitForWindowActive(history_));
     QCOMPARE(history_->windowTitle(), QStringLiteral("Журнал обчислень"));
-    QTest::keyClick(Named<QTableView>(*history_, "Table"), Qt::Key_Escape);
+    QTest::keyClick(Named<QTableView>(*history_, "table"), Qt::Key_Escape);
     QVERIFY(!history_->isVisible());
     QVERIFY(main_->isVisible());
 }

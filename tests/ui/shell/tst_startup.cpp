@@ -6,9 +6,9 @@
 
 #include "calc/failures.h"
 #include "tests/support/test_main.h"
-#include "ui/main/form1.h"
-#include "ui/shell/form3.h"
-#include "ui/shell/forms.h"
+#include "ui/main/main_window.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/running_windows.h"
 #include "ui/shell/startup.h"
 #include "ui/shell/startup_failure.h"
 
@@ -68,39 +68,39 @@ private slots:
 
 void TestStartup::splashThenMainWindowThenExitCodeZero()
 {
-    auto* app = TApplication::Instance();
+    auto* app = Application::Instance();
     QVERIFY(app);
     bool splashSeenAlone = false;
     bool inputIgnored = false;
     bool mainWindowChecked = false;
     bool helpSingle = false;
     bool helpClosedWithMain = false;
-    QPointer<QWidget> mainForm;
-    QPointer<QWidget> helpForm;
+    QPointer<QWidget> mainWindow;
+    QPointer<QWidget> helpWindow;
 
     PollWhileRunning(this, [&] {
-        if (Form2 && !splashSeenAlone) {
-            splashSeenAlone = Form2->isVisible() && !Form1 && !Form3 && !app->MainForm();
+        if (RunningSplashWindow && !splashSeenAlone) {
+            splashSeenAlone = RunningSplashWindow->isVisible() && !RunningMainWindow && !RunningHelpWindow && !app->MainWindow();
             // Nothing the user does to the splash ends the wait early.
-            QTest::keyClick(Form2, Qt::Key_Escape);
-            QTest::mouseClick(Form2, Qt::LeftButton, {}, QPoint(100, 150));
-            Form2->close();
-            inputIgnored = Form2 && !Form2->isVisible() && Form2->Timer1->isActive() && !Form1;
+            QTest::keyClick(RunningSplashWindow, Qt::Key_Escape);
+            QTest::mouseClick(RunningSplashWindow, Qt::LeftButton, {}, QPoint(100, 150));
+            RunningSplashWindow->close();
+            inputIgnored = RunningSplashWindow && !RunningSplashWindow->isVisible() && RunningSplashWindow->timer->isActive() && !RunningMainWindow;
             return false;
         }
-        if (!Form1 || !Form1->isVisible())
+        if (!RunningMainWindow || !RunningMainWindow->isVisible())
             return false;
-        mainForm = Form1;
-        helpForm = Form3;
-        mainWindowChecked = !Form2 && VisibleWindowsOf("TForm2") == 0 && app->MainForm() == Form1
-            && Form3 && !Form3->isVisible() && VisibleWindowsOf("QWidget") == 1;
+        mainWindow = RunningMainWindow;
+        helpWindow = RunningHelpWindow;
+        mainWindowChecked = !RunningSplashWindow && VisibleWindowsOf("SplashWindow") == 0 && app->MainWindow() == RunningMainWindow
+            && RunningHelpWindow && !RunningHelpWindow->isVisible() && VisibleWindowsOf("QWidget") == 1;
 
-        QTest::mouseClick(Named<TSpeedButton>(*Form1, "SpeedButton11"), Qt::LeftButton);
-        QTest::mouseClick(Named<TSpeedButton>(*Form1, "SpeedButton11"), Qt::LeftButton);
-        helpSingle = Form3->isVisible() && VisibleWindowsOf("TForm3") == 1;
+        QTest::mouseClick(Named<PictureButton>(*RunningMainWindow, "helpButton"), Qt::LeftButton);
+        QTest::mouseClick(Named<PictureButton>(*RunningMainWindow, "helpButton"), Qt::LeftButton);
+        helpSingle = RunningHelpWindow->isVisible() && VisibleWindowsOf("HelpWindow") == 1;
 
-        Form1->close();
-        helpClosedWithMain = !Form3->isVisible();
+        RunningMainWindow->close();
+        helpClosedWithMain = !RunningHelpWindow->isVisible();
         return true;
     });
 
@@ -112,18 +112,18 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
     QVERIFY(mainWindowChecked);
     QVERIFY(helpSingle);
     QVERIFY(helpClosedWithMain);
-    QVERIFY(!mainForm);
-    QVERIFY(!helpForm);
-    QVERIFY(!Form1 && !Form2 && !Form3);
+    QVERIFY(!mainWindow);
+    QVERIFY(!helpWindow);
+    QVERIFY(!RunningMainWindow && !RunningSplashWindow && !RunningHelpWindow);
 }
 
 void TestStartup::waitSleepsInsteadOfSpinning()
 {
-    TForm2 splash(nullptr, 800);
+    SplashWindow splash(nullptr, 800);
     const double start = ProcessorMs();
     WaitForSplashTimer(splash);
     const double cpuMs = ProcessorMs() - start;
-    QVERIFY(!splash.Timer1->isActive());
+    QVERIFY(!splash.timer->isActive());
     // A spinning wait would burn most of the 800 ms.
     QVERIFY2(cpuMs < 200, qPrintable(QStringLiteral("%1 ms of processor time").arg(cpuMs)));
 }

@@ -1,0 +1,428 @@
+// The main window as data: every control's place, the window's properties,
+// fonts, pictures, accessible names, and that the texts fit their fields.
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
+
+#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_fixture.h"
+#include "ui/kit/auto_size_label.h"
+#include "ui/kit/bundled_fonts.h"
+#include "ui/kit/captioned_panel.h"
+#include "ui/kit/clock_label.h"
+#include "ui/kit/picture_button.h"
+#include "ui/kit/picture_widget.h"
+#include "ui/main/main_window.h"
+
+namespace {
+
+struct Place {
+    const char* name;
+    const char* parent;
+    int x, y, w, h; // w and h of -1: the control sizes itself to its text
+};
+
+const Place kPlaces[] = {
+    {"windowFrame", "MainWindow", 0, 0, 789, 541},
+    {"divideButton", "MainWindow", 224, 480, 57, 57},
+    {"subtractButton", "MainWindow", 80, 480, 57, 57},
+    {"addButton", "MainWindow", 8, 480, 57, 57},
+    {"multiplyButton", "MainWindow", 152, 480, 57, 57},
+    {"calculateConversion1Button", "MainWindow", 32, 192, 57, 57},
+    {"calculateConversion2Button", "MainWindow", 424, 192, 57, 57},
+    {"resetConversion1Button", "MainWindow", 144, 192, 57, 57},
+    {"resetConversion2Button", "MainWindow", 544, 192, 57, 57},
+    {"exitButton", "MainWindow", 728, 480, 57, 57},
+    {"resetComplexButton", "MainWindow", 328, 480, 57, 57},
+    {"helpButton", "MainWindow", 664, 480, 57, 57},
+    {"clock", "MainWindow", 424, 496, -1, -1},
+    {"conversion1Group", "MainWindow", 8, 16, 385, 169},
+    {"conversion2Group", "MainWindow", 400, 16, 385, 169},
+    {"complexGroup", "MainWindow", 8, 256, 777, 217},
+    {"omegaIndicator", "conversion1Group", 164, 20, 40, 33},
+    {"inductiveReactanceIndicator", "conversion1Group", 164, 72, 40, 33},
+    {"capacitiveReactanceIndicator", "conversion1Group", 164, 124, 40, 33},
+    {"frequencyEditPanel", "conversion1Group", 8, 16, 153, 41},
+    {"frequencyEdit", "frequencyEditPanel", 64, 6, 81, 28},
+    {"inductanceEditPanel", "conversion1Group", 8, 68, 153, 41},
+    {"inductanceEdit", "inductanceEditPanel", 64, 6, 81, 28},
+    {"capacitanceEditPanel", "conversion1Group", 8, 120, 153, 41},
+    {"capacitanceEdit", "capacitanceEditPanel", 64, 6, 81, 28},
+    {"omegaResultPanel", "conversion1Group", 206, 16, 171, 41},
+    {"omegaResult", "omegaResultPanel", 56, 8, 105, 24},
+    {"inductiveReactanceResultPanel", "conversion1Group", 206, 68, 171, 41},
+    {"inductiveReactanceResult", "inductiveReactanceResultPanel", 56, 8, 105, 24},
+    {"capacitiveReactanceResultPanel", "conversion1Group", 206, 120, 171, 41},
+    {"capacitiveReactanceResult", "capacitiveReactanceResultPanel", 56, 8, 105, 24},
+    {"omega2Indicator", "conversion2Group", 164, 20, 40, 33},
+    {"inductanceIndicator", "conversion2Group", 164, 72, 40, 33},
+    {"capacitanceIndicator", "conversion2Group", 164, 124, 40, 33},
+    {"frequency2EditPanel", "conversion2Group", 8, 16, 153, 41},
+    {"frequency2Edit", "frequency2EditPanel", 64, 6, 81, 28},
+    {"inductiveReactanceEditPanel", "conversion2Group", 8, 68, 153, 41},
+    {"inductiveReactanceEdit", "inductiveReactanceEditPanel", 64, 6, 81, 28},
+    {"capacitiveReactanceEditPanel", "conversion2Group", 8, 120, 153, 41},
+    {"capacitiveReactanceEdit", "capacitiveReactanceEditPanel", 64, 6, 81, 28},
+    {"omega2ResultPanel", "conversion2Group", 206, 16, 171, 41},
+    {"omega2Result", "omega2ResultPanel", 56, 8, 105, 24},
+    {"inductanceResultPanel", "conversion2Group", 206, 68, 171, 41},
+    {"inductanceResult", "inductanceResultPanel", 56, 8, 105, 24},
+    {"capacitanceResultPanel", "conversion2Group", 206, 120, 171, 41},
+    {"capacitanceResult", "capacitanceResultPanel", 56, 8, 105, 24},
+    {"z1Indicator", "complexGroup", 460, 28, 40, 33},
+    {"z1Label", "complexGroup", 32, 32, -1, -1},
+    {"z2Label", "complexGroup", 32, 88, -1, -1},
+    {"z2Indicator", "complexGroup", 460, 84, 40, 33},
+    {"resultSeparator", "complexGroup", 16, 136, 753, 2},
+    {"operationLabel", "complexGroup", 24, 168, -1, -1},
+    {"zIndicator", "complexGroup", 460, 164, 40, 33},
+    {"a1EditPanel", "complexGroup", 144, 24, 145, 41},
+    {"a1Edit", "a1EditPanel", 24, 6, 113, 28},
+    {"modulus1ResultPanel", "complexGroup", 502, 24, 147, 41},
+    {"modulus1Result", "modulus1ResultPanel", 32, 8, 105, 24},
+    {"b1EditPanel", "complexGroup", 312, 24, 145, 41},
+    {"b1Edit", "b1EditPanel", 32, 6, 105, 28},
+    {"angle1ResultPanel", "complexGroup", 654, 24, 115, 41},
+    {"angle1Result", "angle1ResultPanel", 32, 8, 73, 24},
+    {"a2EditPanel", "complexGroup", 144, 80, 145, 41},
+    {"a2Edit", "a2EditPanel", 24, 6, 113, 28},
+    {"b2EditPanel", "complexGroup", 312, 80, 145, 41},
+    {"b2Edit", "b2EditPanel", 32, 6, 105, 28},
+    {"modulus2ResultPanel", "complexGroup", 502, 80, 147, 41},
+    {"modulus2Result", "modulus2ResultPanel", 32, 8, 105, 24},
+    {"angle2ResultPanel", "complexGroup", 654, 80, 115, 41},
+    {"angle2Result", "angle2ResultPanel", 32, 8, 73, 24},
+    {"aResultPanel", "complexGroup", 144, 160, 153, 41},
+    {"aResult", "aResultPanel", 24, 8, 121, 24},
+    {"bResultPanel", "complexGroup", 304, 160, 153, 41},
+    {"bResult", "bResultPanel", 24, 8, 121, 24},
+    {"modulusResultPanel", "complexGroup", 502, 160, 147, 41},
+    {"modulusResult", "modulusResultPanel", 32, 8, 105, 24},
+    {"angleResultPanel", "complexGroup", 654, 160, 115, 41},
+    {"angleResult", "angleResultPanel", 32, 8, 73, 24},
+};
+
+struct Caption {
+    const char* panel;
+    const char* text;
+    const char* fieldAccessibleName;
+};
+
+const Caption kCaptions[] = {
+    {"frequencyEditPanel", "  F (Гц)", "F (Гц)"},
+    {"inductanceEditPanel", "  L (мГн)", "L (мГн)"},
+    {"capacitanceEditPanel", "  C (мкФ)", "C (мкФ)"},
+    {"omegaResultPanel", "   w (1/с)", "w (1/с)"},
+    {"inductiveReactanceResultPanel", "   Xl (Ом)", "Xl (Ом)"},
+    {"capacitiveReactanceResultPanel", "   Xc (Ом)", "Xc (Ом)"},
+    {"frequency2EditPanel", "  F (Гц)", "F (Гц), Перетворення 2"},
+    {"inductiveReactanceEditPanel", "  Xl (Ом)", "Xl (Ом), Перетворення 2"},
+    {"capacitiveReactanceEditPanel", "  Xc (Ом)", "Xc (Ом), Перетворення 2"},
+    {"omega2ResultPanel", "   w (1/с)", "w (1/с), Перетворення 2"},
+    {"inductanceResultPanel", "   L (мГн)", "L (мГн), Перетворення 2"},
+    {"capacitanceResultPanel", "  C (мкФ)", "C (мкФ), Перетворення 2"},
+    {"a1EditPanel", "  a1", "a1"},
+    {"angle1ResultPanel", "  Кут", "Кут Z1"},
+    {"a2EditPanel", "  a2", "a2"},
+    {"modulus1ResultPanel", "   M1", "M1"},
+    {"b2EditPanel", "   jb2", "jb2"},
+    {"modulus2ResultPanel", "   M2", "M2"},
+    {"b1EditPanel", "   jb1", "jb1"},
+    {"angle2ResultPanel", "  Кут", "Кут Z2"},
+    {"aResultPanel", "  a", "a"},
+    {"bResultPanel", "  jb", "jb"},
+    {"modulusResultPanel", "   M", "M"},
+    {"angleResultPanel", "  Кут", "Кут Z"},
+};
+
+struct Glyph {
+    const char* button;
+    QSize size;
+    const char* accessibleName;
+};
+
+const Glyph kGlyphs[] = {
+    {"divideButton", {30, 51}, "Частка Z1 : Z2"},
+    {"subtractButton", {49, 38}, "Різниця Z1 - Z2"},
+    {"addButton", {50, 50}, "Сума Z1 + Z2"},
+    {"multiplyButton", {42, 42}, "Добуток Z1 * Z2"},
+    {"calculateConversion1Button", {47, 45}, "Обчислити перетворення 1"},
+    {"calculateConversion2Button", {47, 45}, "Обчислити перетворення 2"},
+    {"resetConversion1Button", {32, 32}, "Скинути перетворення 1"},
+    {"resetConversion2Button", {32, 32}, "Скинути перетворення 2"},
+    {"exitButton", {34, 33}, "Вихід"},
+    {"resetComplexButton", {32, 32}, "Скинути дії над комплексними числами"},
+    {"helpButton", {32, 32}, "Довідка"},
+};
+
+QWidget* Named(QWidget& window, const char* name)
+{
+    return window.objectName() == QLatin1String(name) ? &window : window.findChild<QWidget*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestMainWindowLayout : public MainWindowFixture {
+    Q_OBJECT
+private slots:
+    void window();
+    void everyControlInPlace_data();
+    void everyControlInPlace();
+    void stackingPutsGroupBoxesAboveBevel();
+    void captionsAndTexts();
+    void fonts();
+    void framesAndColours();
+    void picturesLoad();
+    void accessibleNames();
+    void captionsFitBesideTheirFields();
+    void widestResultsFit_data();
+    void widestResultsFit();
+    void labelsAndClockStayClearOfNeighbours();
+
+private:
+};
+
+void TestMainWindowLayout::window()
+{
+    QCOMPARE(window_->objectName(), QStringLiteral("MainWindow"));
+    QCOMPARE(window_->windowTitle(),
+             QStringLiteral("Кафедра Зарвоні (Програма для розрахунку електричних кіл змінного струму)"));
+    QCOMPARE(window_->size(), QSize(789, 541));
+    QCOMPARE(window_->minimumSize(), QSize(789, 541));
+    QCOMPARE(window_->maximumSize(), QSize(789, 541));
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window_->windowIcon().pixmap(32, 32).isNull());
+    // 77 controls, each under its own name.
+    int controls = 0;
+    for (QWidget* child : window_->findChildren<QWidget*>()) {
+        controls += child->objectName().isEmpty() ? 0 : 1;
+    }
+    QCOMPARE(controls, int(std::size(kPlaces)));
+    QCOMPARE(controls, 77);
+}
+
+void TestMainWindowLayout::everyControlInPlace_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("rect");
+    for (const Place& p : kPlaces) {
+        QTest::newRow(p.name) << QString::fromLatin1(p.parent) << QRect(p.x, p.y, p.w, p.h);
+    }
+}
+
+void TestMainWindowLayout::everyControlInPlace()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, rect);
+    const QWidget* control = Named(*window_, QTest::currentDataTag());
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->pos(), rect.topLeft());
+    if (rect.width() >= 0) {
+        QCOMPARE(control->size(), rect.size());
+    }
+}
+
+void TestMainWindowLayout::stackingPutsGroupBoxesAboveBevel()
+{
+    // Earlier controls lie beneath later ones; the group boxes come last.
+    const QObjectList& children = window_->children();
+    const auto indexOf = [&](const char* name) { return children.indexOf(window_->findChild<QObject*>(name)); };
+    QVERIFY(indexOf("windowFrame") < indexOf("divideButton"));
+    QVERIFY(indexOf("clock") < indexOf("conversion1Group"));
+    QVERIFY(indexOf("conversion1Group") < indexOf("conversion2Group"));
+    QVERIFY(indexOf("conversion2Group") < indexOf("complexGroup"));
+}
+
+void TestMainWindowLayout::captionsAndTexts()
+{
+    QCOMPARE(Named<QGroupBox>(*window_, "conversion1Group")->title(), QStringLiteral(" Перетворення 1: "));
+    QCOMPARE(Named<QGroupBox>(*window_, "conversion2Group")->title(), QStringLiteral(" Перетворення 2 : "));
+    QCOMPARE(Named<QGroupBox>(*window_, "complexGroup")->title(), QStringLiteral(" Дії над комплексними числами : "));
+    for (const Caption& c : kCaptions) {
+        const auto* panel = window_->findChild<CaptionedPanel*>(c.panel);
+        QVERIFY2(panel, c.panel);
+        QCOMPARE(panel->caption(), QString::fromUtf8(c.text));
+    }
+    QCOMPARE(Named<AutoSizeLabel>(*window_, "z1Label")->text(), QStringLiteral("Z1 = a1 + jb1 ="));
+    QCOMPARE(Named<AutoSizeLabel>(*window_, "z2Label")->text(), QStringLiteral("Z2 = a2 + jb2 ="));
+    QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(Named<ClockLabel>(*window_, "clock")->format(), QStringLiteral("c"));
+    QCOMPARE(Named<ClockLabel>(*window_, "clock")->interval(), 1000);
+    QVERIFY(!Named<ClockLabel>(*window_, "clock")->text().isEmpty());
+}
+
+void TestMainWindowLayout::fonts()
+{
+    const QString design = QString::fromLatin1(kFontFamily);
+    const auto check = [&](const QWidget* w, int pixels, bool bold) {
+        const QFont f = w->font();
+        QVERIFY2(f.family() == design, qPrintable(w->objectName() + u' ' + f.family()));
+        QVERIFY2(f.pixelSize() == pixels, qPrintable(w->objectName()));
+        QVERIFY2(f.bold() == bold, qPrintable(w->objectName()));
+        // Widths that do not depend on the machine's hinting settings.
+        QVERIFY2(f.hintingPreference() == QFont::PreferVerticalHinting, qPrintable(w->objectName()));
+        // The face really drawn has the Cyrillic letters of the captions.
+        QVERIFY2(QFontMetrics(f).inFontUcs4(U'Ї'), qPrintable(QFontInfo(f).family()));
+    };
+    for (QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
+        check(edit, 16, true);
+    }
+    for (const QString& name : kResultNames) {
+        check(window_->findChild<QLabel*>(name), 16, true);
+    }
+    for (QGroupBox* group : window_->findChildren<QGroupBox*>()) {
+        check(group, 13, false);
+    }
+    for (CaptionedPanel* panel : window_->findChildren<CaptionedPanel*>()) {
+        // "   Xc (Ом)" is one pixel smaller: at 13 pixels its ")" would run under its field.
+        check(panel, panel == Named<CaptionedPanel>(*window_, "capacitiveReactanceResultPanel") ? 12 : 13, false);
+    }
+    for (AutoSizeLabel* label : window_->findChildren<AutoSizeLabel*>()) {
+        check(label, 16, false);
+    }
+    check(Named<ClockLabel>(*window_, "clock"), 24, false);
+}
+
+void TestMainWindowLayout::framesAndColours()
+{
+    for (const QString& name : kResultNames) {
+        const auto* field = window_->findChild<QLabel*>(name);
+        QCOMPARE(field->frameShape(), QFrame::Panel);
+        QCOMPARE(field->frameShadow(), QFrame::Sunken);
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(field->alignment() & Qt::AlignLeft);
+        // A click gives it the focus, for Ctrl+C; Tab never does.
+        QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+    }
+    for (const QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
+        QVERIFY(edit->hasFrame());
+        QCOMPARE(edit->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(edit->maxLength(), 32767);
+        QCOMPARE(edit->text(), QStringLiteral("0"));
+    }
+    for (const PictureButton* button : window_->findChildren<PictureButton*>()) {
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(button->text().isEmpty());
+        QVERIFY(button->toolTip().isEmpty());
+    }
+    // The clock: cyan on the button face, opaque.
+    const QImage clock = Named<ClockLabel>(*window_, "clock")->grab().toImage();
+    QCOMPARE(Named<ClockLabel>(*window_, "clock")->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+    QCOMPARE(clock.pixelColor(clock.width() - 1, clock.height() - 1), window_->palette().color(QPalette::Button));
+}
+
+void TestMainWindowLayout::picturesLoad()
+{
+    for (const Glyph& g : kGlyphs) {
+        const auto* button = window_->findChild<PictureButton*>(g.button);
+        QVERIFY2(button, g.button);
+        QVERIFY2(!button->glyph().isNull(), g.button);
+        QCOMPARE(button->glyph().size(), g.size);
+    }
+    for (const QString& name : kIndicatorNames) {
+        const auto* image = window_->findChild<PictureWidget*>(name);
+        QVERIFY(!image->picture().isNull());
+        QCOMPARE(image->picture().size(), QSize(40, 33));
+        QVERIFY(image->isHidden());
+    }
+}
+
+void TestMainWindowLayout::accessibleNames()
+{
+    QSet<QString> names;
+    for (const Caption& c : kCaptions) {
+        const auto* panel = window_->findChild<CaptionedPanel*>(c.panel);
+        const auto* field = panel->findChild<QWidget*>();
+        QVERIFY(field);
+        QCOMPARE(field->accessibleName(), QString::fromUtf8(c.fieldAccessibleName));
+        names << field->accessibleName();
+    }
+    for (const Glyph& g : kGlyphs) {
+        const auto* button = window_->findChild<PictureButton*>(g.button);
+        QCOMPARE(button->accessibleName(), QString::fromUtf8(g.accessibleName));
+        names << button->accessibleName();
+    }
+    QCOMPARE(names.size(), int(std::size(kCaptions) + std::size(kGlyphs)));
+}
+
+void TestMainWindowLayout::captionsFitBesideTheirFields()
+{
+    for (const Caption& c : kCaptions) {
+        const auto* panel = window_->findChild<CaptionedPanel*>(c.panel);
+        const auto* field = panel->findChild<QWidget*>();
+        const int captionEnd = 1 + QFontMetrics(panel->font()).horizontalAdvance(panel->caption());
+        QVERIFY2(captionEnd < field->x(), c.panel);
+    }
+    for (const QGroupBox* group : window_->findChildren<QGroupBox*>()) {
+        QVERIFY(QFontMetrics(group->font()).horizontalAdvance(group->title()) < group->width() - 16);
+    }
+}
+
+void TestMainWindowLayout::widestResultsFit_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    const char* const wide[] = {"-1,759E308", "1,5915E302", "-0,0009877", "-8,888E-308"};
+    for (const char* field : {"omegaResult", "inductiveReactanceResult", "capacitiveReactanceResult", "omega2Result",
+                              "inductanceResult", "capacitanceResult", "modulus1Result", "modulus2Result",
+                              "modulusResult", "aResult", "bResult"}) {
+        for (const char* text : wide) {
+            QTest::addRow("%s %s", field, text) << QString::fromLatin1(field) << QString::fromLatin1(text);
+        }
+    }
+    for (const char* field : {"angle1Result", "angle2Result", "angleResult"}) {
+        for (const char* text : {"-89,9", "-0,0573", "1,23E-5"}) {
+            QTest::addRow("%s %s", field, text) << QString::fromLatin1(field) << QString::fromLatin1(text);
+        }
+    }
+}
+
+void TestMainWindowLayout::widestResultsFit()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    auto* label = window_->findChild<QLabel*>(field);
+    label->setText(text);
+    QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 px of %2").arg(QFontMetrics(label->font()).horizontalAdvance(text))
+                            .arg(label->contentsRect().width())));
+}
+
+void TestMainWindowLayout::labelsAndClockStayClearOfNeighbours()
+{
+    for (const char* caption : {"Z  = Z1 +  Z2 =", "Z  = Z1 -  Z2 =", "Z  = Z1 *  Z2 =", "Z  = Z1 :  Z2 ="}) {
+        Named<AutoSizeLabel>(*window_, "operationLabel")->setText(QString::fromLatin1(caption));
+        QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->x(), 24);
+        QVERIFY(Named<AutoSizeLabel>(*window_, "operationLabel")->geometry().right() < Named<CaptionedPanel>(*window_, "aResultPanel")->x());
+    }
+    QVERIFY(Named<AutoSizeLabel>(*window_, "z1Label")->geometry().right() < Named<CaptionedPanel>(*window_, "a1EditPanel")->x());
+    QVERIFY(Named<AutoSizeLabel>(*window_, "z2Label")->geometry().right() < Named<CaptionedPanel>(*window_, "a2EditPanel")->x());
+
+    // A long date and time in the Ukrainian forms.
+    ClockForms forms;
+    forms.shortDatePicture = QStringLiteral("dd.mm.yyyy");
+    forms.dateSeparator = QStringLiteral(".");
+    forms.leadingZeroHour = true;
+    forms.twelveHour = false;
+    ClockLabel* clock = Named<ClockLabel>(*window_, "clock");
+    clock->SetClockForms(forms);
+    clock->SetTimeSource([] { return QDateTime(QDate(2001, 12, 28), QTime(23, 58, 58)); });
+    clock->Refresh();
+    QCOMPARE(clock->text(), QStringLiteral("28.12.2001 23:58:58"));
+    QCOMPARE(clock->x(), 424);
+    QVERIFY(clock->geometry().right() < Named<PictureButton>(*window_, "helpButton")->x());
+    QVERIFY(clock->geometry().bottom() < 541);
+}
+
+VELTRA_TEST_MAIN(TestMainWindowLayout)
+#include "tst_main_window_layout.moc"

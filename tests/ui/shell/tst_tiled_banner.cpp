@@ -1,0 +1,232 @@
+#include <QBitmap>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "ui/shell/tiled_banner.h"
+
+namespace {
+
+constexpr quint32 kSilverColourValue = 46186688;
+const QRgb kBackdrop = qRgb(255, 0, 255);
+
+// Every pixel a different colour, so a copy in the wrong place shows.
+QPixmap NumberedTile(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
+    return QPixmap::fromImage(image);
+}
+
+QPixmap PlainTile(QRgb colour, QRgb bottomLeft)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setPixel(0, 2, bottomLeft);
+    return QPixmap::fromImage(image);
+}
+
+QImage Render(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(kBackdrop);
+    widget.render(&image);
+    return image;
+}
+
+class CountingBanner : public TiledBanner {
+public:
+    using TiledBanner::TiledBanner;
+    int repaints = 0;
+
+protected:
+    void RequestRepaint() override
+    {
+        ++repaints;
+        TiledBanner::RequestRepaint();
+    }
+};
+
+} // namespace
+
+class TestTiledBanner : public QObject {
+    Q_OBJECT
+private slots:
+    void tilesFromTopLeftRowByRow_data();
+    void tilesFromTopLeftRowByRow();
+    void emptyTilePaintsNothing();
+    void nullTileEmptiesTileAndKeepsTransparentColor();
+    void tileSetterTakesTransparentColour_data();
+    void tileSetterTakesTransparentColour();
+    void tileIsCopied();
+    void transparentColorRepaintsOnlyOnChange();
+    void defaultsFillTheParent();
+    void alongTopFollowsParentWidth();
+};
+
+void TestTiledBanner::tilesFromTopLeftRowByRow_data()
+{
+    QTest::addColumn<QSize>("widgetSize");
+    QTest::addColumn<QSize>("tileSize");
+    // Copies at x = 0, 169, 338, 507; the last cut to 58 columns, the row to 129 lines.
+    QTest::newRow("splash banner") << QSize(565, 129) << QSize(169, 133);
+    QTest::newRow("exact multiples") << QSize(338, 266) << QSize(169, 133);
+    QTest::newRow("tile larger than widget") << QSize(100, 50) << QSize(169, 133);
+    QTest::newRow("several rows, both cut") << QSize(50, 47) << QSize(7, 5);
+    QTest::newRow("one-pixel tile") << QSize(9, 4) << QSize(1, 1);
+}
+
+void TestTiledBanner::tilesFromTopLeftRowByRow()
+{
+    QFETCH(QSize, widgetSize);
+    QFETCH(QSize, tileSize);
+    TiledBanner banner;
+    banner.setPlacement(TiledBanner::KeepGeometry);
+    banner.resize(widgetSize);
+    const QPixmap tile = NumberedTile(tileSize.width(), tileSize.height());
+    banner.setTile(tile);
+
+    const QImage painted = Render(banner);
+    const QImage expected = tile.toImage();
+    for (int y = 0; y < widgetSize.height(); ++y) {
+        for (int x = 0; x < widgetSize.width(); ++x) {
+            const QRgb want = expected.pixel(x % tileSize.width(), y % tileSize.height());
+            if (painted.pixel(x, y) != want)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                                     .arg(x).arg(y)
+                                     .arg(painted.pixel(x, y), 8, 16)
+                                     .arg(want, 8, 16)));
+        }
+    }
+}
+
+void TestTiledBanner::emptyTilePaintsNothing()
+{
+    TiledBanner banner;
+    banner.resize(30, 20);
+    QVERIFY(banner.tile().isNull());
+    QImage expected(banner.size(), QImage::Format_RGB32);
+    expected.fill(kBackdrop);
+    QCOMPARE(Render(banner), expected);
+}
+
+void TestTiledBanner::nullTileEmptiesTileAndKeepsTransparentColor()
+{
+    CountingBanner banner;
+    banner.resize(30, 20);
+    banner.setTile(PlainTile(qRgb(1, 2, 3), qRgb(192, 192, 192)));
+    banner.repaints = 0;
+
+    banner.setTile(QPixmap());
+
+    QVERIFY(banner.tile().isNull());
+    QCOMPARE(banner.transparentColor(), kSilverColourValue);
+    QCOMPARE(banner.repaints, 1);
+    QImage expected(banner.size(), QImage::Format_RGB32);
+    expected.fill(kBackdrop);
+    QCOMPARE(Render(banner), expected);
+}
+
+void TestTiledBanner::tileSetterTakesTransparentColour_data()
+{
+    QTest::addColumn<QPixmap>("picture");
+    QTest::addColumn<quint32>("transparentColor");
+
+    QTest::newRow("silver bottom-left") << PlainTile(qRgb(0, 0, 0), qRgb(192, 192, 192))
+                                        << kSilverColourValue;
+    QTest::newRow("red bottom-left, red in lowest byte")
+        << PlainTile(qRgb(192, 192, 192), qRgb(255, 0, 0)) << quint32(0x020000FF);
+    QTest::newRow("black bottom-left") << PlainTile(qRgb(255, 255, 255), qRgb(0, 0, 0))
+                                       << quint32(0x02000000);
+    QBitmap monochrome(8, 8);
+    monochrome.clear();
+    QTest::newRow("monochrome is white") << QPixmap(monochrome) << quint32(0x02FFFFFF);
+}
+
+void TestTiledBanner::tileSetterTakesTransparentColour()
+{
+    QFETCH(QPixmap, picture);
+    QFETCH(quint32, transparentColor);
+    CountingBanner banner;
+    banner.resize(8, 8);
+
+    banner.setTile(picture);
+
+    QCOMPARE(banner.transparentColor(), transparentColor);
+    QCOMPARE(banner.repaints, 1);
+    QCOMPARE(banner.tile().size(), picture.size());
+}
+
+void TestTiledBanner::tileIsCopied()
+{
+    TiledBanner banner;
+    banner.setPlacement(TiledBanner::KeepGeometry);
+    banner.resize(4, 3);
+    QPixmap picture = PlainTile(qRgb(10, 20, 30), qRgb(10, 20, 30));
+    banner.setTile(picture);
+
+    picture.fill(Qt::red);
+
+    QCOMPARE(Render(banner).pixel(2, 1), qRgb(10, 20, 30));
+}
+
+void TestTiledBanner::transparentColorRepaintsOnlyOnChange()
+{
+    CountingBanner banner;
+    banner.resize(20, 20);
+    banner.setTile(NumberedTile(7, 5));
+    const QImage before = Render(banner);
+    banner.repaints = 0;
+
+    banner.setTransparentColor(banner.transparentColor());
+    QCOMPARE(banner.repaints, 0);
+
+    banner.setTransparentColor(kSilverColourValue + 1);
+    QCOMPARE(banner.repaints, 1);
+    QCOMPARE(banner.transparentColor(), kSilverColourValue + 1);
+    QCOMPARE(Render(banner), before);
+}
+
+void TestTiledBanner::defaultsFillTheParent()
+{
+    TiledBanner alone;
+    QCOMPARE(alone.size(), QSize(100, 100));
+    QCOMPARE(alone.transparentColor(), quint32(0));
+    QCOMPARE(alone.placement(), TiledBanner::FillParent);
+    QVERIFY(alone.testAttribute(Qt::WA_OpaquePaintEvent));
+
+    QWidget parent;
+    parent.resize(300, 200);
+    auto* placed = new TiledBanner(&parent);
+    QCOMPARE(placed->geometry(), QRect(0, 0, 300, 200));
+    parent.resize(250, 90); // a hidden parent reports the resize when shown
+    parent.show();
+    QCOMPARE(placed->geometry(), QRect(0, 0, 250, 90));
+
+    auto* adopted = new TiledBanner;
+    adopted->setParent(&parent);
+    QCOMPARE(adopted->geometry(), QRect(0, 0, 250, 90));
+}
+
+void TestTiledBanner::alongTopFollowsParentWidth()
+{
+    QWidget parent;
+    parent.resize(565, 191);
+    auto* banner = new TiledBanner(&parent);
+    banner->setGeometry(0, 0, 565, 129);
+    banner->setPlacement(TiledBanner::AlongTop);
+    QCOMPARE(banner->geometry(), QRect(0, 0, 565, 129));
+
+    parent.show();
+    parent.resize(600, 300);
+    QCOMPARE(banner->geometry(), QRect(0, 0, 600, 129));
+
+    banner->setPlacement(TiledBanner::KeepGeometry);
+    parent.resize(100, 100);
+    QCOMPARE(banner->geometry(), QRect(0, 0, 600, 129));
+}
+
+QTEST_MAIN(TestTiledBanner)
+#include "tst_tiled_banner.moc"

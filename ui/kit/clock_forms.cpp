@@ -1,0 +1,214 @@
+// Qt holds the locale's date and time forms as pictures ("dd.MM.yy",
+// "h:mm:ss AP"). The time is built from four separate settings, so they are
+// read out of the time picture; the date is the locale's own short date where
+// that reads as the translated picture would.
+
+#include "ui/kit/clock_forms.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "ui/kit/clock_text.h"
+
+namespace {
+
+bool IsPictureLetter(QChar c)
+{
+    return c.isLetter() && c.unicode() < 128;
+}
+
+// Qt's pictures tell case apart ("M" is the month, "m" the minute).
+int QtFieldLength(const QString& text, int from)
+{
+    int end = from;
+    while (end < text.size() && text[end] == text[from]) {
+        ++end;
+    }
+    return end - from;
+}
+
+// The first character outside quotes that is neither a letter nor a blank.
+QChar FindDateSeparator(const QString& qtFormat)
+{
+    bool quoted = false;
+    for (QChar c : qtFormat) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted && !c.isLetter() && !c.isSpace()) {
+            return c;
+        }
+    }
+    return {};
+}
+
+QString QuotedLiteral(const QString& text)
+{
+    const QChar quote = text.contains(QLatin1Char('\'')) ? QLatin1Char('"') : QLatin1Char('\'');
+    return quote + text + quote;
+}
+
+// Qt's d/M/y picture into the clock's d/m/y picture, the separator written as "/".
+bool TranslateDatePicture(const QString& qtFormat, QChar separator, QString& picture)
+{
+    QString out;
+    int i = 0;
+    while (i < qtFormat.size()) {
+        const QChar c = qtFormat[i];
+        if (c == QLatin1Char('\'')) {
+            if (i + 1 < qtFormat.size() && qtFormat[i + 1] == QLatin1Char('\'')) {
+                out += QuotedLiteral(QStringLiteral("'"));
+                i += 2;
+                continue;
+            }
+            QString literal;
+            int j = i + 1;
+            while (j < qtFormat.size()) {
+                if (qtFormat[j] == QLatin1Char('\'')) {
+                    if (j + 1 < qtFormat.size() && qtFormat[j + 1] == QLatin1Char('\'')) {
+                        literal += QLatin1Char('\'');
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                literal += qtFormat[j++];
+            }
+            if (!literal.isEmpty()) {
+                out += QuotedLiteral(literal);
+            }
+            i = j + 1;
+            continue;
+        }
+        if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) {
+            const int n = QtFieldLength(qtFormat, i);
+            if (c == QLatin1Char('y')) {
+                out += n <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+            } else {
+                out += QString(qMin(n, 4), c.toLower());
+            }
+            i += n;
+            continue;
+        }
+        if (IsPictureLetter(c)) {
+            return false; // a field the short date does not know
+        }
+        if (c == separator) {
+            out += QLatin1Char('/');
+        } else if (c == QLatin1Char('/') || c == QLatin1Char('"')) {
+            out += QuotedLiteral(c);
+        } else {
+            out += c;
+        }
+        ++i;
+    }
+    picture = out;
+    return !out.isEmpty();
+}
+
+QStringList Names(int count, const std::function<QString(int)>& name)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i) {
+        names << name(i);
+    }
+    return names;
+}
+
+// Qt writes a few things its own way (its digits, a lone y, names in context);
+// its short date is used only where it reads as the picture does on every
+// sample date.
+bool WritesAsPicture(const QLocale& locale, ClockForms forms)
+{
+    // 2 January 1991 to 13 December 2002: each month and weekday, days and
+    // years of one digit and of two.
+    for (int month = 1; month <= 12; ++month) {
+        const QDate date(1990 + month, month, month + 1);
+        const QDateTime midnight(date, QTime(0, 0), Qt::UTC);
+        if (locale.toString(date, QLocale::ShortFormat) != FormatClockText(midnight, forms)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void ReadDateForms(const QString& qtFormat, ClockForms& forms)
+{
+    const QChar separator = FindDateSeparator(qtFormat);
+    QString picture;
+    if (!TranslateDatePicture(qtFormat, separator, picture)) {
+        return;
+    }
+    forms.shortDatePicture = picture;
+    if (!separator.isNull()) {
+        forms.dateSeparator = separator;
+    }
+}
+
+void ReadTimeForms(const QString& format, const QString& amText, const QString& pmText, ClockForms& forms)
+{
+    int hourAt = -1, hourLength = 0, markerAt = -1, separatorFrom = -1, minuteAt = -1;
+    bool quoted = false;
+    for (int i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        const int n = quoted ? 1 : QtFieldLength(format, i);
+        if (!quoted) {
+            if ((c == QLatin1Char('h') || c == QLatin1Char('H')) && hourAt < 0) {
+                hourAt = i;
+                hourLength = n;
+                separatorFrom = i + n;
+            } else if (c == QLatin1Char('m') && minuteAt < 0 && hourAt >= 0) {
+                minuteAt = i;
+            } else if ((c == QLatin1Char('a') || c == QLatin1Char('A')) && markerAt < 0) {
+                markerAt = i;
+            }
+        }
+        i += n;
+    }
+    if (hourAt < 0) {
+        return;
+    }
+    forms.leadingZeroHour = hourLength >= 2;
+    forms.twelveHour = markerAt >= 0 && format[hourAt] == QLatin1Char('h');
+    forms.markerBeforeTime = markerAt >= 0 && markerAt < hourAt;
+    if (minuteAt > separatorFrom) {
+        const QString separator = format.mid(separatorFrom, minuteAt - separatorFrom);
+        const bool plain = std::none_of(separator.begin(), separator.end(),
+                                        [](QChar c) { return c.isLetter() || c == QLatin1Char('\''); });
+        if (plain) {
+            forms.timeSeparator = separator;
+        }
+    }
+    if (!amText.isEmpty()) {
+        forms.amDesignator = amText;
+    }
+    if (!pmText.isEmpty()) {
+        forms.pmDesignator = pmText;
+    }
+}
+
+ClockForms ClockFormsFromLocale(const QLocale& locale)
+{
+    ClockForms forms;
+    ReadDateForms(locale.dateFormat(QLocale::ShortFormat), forms);
+    ReadTimeForms(locale.timeFormat(QLocale::LongFormat), locale.amText(), locale.pmText(), forms);
+    forms.shortMonthNames = Names(12, [&](int i) { return locale.monthName(i, QLocale::ShortFormat); });
+    forms.longMonthNames = Names(12, [&](int i) { return locale.monthName(i, QLocale::LongFormat); });
+    forms.shortDayNames = Names(7, [&](int i) { return locale.dayName(i, QLocale::ShortFormat); });
+    forms.longDayNames = Names(7, [&](int i) { return locale.dayName(i, QLocale::LongFormat); });
+    if (WritesAsPicture(locale, forms)) {
+        forms.dateLocale = locale;
+    }
+    return forms;
+}
+
+ClockForms ReadClockForms()
+{
+    return ClockFormsFromLocale(QLocale::system());
+}

@@ -1,0 +1,107 @@
+#include "ui/kit/input_field.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include "ui/kit/regional_settings.h"
+
+namespace {
+
+// Layouts send "." or "," (KP_Decimal, KP_Separator); with Num Lock off the
+// same key is Delete and stays so.
+bool IsKeypadDecimalKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers others = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return (event.modifiers() & Qt::KeypadModifier) && others == Qt::NoModifier
+        && (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma) && !event.text().isEmpty();
+}
+
+} // namespace
+
+InputField::InputField(QWidget* parent) : QLineEdit(parent) {}
+
+QString InputField::FirstLine(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            return text.left(i);
+        }
+    }
+    return text;
+}
+
+void InputField::PasteFirstLine(QClipboard::Mode mode)
+{
+    if (isReadOnly()) {
+        return;
+    }
+    const QString text = FirstLine(QGuiApplication::clipboard()->text(mode));
+    if (!text.isEmpty() || hasSelectedText()) {
+        insert(text);
+    }
+}
+
+void InputField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        PasteFirstLine();
+        event->accept();
+        return;
+    }
+    if (IsKeypadDecimalKey(*event)) {
+        QKeyEvent regional(event->type(), event->key(), event->modifiers(),
+                           QString(QChar::fromLatin1(RegionalSettings::Current().DecimalSeparator())), event->isAutoRepeat(),
+                           static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&regional);
+        event->setAccepted(regional.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void InputField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        PasteFirstLine(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void InputField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Found by its caption, translated or not; a shortcut may follow a tab.
+    const QString pasteCaption = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == pasteCaption) {
+            action->setObjectName(QStringLiteral("edit-paste"));
+            disconnect(action, &QAction::triggered, this, nullptr);
+            connect(action, &QAction::triggered, this, [this] { PasteFirstLine(); });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+void InputField::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData firstLine;
+    firstLine.setText(FirstLine(event->mimeData()->text()));
+    QDropEvent trimmed(event->position(), event->possibleActions(), &firstLine, event->buttons(),
+                       event->modifiers(), event->type());
+    trimmed.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&trimmed);
+    event->setDropAction(trimmed.dropAction());
+    event->setAccepted(trimmed.isAccepted());
+}

@@ -1,0 +1,268 @@
+#include "ui/kit/result_field.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "ui/kit/result_field_accessible.h"
+
+namespace {
+
+// One line laid out as QPainter lays it out, to map between offsets and x.
+struct LineLayout {
+    LineLayout(const QString& text, const QFont& font, QPaintDevice* device) : layout(text, font, device)
+    {
+        layout.beginLayout();
+        line = layout.createLine();
+        layout.endLayout();
+    }
+    QTextLayout layout;
+    QTextLine line;
+};
+
+bool Fits(const QString& text, const QFont& font, QPaintDevice* device, int width)
+{
+    return LineLayout(text, font, device).line.naturalTextWidth() <= width;
+}
+
+} // namespace
+
+ResultField::ResultField(QWidget* parent) : QLabel(parent)
+{
+    InstallResultFieldAccessible();
+    setFocusPolicy(Qt::ClickFocus);
+    setCursor(Qt::IBeamCursor);
+}
+
+void ResultField::setText(const QString& text)
+{
+    const QString old = this->text();
+    if (text == old) {
+        return;
+    }
+    anchor_ = cursor_ = 0;
+    dragging_ = false;
+    QLabel::setText(text);
+    QAccessibleTextUpdateEvent textEvent(this, 0, old, text);
+    QAccessible::updateAccessibility(&textEvent);
+    QAccessibleValueChangeEvent valueEvent(this, text);
+    QAccessible::updateAccessibility(&valueEvent);
+}
+
+void ResultField::clear()
+{
+    setText({});
+}
+
+bool ResultField::hasSelectedText() const
+{
+    return anchor_ != cursor_;
+}
+
+QString ResultField::selectedText() const
+{
+    return text().mid(selectionStart(), std::abs(cursor_ - anchor_));
+}
+
+int ResultField::selectionStart() const
+{
+    return hasSelectedText() ? std::min(anchor_, cursor_) : -1;
+}
+
+void ResultField::setSelection(int start, int length)
+{
+    const int size = int(text().size());
+    const int from = std::clamp(start, 0, size);
+    Select(from, std::clamp(from + length, 0, size));
+}
+
+QRect ResultField::TextRect() const
+{
+    // As QLabel places a left-aligned plain text in a framed label.
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0) {
+        indent = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    }
+    if (indent > 0) {
+        r.setLeft(r.left() + indent);
+    }
+    return r;
+}
+
+QFont ResultField::DrawnFont() const
+{
+    const QString shown = text();
+    const int width = TextRect().width();
+    QFont drawn = font();
+    auto* device = const_cast<ResultField*>(this);
+    if (!Fits(shown, drawn, device, width)) {
+        for (int pixels = QFontInfo(drawn).pixelSize() - 1; pixels >= 1; --pixels) {
+            drawn.setPixelSize(pixels);
+            if (Fits(shown, drawn, device, width)) {
+                break;
+            }
+        }
+    }
+    return drawn;
+}
+
+void ResultField::paintEvent(QPaintEvent*)
+{
+    // Drawn here, not by QLabel: a QLabel that can take the focus draws its
+    // text two pixels higher than one that cannot, as the fields were drawn.
+    const QFont drawn = DrawnFont();
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(drawn);
+    QStyleOption option;
+    option.initFrom(this);
+    const QRect r = TextRect();
+    const int flags = int(alignment()) | Qt::TextForceLeftToRight;
+    style()->drawItemText(&painter, r, flags, option.palette, isEnabled(), text(), foregroundRole());
+    if (!hasSelectedText()) {
+        return;
+    }
+    const QRectF selection = SpanRect(std::min(anchor_, cursor_), std::max(anchor_, cursor_));
+    painter.fillRect(selection, option.palette.brush(QPalette::Highlight));
+    painter.setClipRect(selection);
+    style()->drawItemText(&painter, r, flags, option.palette, isEnabled(), text(), QPalette::HighlightedText);
+}
+
+QRectF ResultField::SpanRect(int from, int to) const
+{
+    const QFont drawn = DrawnFont();
+    auto* device = const_cast<ResultField*>(this);
+    const LineLayout line(text(), drawn, device);
+    const QRect r = TextRect();
+    const qreal left = line.line.cursorToX(from);
+    const qreal height = QFontMetricsF(drawn, device).height();
+    return {r.left() + left, r.top() + (r.height() - height) / 2, line.line.cursorToX(to) - left, height};
+}
+
+int ResultField::CursorAt(int x) const
+{
+    const LineLayout line(text(), DrawnFont(), const_cast<ResultField*>(this));
+    return line.line.xToCursor(x - TextRect().left());
+}
+
+void ResultField::Select(int anchor, int cursor)
+{
+    if (anchor == anchor_ && cursor == cursor_) {
+        return;
+    }
+    anchor_ = anchor;
+    cursor_ = cursor;
+    update();
+    QAccessibleTextSelectionEvent event(this, std::min(anchor, cursor), std::max(anchor, cursor));
+    event.setCursorPosition(cursor);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ResultField::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const int at = CursorAt(event->position().toPoint().x());
+        Select(at, at);
+        dragging_ = true;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void ResultField::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_) {
+        Select(anchor_, CursorAt(event->position().toPoint().x()));
+    }
+    QLabel::mouseMoveEvent(event);
+}
+
+void ResultField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && dragging_) {
+        dragging_ = false;
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (hasSelectedText() && clipboard->supportsSelection()) {
+            clipboard->setText(selectedText(), QClipboard::Selection);
+        }
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void ResultField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A number is one word: a double click takes all of it.
+    if (event->button() == Qt::LeftButton) {
+        Select(0, int(text().size()));
+        dragging_ = false;
+        event->accept();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+bool ResultField::event(QEvent* event)
+{
+    // Ctrl+C and Ctrl+A belong to the field that has the focus, not to a window shortcut.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QLabel::event(event);
+}
+
+void ResultField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        Copy();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        Select(0, int(text().size()));
+    } else {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ResultField::Copy() const
+{
+    const QString copied = hasSelectedText() ? selectedText() : text();
+    if (!copied.isEmpty()) {
+        QGuiApplication::clipboard()->setText(copied);
+    }
+}
+
+void ResultField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("Копіювати"), this, [this] { Copy(); });
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(!text().isEmpty());
+    QAction* all = menu.addAction(QStringLiteral("Виділити все"), this, [this] { Select(0, int(text().size())); });
+    all->setShortcut(QKeySequence::SelectAll);
+    all->setEnabled(!text().isEmpty());
+    menu.exec(event->globalPos());
+    event->accept();
+}
+
+void ResultField::focusOutEvent(QFocusEvent* event)
+{
+    // One selection in the window at a time; the context menu keeps it.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        Select(cursor_, cursor_);
+    }
+    QLabel::focusOutEvent(event);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The main window: three tools (two reactance conversions and the complex-number
+// operations), a clock, help and exit. Layout, captions, fonts and pictures are in
+// main_window.ui; this class holds the handlers.
+
+#include <QPointer>
+
+#include "calc/complex_ops.h"
+#include "calc/conversions.h"
+#include "ui/kit/top_level_window.h"
+#include "ui/main/ui_main_window.h"
+
+class MainWindow : public TopLevelWindow, private Ui::MainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // The window the help button shows and brings to the front.
+    void SetHelpWindow(QWidget* help);
+
+signals:
+    // For the diagrams and the history: a result just written, and results taken off the screen.
+    void ComplexResultShown(const calc::TComplexResult& result);
+    void ComplexResultsCleared();
+    void Conversion1ResultShown(const calc::TConversion1Result& result);
+    void Conversion1ResultsCleared();
+    void Conversion2ResultShown(const calc::TConversion2Result& result);
+
+private slots:
+    void calculateReactances();
+    void resetConversion1();
+    void calculateInductanceAndCapacitance();
+    void resetConversion2();
+    void addComplex();
+    void subtractComplex();
+    void multiplyComplex();
+    void divideComplex();
+    void resetComplex();
+    void showHelp();
+
+    // An input changed: the results that depended on it go, with their arrows.
+    void clearConversion1Results();
+    void clearInductiveReactanceResult();
+    void clearCapacitiveReactanceResult();
+    void clearConversion2Results();
+    void clearInductanceResult();
+    void clearCapacitanceResult();
+    void clearResultsOfZ1();
+    void clearResultsOfZ2();
+
+private:
+    void ConnectHandlers();
+    // Return in an input field: the same handlers as the buttons.
+    void ConnectKeys();
+    // The complex operation whose caption operationLabel shows, run as its button's click.
+    void RepeatShownOperation();
+    void ComplexOperation(calc::TComplexOp op, const QString& caption);
+
+    // Each tool's arrows, and the results with the arrows of their rows.
+    void ShowConversion1Arrows();
+    void ShowConversion2Arrows();
+    void ShowComplexArrows();
+    void ClearZ1ModulusAndAngle();
+    void ClearZ2ModulusAndAngle();
+    void ClearResultRow();
+
+    QPointer<QWidget> helpWindow_;
+};

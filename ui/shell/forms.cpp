@@ -1,7 +1,0 @@
-#include "ui/shell/forms.h"
-
-TForm1* Form1 = nullptr;
-TForm2* Form2 = nullptr;
-TForm3* Form3 = nullptr;
-TDiagramsForm* DiagramsForm = nullptr;
-THistoryForm* HistoryForm = nullptr;

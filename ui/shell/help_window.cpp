@@ -1,0 +1,76 @@
+#include "ui/shell/help_window.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QShortcut>
+
+#include "ui/kit/guard.h"
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : TopLevelWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                        | Qt::WindowCloseButtonHint)
+{
+    setupUi(this);
+    // The text box's viewport sets its own text-beam pointer.
+    helpText->viewport()->setCursor(Qt::PointingHandCursor);
+    helpText->viewport()->installEventFilter(this);
+    helpText->moveCursor(QTextCursor::Start);
+    helpText->setFocus();
+    connect(closeButton, &QAbstractButton::clicked, this, Guarded([this] { close(); }));
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, Guarded([this] { close(); }));
+}
+
+HelpWindow::~HelpWindow()
+{
+    EndRefusedDrag();
+}
+
+// A left press on the text starts a drag that nothing accepts: the pointer says
+// so until the button comes up, and the text box never sees the press.
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != helpText->viewport())
+        return TopLevelWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            BeginRefusedDrag();
+            return true;
+        }
+        return dragging_;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            EndRefusedDrag();
+            return true;
+        }
+        return dragging_;
+    case QEvent::MouseMove:
+        return dragging_;
+    default:
+        return TopLevelWindow::eventFilter(watched, event);
+    }
+}
+
+void HelpWindow::hideEvent(QHideEvent* event)
+{
+    EndRefusedDrag();
+    TopLevelWindow::hideEvent(event);
+}
+
+void HelpWindow::BeginRefusedDrag()
+{
+    if (dragging_)
+        return;
+    dragging_ = true;
+    QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+}
+
+void HelpWindow::EndRefusedDrag()
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    QGuiApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,20 @@
+#include "ui/shell/show_main_window.h"
+
+#include <QWidget>
+
+#include "ui/shell/show_command.h"
+
+void ShowMainWindow(QWidget* window)
+{
+    switch (StartupShowCommand()) {
+    case StartupShow::Maximized:
+        window->showMaximized();
+        break;
+    case StartupShow::Minimized:
+        window->showMinimized();
+        break;
+    case StartupShow::Normal:
+        window->show();
+        break;
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The one place that decides how the main window first comes up (normal,
+// maximised or minimised) when the message loop starts.
+
+class QWidget;
+
+void ShowMainWindow(QWidget* window);

@@ -1,0 +1,137 @@
+#include "ui/shell/tiled_banner.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+constexpr quint32 kRgbColourMark = 0x02000000;
+
+quint32 ToColorValue(QRgb rgb)
+{
+    return quint32(qRed(rgb)) | quint32(qGreen(rgb)) << 8 | quint32(qBlue(rgb)) << 16;
+}
+
+} // namespace
+
+TiledBanner::TiledBanner(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(100, 100);
+    if (parent) {
+        watchedParent_ = parent;
+        parent->installEventFilter(this);
+    }
+    followParent();
+}
+
+QPixmap TiledBanner::tile() const
+{
+    return tile_;
+}
+
+void TiledBanner::setTile(const QPixmap& picture)
+{
+    if (picture.isNull()) {
+        tile_ = QPixmap();
+        RequestRepaint();
+        return;
+    }
+    transparentColor_ = BitmapTransparentColor(picture);
+    // Painted as a bitmap, a one-bit picture would come out in the pen's colour.
+    tile_ = picture.depth() == 1
+        ? QPixmap::fromImage(picture.toImage().convertToFormat(QImage::Format_RGB32))
+        : picture.copy();
+    RequestRepaint();
+}
+
+quint32 TiledBanner::transparentColor() const
+{
+    return transparentColor_;
+}
+
+void TiledBanner::setTransparentColor(quint32 color)
+{
+    if (color == transparentColor_)
+        return;
+    transparentColor_ = color;
+    RequestRepaint();
+}
+
+TiledBanner::Placement TiledBanner::placement() const
+{
+    return placement_;
+}
+
+void TiledBanner::setPlacement(Placement placement)
+{
+    placement_ = placement;
+    followParent();
+}
+
+quint32 TiledBanner::BitmapTransparentColor(const QPixmap& picture)
+{
+    if (picture.isNull())
+        return kRgbColourMark;
+    if (picture.depth() == 1)
+        return kRgbColourMark | 0xFFFFFF;
+    const QImage image = picture.toImage();
+    return kRgbColourMark | ToColorValue(image.pixel(0, image.height() - 1));
+}
+
+void TiledBanner::paintEvent(QPaintEvent*)
+{
+    // A tile without height would never advance down the rows.
+    if (tile_.width() <= 0 || tile_.height() <= 0)
+        return;
+
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int y = 0; y < height(); y += tile_.height()) {
+        for (int x = 0; x < width(); x += tile_.width())
+            painter.drawPixmap(x, y, tile_);
+    }
+}
+
+bool TiledBanner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watchedParent_ && event->type() == QEvent::Resize)
+        followParent();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TiledBanner::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange && parentWidget() != watchedParent_) {
+        if (watchedParent_)
+            watchedParent_->removeEventFilter(this);
+        watchedParent_ = parentWidget();
+        if (watchedParent_)
+            watchedParent_->installEventFilter(this);
+        followParent();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TiledBanner::RequestRepaint()
+{
+    update();
+}
+
+void TiledBanner::followParent()
+{
+    const QWidget* parent = parentWidget();
+    if (!parent)
+        return;
+    switch (placement_) {
+    case KeepGeometry:
+        break;
+    case AlongTop:
+        setGeometry(0, 0, parent->width(), height());
+        break;
+    case FillParent:
+        setGeometry(parent->rect());
+        break;
+    }
+}
