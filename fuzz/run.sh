@@ -13,16 +13,13 @@ mapfile -t targets <"$build/fuzz/targets.txt"
 
 rm -rf "$build/fuzz-runs"
 mkdir -p "$build/fuzz-runs" "$build/fuzz-artifacts"
-failed=()
-for t in "${targets[@]}"; do
-  exe="$build/fuzz/${t}_fuzzer"
-  log="$build/fuzz-runs/$t.log"
-  new="$build/fuzz-runs/$t"   # new inputs go here, the seed corpus stays as committed
-  mkdir -p "$new"
+# fuzz_one TARGET: runs one target; prints its outcome in one block, fails when it failed.
+fuzz_one() {
+  local t=$1 exe="$build/fuzz/${1}_fuzzer" log="$build/fuzz-runs/$1.log" new="$build/fuzz-runs/$1" rc runs
+  mkdir -p "$new"   # new inputs go here, the seed corpus stays as committed
   if [ ! -x "$exe" ]; then
     echo "fuzz: $t: $exe is missing"
-    failed+=("$t")
-    continue
+    return 1
   fi
   "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -dict="$here/dictionary.txt" -artifact_prefix="$build/fuzz-artifacts/$t-" \
@@ -34,7 +31,23 @@ for t in "${targets[@]}"; do
   else
     echo "fuzz: $t: FAILED (exit $rc)"
     grep -E -A3 'BROKEN PROPERTY|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error|Test unit written' "$log" | head -20 | sed 's/^/    /'
-    failed+=("$t")
+    return 1
   fi
+}
+
+# A target runs on one core: as many at a time as there are cores, each for its full time.
+jobs=$(nproc)
+pids=()
+names=()
+failed=()
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+  fuzz_one "$t" >"$build/fuzz-runs/$t.outcome" &
+  pids+=($!)
+  names+=("$t")
+done
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || failed+=("${names[$i]}")
+  cat "$build/fuzz-runs/${names[$i]}.outcome"
 done
 [ ${#failed[@]} -eq 0 ] || { echo "fuzz: failed: ${failed[*]}"; exit 1; }

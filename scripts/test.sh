@@ -60,7 +60,9 @@ strict=(-DVELTRA_WERROR=ON)
 stage "build" scripts/build.sh build "${strict[@]}" &&
   stage "tests" run_ctest build
 stage "generated files match the commit" scripts/check_generated.sh build-tools "${strict[@]}"
-stage "build with sanitizers" scripts/build.sh build-asan -DVELTRA_SANITIZE=ON "${strict[@]}" &&
+# -O1, as the sanitizers' authors advise: a third less compile time than -O2, checks unchanged.
+stage "build with sanitizers" scripts/build.sh build-asan -DVELTRA_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" "${strict[@]}" &&
   stage "tests with sanitizers" sanitizer_tests
 stage "Windows: Qt 6.4.2 for MinGW-w64" scripts/build_windows_qt.sh &&
   stage "Windows: veltra3.exe, zip, installer" scripts/build_windows.sh build-windows \
@@ -68,7 +70,7 @@ stage "Windows: Qt 6.4.2 for MinGW-w64" scripts/build_windows_qt.sh &&
   stage "Windows: every test under Wine" scripts/windows_tests.sh build-windows
 stage "build fuzz targets (clang)" env CXX=clang++ scripts/build.sh build-fuzz \
     -DVELTRA_FUZZ=ON -DVELTRA_BUILD_UI=OFF -DBUILD_TESTING=OFF "${strict[@]}" &&
-  stage "fuzz, ${fuzz_seconds}s each" fuzz/run.sh build-fuzz "$fuzz_seconds"
+  stage "fuzz, ${fuzz_seconds}s each, one per core" fuzz/run.sh build-fuzz "$fuzz_seconds"
 
 echo
 echo "=== summary"

@@ -32,6 +32,12 @@ LC_ALL=C.UTF-8 "$WINELOADER" wineboot --init
 wineserver -w
 
 status=0
+# The tests on a virtual X screen make their own Wine prefixes and spend most of their time waiting
+# on Wine: they run beside the offscreen suites, each with its own X screen.
+echo "=== Windows tests under Wine on a virtual X screen: started, their output follows the offscreen runs"
+xvfb_log="$dir/xvfb-tests.log"
+ctest --test-dir "$dir" --output-on-failure -j 2 -L xvfb >"$xvfb_log" 2>&1 &
+xvfb_tests=$!
 # locale, separator the user locale gives
 for run in "uk_UA.UTF-8 ," "C.UTF-8 ."; do
   read -r locale separator <<<"$run"
@@ -43,6 +49,6 @@ for run in "uk_UA.UTF-8 ," "C.UTF-8 ."; do
   wineserver -w
 done
 echo "=== Windows tests under Wine on a virtual X screen"
-# each has its own X screen and Wine prefix, and spends most of its time waiting on Wine
-ctest --test-dir "$dir" --output-on-failure -j 2 -L xvfb || status=1
+wait "$xvfb_tests" || status=1
+cat "$xvfb_log"
 exit $status
