@@ -12,10 +12,20 @@
 
 namespace {
 
-const QString kSumCaption = QStringLiteral("Z  = Z1 +  Z2 =");
-const QString kDifferenceCaption = QStringLiteral("Z  = Z1 -  Z2 =");
-const QString kProductCaption = QStringLiteral("Z  = Z1 *  Z2 =");
-const QString kQuotientCaption = QStringLiteral("Z  = Z1 :  Z2 =");
+QString CaptionOf(calc::TComplexOp op)
+{
+    switch (op) {
+    case calc::coDifference:
+        return QStringLiteral("Z  = Z1 -  Z2 =");
+    case calc::coProduct:
+        return QStringLiteral("Z  = Z1 *  Z2 =");
+    case calc::coQuotient:
+        return QStringLiteral("Z  = Z1 :  Z2 =");
+    case calc::coSum:
+        break;
+    }
+    return QStringLiteral("Z  = Z1 +  Z2 =");
+}
 
 std::string TextOf(const QLineEdit* edit)
 {
@@ -107,22 +117,13 @@ void MainWindow::ConnectKeys()
         onReturn(edit, &MainWindow::calculateInductanceAndCapacitance);
     }
     for (QLineEdit* edit : {a1Edit, b1Edit, a2Edit, b2Edit}) {
-        onReturn(edit, &MainWindow::RepeatShownOperation);
+        onReturn(edit, &MainWindow::RepeatLastOperation);
     }
 }
 
-void MainWindow::RepeatShownOperation()
+void MainWindow::RepeatLastOperation()
 {
-    const QString caption = operationLabel->text();
-    if (caption == kDifferenceCaption) {
-        subtractComplex();
-    } else if (caption == kProductCaption) {
-        multiplyComplex();
-    } else if (caption == kQuotientCaption) {
-        divideComplex();
-    } else {
-        addComplex();
-    }
+    ComplexOperation(lastOperation_);
 }
 
 void MainWindow::ShowConversion1Arrows()
@@ -227,13 +228,14 @@ void MainWindow::resetConversion2()
     clearConversion2Results();
 }
 
-void MainWindow::ComplexOperation(calc::TComplexOp op, const QString& caption)
+void MainWindow::ComplexOperation(calc::TComplexOp op)
 {
     ShowComplexArrows();
     const calc::TComplexResult r =
         calc::CalcComplex(op, TextOf(a1Edit), TextOf(b1Edit), TextOf(a2Edit), TextOf(b2Edit), Separator());
-    // Only after the whole calculation: a failed click leaves the caption alone.
-    operationLabel->setText(caption);
+    // Only after the whole calculation: a failed click leaves the operation alone.
+    lastOperation_ = op;
+    operationLabel->setText(CaptionOf(op));
     modulus1Result->setText(ScreenText(r.M1Text));
     modulus2Result->setText(ScreenText(r.M2Text));
     modulusResult->setText(ScreenText(r.MText));
@@ -247,27 +249,28 @@ void MainWindow::ComplexOperation(calc::TComplexOp op, const QString& caption)
 
 void MainWindow::addComplex()
 {
-    ComplexOperation(calc::coSum, kSumCaption);
+    ComplexOperation(calc::coSum);
 }
 
 void MainWindow::subtractComplex()
 {
-    ComplexOperation(calc::coDifference, kDifferenceCaption);
+    ComplexOperation(calc::coDifference);
 }
 
 void MainWindow::multiplyComplex()
 {
-    ComplexOperation(calc::coProduct, kProductCaption);
+    ComplexOperation(calc::coProduct);
 }
 
 void MainWindow::divideComplex()
 {
-    ComplexOperation(calc::coQuotient, kQuotientCaption);
+    ComplexOperation(calc::coQuotient);
 }
 
 void MainWindow::resetComplex()
 {
-    operationLabel->setText(kSumCaption);
+    lastOperation_ = calc::coSum;
+    operationLabel->setText(CaptionOf(calc::coSum));
     // Hidden before the inputs change: their change handlers run inside this one.
     z1Indicator->hide();
     z2Indicator->hide();

@@ -52,9 +52,9 @@ private:
     void ConnectHandlers();
     // Return in an input field: the same handlers as the buttons.
     void ConnectKeys();
-    // The complex operation whose caption operationLabel shows, run as its button's click.
-    void RepeatShownOperation();
-    void ComplexOperation(calc::TComplexOp op, const QString& caption);
+    // The last complex operation run, as its button would run it.
+    void RepeatLastOperation();
+    void ComplexOperation(calc::TComplexOp op);
 
     // Each tool's arrows, and the results with the arrows of their rows.
     void ShowConversion1Arrows();
@@ -65,4 +65,6 @@ private:
     void ClearResultRow();
 
     QPointer<QWidget> helpWindow_;
+    // The one whose caption stands before the result row: the sum at start and after a reset.
+    calc::TComplexOp lastOperation_ = calc::coSum;
 };

@@ -3,22 +3,24 @@
 #include <QCloseEvent>
 #include <QWindow>
 
-#include "ui/kit/guard.h"
-
-SplashWindow::SplashWindow(QWidget* parent, int timerInterval)
+SplashWindow::SplashWindow(QWidget* parent, int interval)
     : TopLevelWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setupUi(this);
-    timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("timer"));
-    timer->setInterval(timerInterval);
-    connect(timer, &QTimer::timeout, this, Guarded([this] { stopTimer(); }));
-    timer->start();
+    timer_.setSingleShot(true);
+    timer_.setInterval(interval);
+    connect(&timer_, &QTimer::timeout, this, &SplashWindow::TimeUp);
+    timer_.start();
 }
 
-void SplashWindow::stopTimer()
+int SplashWindow::Interval() const
 {
-    timer->stop();
+    return timer_.interval();
+}
+
+bool SplashWindow::IsTimeUp() const
+{
+    return !timer_.isActive();
 }
 
 bool SplashWindow::event(QEvent* event)

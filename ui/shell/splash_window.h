@@ -1,7 +1,7 @@
 #pragma once
-// The splash window: a textured banner with the product name, three lines of
-// text, and a one-shot timer that the start-up sequence waits for. It answers
-// no click and no key; a close request only hides it.
+// The splash window: a textured banner with the product name and three lines of
+// text, up for a fixed time that the start-up sequence waits out. It answers no
+// click and no key; a close request only hides it.
 
 #include <QTimer>
 
@@ -13,19 +13,22 @@ class SplashWindow : public TopLevelWindow, private Ui::SplashWindow {
 public:
     static constexpr int kSplashInterval = 5000;
 
-    // The timer starts counting here.
-    explicit SplashWindow(QWidget* parent = nullptr, int timerInterval = kSplashInterval);
+    // The time starts counting here.
+    explicit SplashWindow(QWidget* parent = nullptr, int interval = kSplashInterval);
 
-    QTimer* timer;
+    int Interval() const;
+    bool IsTimeUp() const;
+
+signals:
+    // Once, when the interval has passed.
+    void TimeUp();
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private slots:
-    // Stops the timer, so it runs once.
-    void stopTimer();
-
 private:
     void KeepTitleBarBlank();
+
+    QTimer timer_;
 };

@@ -12,7 +12,6 @@
 #include "ui/shell/diagrams_link.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/history_link.h"
-#include "ui/shell/running_windows.h"
 #include "ui/shell/show_main_window.h"
 #include "ui/shell/startup_failure.h"
 
@@ -21,7 +20,6 @@ namespace {
 std::unique_ptr<SplashWindow> ShowSplash(int splashInterval)
 {
     auto splash = std::make_unique<SplashWindow>(nullptr, splashInterval);
-    RunningSplashWindow = splash.get();
     splash->setWindowTitle(QString());
     splash->show();
     // Let the window system expose it, then paint all of it before the wait.
@@ -34,7 +32,6 @@ void DestroySplash(std::unique_ptr<SplashWindow>& splash)
 {
     splash->hide();
     splash.reset();
-    RunningSplashWindow = nullptr;
 }
 
 int Run(Application& app, int splashInterval)
@@ -42,27 +39,23 @@ int Run(Application& app, int splashInterval)
     app.SetFailureReport(ReportFailure);
 
     std::unique_ptr<SplashWindow> splash = ShowSplash(splashInterval);
-    WaitForSplashTimer(*splash);
+    WaitForSplash(*splash);
 
     auto mainWindow = std::make_unique<MainWindow>();
-    RunningMainWindow = mainWindow.get();
-    app.SetMainWindow(RunningMainWindow);
+    app.SetMainWindow(mainWindow.get());
 
     auto helpWindow = std::make_unique<HelpWindow>();
-    RunningHelpWindow = helpWindow.get();
-    RunningMainWindow->SetHelpWindow(RunningHelpWindow);
+    mainWindow->SetHelpWindow(helpWindow.get());
 
     auto diagramsWindow = std::make_unique<DiagramsWindow>();
-    RunningDiagramsWindow = diagramsWindow.get();
-    LinkDiagrams(*RunningMainWindow, *RunningDiagramsWindow);
+    LinkDiagrams(*mainWindow, *diagramsWindow);
 
     auto historyWindow = std::make_unique<HistoryWindow>();
-    RunningHistoryWindow = historyWindow.get();
-    LinkHistory(*RunningMainWindow, *RunningHistoryWindow);
+    LinkHistory(*mainWindow, *historyWindow);
 
     DestroySplash(splash);
 
-    ShowMainWindow(RunningMainWindow);
+    ShowMainWindow(mainWindow.get());
     app.exec();
 
     // Every window disappears at once, then each is destroyed.
@@ -71,22 +64,21 @@ int Run(Application& app, int splashInterval)
     helpWindow->hide();
     mainWindow->hide();
     historyWindow.reset();
-    RunningHistoryWindow = nullptr;
     diagramsWindow.reset();
-    RunningDiagramsWindow = nullptr;
     helpWindow.reset();
-    RunningHelpWindow = nullptr;
     mainWindow.reset();
-    RunningMainWindow = nullptr;
     return 0;
 }
 
 } // namespace
 
-void WaitForSplashTimer(const SplashWindow& splash)
+void WaitForSplash(const SplashWindow& splash)
 {
-    while (splash.timer->isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (splash.IsTimeUp())
+        return;
+    QEventLoop wait;
+    QObject::connect(&splash, &SplashWindow::TimeUp, &wait, &QEventLoop::quit);
+    wait.exec();
 }
 
 int RunStartup(Application& app, int splashInterval)

@@ -6,9 +6,9 @@
 
 class Application;
 
-// Serves every event (paint and timer included) until the splash timer's
-// handler has stopped it, sleeping while there is none.
-void WaitForSplashTimer(const SplashWindow& splash);
+// Serves every event (paint and timer included) until the splash's time is up,
+// sleeping while there is none.
+void WaitForSplash(const SplashWindow& splash);
 
 // Returns the exit code: 0 once the main window has closed, 1 when a start-up
 // step failed (shown in the "Application Error" box).

@@ -175,7 +175,9 @@ Outcome TestMainWindowActions::Run(const QString& steps, Way way, const QString&
         ChooseFromMenu(OpenedMenu(), action);
         break;
     }
-    QTest::qWait(20);
+    // The chosen entry's menu and any failure box are gone before the outcome is read.
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget() && !QApplication::activeModalWidget(); }, 1000))
+        return {};
     return {InputTexts(window), VisibleIndicators(window), ResultTexts(window), Named<AutoSizeLabel>(window, "operationLabel")->text(),
             BoxTexts(boxes), window.isVisible()};
 }

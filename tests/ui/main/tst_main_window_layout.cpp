@@ -1,11 +1,14 @@
-// The main window as data: every control's place, the window's properties,
-// fonts, pictures, accessible names, and that the texts fit their fields.
+// The main window's properties, fonts, pictures and accessible names, and the
+// relations its layout needs: texts fit their fields, nothing overlaps, each
+// arrow sits between its input and its result. The pixels themselves are
+// compared in tst_window_pictures.
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QSet>
 #include <QTest>
 
@@ -21,91 +24,34 @@
 
 namespace {
 
-struct Place {
-    const char* name;
-    const char* parent;
-    int x, y, w, h; // w and h of -1: the control sizes itself to its text
+// One row of a tool: the input it reads, the arrow, the result it gives.
+struct Row {
+    const char* input;
+    const char* indicator;
+    const char* result;
 };
 
-const Place kPlaces[] = {
-    {"windowFrame", "MainWindow", 0, 0, 789, 541},
-    {"divideButton", "MainWindow", 224, 480, 57, 57},
-    {"subtractButton", "MainWindow", 80, 480, 57, 57},
-    {"addButton", "MainWindow", 8, 480, 57, 57},
-    {"multiplyButton", "MainWindow", 152, 480, 57, 57},
-    {"calculateConversion1Button", "MainWindow", 32, 192, 57, 57},
-    {"calculateConversion2Button", "MainWindow", 424, 192, 57, 57},
-    {"resetConversion1Button", "MainWindow", 144, 192, 57, 57},
-    {"resetConversion2Button", "MainWindow", 544, 192, 57, 57},
-    {"exitButton", "MainWindow", 728, 480, 57, 57},
-    {"resetComplexButton", "MainWindow", 328, 480, 57, 57},
-    {"helpButton", "MainWindow", 664, 480, 57, 57},
-    {"clock", "MainWindow", 424, 496, -1, -1},
-    {"conversion1Group", "MainWindow", 8, 16, 385, 169},
-    {"conversion2Group", "MainWindow", 400, 16, 385, 169},
-    {"complexGroup", "MainWindow", 8, 256, 777, 217},
-    {"omegaIndicator", "conversion1Group", 164, 20, 40, 33},
-    {"inductiveReactanceIndicator", "conversion1Group", 164, 72, 40, 33},
-    {"capacitiveReactanceIndicator", "conversion1Group", 164, 124, 40, 33},
-    {"frequencyEditPanel", "conversion1Group", 8, 16, 153, 41},
-    {"frequencyEdit", "frequencyEditPanel", 64, 6, 81, 28},
-    {"inductanceEditPanel", "conversion1Group", 8, 68, 153, 41},
-    {"inductanceEdit", "inductanceEditPanel", 64, 6, 81, 28},
-    {"capacitanceEditPanel", "conversion1Group", 8, 120, 153, 41},
-    {"capacitanceEdit", "capacitanceEditPanel", 64, 6, 81, 28},
-    {"omegaResultPanel", "conversion1Group", 206, 16, 171, 41},
-    {"omegaResult", "omegaResultPanel", 56, 8, 105, 24},
-    {"inductiveReactanceResultPanel", "conversion1Group", 206, 68, 171, 41},
-    {"inductiveReactanceResult", "inductiveReactanceResultPanel", 56, 8, 105, 24},
-    {"capacitiveReactanceResultPanel", "conversion1Group", 206, 120, 171, 41},
-    {"capacitiveReactanceResult", "capacitiveReactanceResultPanel", 56, 8, 105, 24},
-    {"omega2Indicator", "conversion2Group", 164, 20, 40, 33},
-    {"inductanceIndicator", "conversion2Group", 164, 72, 40, 33},
-    {"capacitanceIndicator", "conversion2Group", 164, 124, 40, 33},
-    {"frequency2EditPanel", "conversion2Group", 8, 16, 153, 41},
-    {"frequency2Edit", "frequency2EditPanel", 64, 6, 81, 28},
-    {"inductiveReactanceEditPanel", "conversion2Group", 8, 68, 153, 41},
-    {"inductiveReactanceEdit", "inductiveReactanceEditPanel", 64, 6, 81, 28},
-    {"capacitiveReactanceEditPanel", "conversion2Group", 8, 120, 153, 41},
-    {"capacitiveReactanceEdit", "capacitiveReactanceEditPanel", 64, 6, 81, 28},
-    {"omega2ResultPanel", "conversion2Group", 206, 16, 171, 41},
-    {"omega2Result", "omega2ResultPanel", 56, 8, 105, 24},
-    {"inductanceResultPanel", "conversion2Group", 206, 68, 171, 41},
-    {"inductanceResult", "inductanceResultPanel", 56, 8, 105, 24},
-    {"capacitanceResultPanel", "conversion2Group", 206, 120, 171, 41},
-    {"capacitanceResult", "capacitanceResultPanel", 56, 8, 105, 24},
-    {"z1Indicator", "complexGroup", 460, 28, 40, 33},
-    {"z1Label", "complexGroup", 32, 32, -1, -1},
-    {"z2Label", "complexGroup", 32, 88, -1, -1},
-    {"z2Indicator", "complexGroup", 460, 84, 40, 33},
-    {"resultSeparator", "complexGroup", 16, 136, 753, 2},
-    {"operationLabel", "complexGroup", 24, 168, -1, -1},
-    {"zIndicator", "complexGroup", 460, 164, 40, 33},
-    {"a1EditPanel", "complexGroup", 144, 24, 145, 41},
-    {"a1Edit", "a1EditPanel", 24, 6, 113, 28},
-    {"modulus1ResultPanel", "complexGroup", 502, 24, 147, 41},
-    {"modulus1Result", "modulus1ResultPanel", 32, 8, 105, 24},
-    {"b1EditPanel", "complexGroup", 312, 24, 145, 41},
-    {"b1Edit", "b1EditPanel", 32, 6, 105, 28},
-    {"angle1ResultPanel", "complexGroup", 654, 24, 115, 41},
-    {"angle1Result", "angle1ResultPanel", 32, 8, 73, 24},
-    {"a2EditPanel", "complexGroup", 144, 80, 145, 41},
-    {"a2Edit", "a2EditPanel", 24, 6, 113, 28},
-    {"b2EditPanel", "complexGroup", 312, 80, 145, 41},
-    {"b2Edit", "b2EditPanel", 32, 6, 105, 28},
-    {"modulus2ResultPanel", "complexGroup", 502, 80, 147, 41},
-    {"modulus2Result", "modulus2ResultPanel", 32, 8, 105, 24},
-    {"angle2ResultPanel", "complexGroup", 654, 80, 115, 41},
-    {"angle2Result", "angle2ResultPanel", 32, 8, 73, 24},
-    {"aResultPanel", "complexGroup", 144, 160, 153, 41},
-    {"aResult", "aResultPanel", 24, 8, 121, 24},
-    {"bResultPanel", "complexGroup", 304, 160, 153, 41},
-    {"bResult", "bResultPanel", 24, 8, 121, 24},
-    {"modulusResultPanel", "complexGroup", 502, 160, 147, 41},
-    {"modulusResult", "modulusResultPanel", 32, 8, 105, 24},
-    {"angleResultPanel", "complexGroup", 654, 160, 115, 41},
-    {"angleResult", "angleResultPanel", 32, 8, 73, 24},
+const Row kRows[] = {
+    {"frequencyEditPanel", "omegaIndicator", "omegaResultPanel"},
+    {"inductanceEditPanel", "inductiveReactanceIndicator", "inductiveReactanceResultPanel"},
+    {"capacitanceEditPanel", "capacitiveReactanceIndicator", "capacitiveReactanceResultPanel"},
+    {"frequency2EditPanel", "omega2Indicator", "omega2ResultPanel"},
+    {"inductiveReactanceEditPanel", "inductanceIndicator", "inductanceResultPanel"},
+    {"capacitiveReactanceEditPanel", "capacitanceIndicator", "capacitanceResultPanel"},
+    {"b1EditPanel", "z1Indicator", "modulus1ResultPanel"},
+    {"b2EditPanel", "z2Indicator", "modulus2ResultPanel"},
+    {"bResultPanel", "zIndicator", "modulusResultPanel"},
 };
+
+// The named controls, the window's own bevel left out: it lies under all of them.
+QList<QWidget*> NamedControls(QWidget& window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (!child->objectName().isEmpty() && child->objectName() != QStringLiteral("windowFrame"))
+            controls << child;
+    return controls;
+}
 
 struct Caption {
     const char* panel;
@@ -160,19 +106,16 @@ const Glyph kGlyphs[] = {
     {"helpButton", {32, 32}, "Довідка"},
 };
 
-QWidget* Named(QWidget& window, const char* name)
-{
-    return window.objectName() == QLatin1String(name) ? &window : window.findChild<QWidget*>(QLatin1String(name));
-}
-
 } // namespace
 
 class TestMainWindowLayout : public MainWindowFixture {
     Q_OBJECT
 private slots:
     void window();
-    void everyControlInPlace_data();
-    void everyControlInPlace();
+    void controlsLieInsideTheirParents();
+    void siblingsDoNotOverlap();
+    void arrowsLieBetweenInputAndResult_data();
+    void arrowsLieBetweenInputAndResult();
     void stackingPutsGroupBoxesAboveBevel();
     void captionsAndTexts();
     void fonts();
@@ -200,35 +143,49 @@ void TestMainWindowLayout::window()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!window_->windowIcon().pixmap(32, 32).isNull());
-    // 77 controls, each under its own name.
-    int controls = 0;
-    for (QWidget* child : window_->findChildren<QWidget*>()) {
-        controls += child->objectName().isEmpty() ? 0 : 1;
-    }
-    QCOMPARE(controls, int(std::size(kPlaces)));
-    QCOMPARE(controls, 77);
+    QCOMPARE(Named<QFrame>(*window_, "windowFrame")->geometry(), window_->rect());
 }
 
-void TestMainWindowLayout::everyControlInPlace_data()
+void TestMainWindowLayout::controlsLieInsideTheirParents()
 {
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("rect");
-    for (const Place& p : kPlaces) {
-        QTest::newRow(p.name) << QString::fromLatin1(p.parent) << QRect(p.x, p.y, p.w, p.h);
+    for (const QWidget* control : NamedControls(*window_)) {
+        QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(control->objectName()));
     }
 }
 
-void TestMainWindowLayout::everyControlInPlace()
+void TestMainWindowLayout::siblingsDoNotOverlap()
 {
-    QFETCH(QString, parent);
-    QFETCH(QRect, rect);
-    const QWidget* control = Named(*window_, QTest::currentDataTag());
-    QVERIFY(control);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->pos(), rect.topLeft());
-    if (rect.width() >= 0) {
-        QCOMPARE(control->size(), rect.size());
+    const QList<QWidget*> controls = NamedControls(*window_);
+    for (const QWidget* a : controls) {
+        for (const QWidget* b : controls) {
+            if (a != b && a->parentWidget() == b->parentWidget()) {
+                QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + u' ' + b->objectName()));
+            }
+        }
     }
+}
+
+void TestMainWindowLayout::arrowsLieBetweenInputAndResult_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("result");
+    for (const Row& row : kRows) {
+        QTest::newRow(row.indicator) << QString::fromLatin1(row.input) << QString::fromLatin1(row.result);
+    }
+}
+
+void TestMainWindowLayout::arrowsLieBetweenInputAndResult()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, result);
+    const QRect from = window_->findChild<QWidget*>(input)->geometry();
+    const QRect arrow = window_->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()))->geometry();
+    const QRect to = window_->findChild<QWidget*>(result)->geometry();
+    QVERIFY(from.right() < arrow.left());
+    QVERIFY(arrow.right() < to.left());
+    // All three centred on one line.
+    QCOMPARE(2 * arrow.y() + arrow.height(), 2 * from.y() + from.height());
+    QCOMPARE(2 * to.y() + to.height(), 2 * from.y() + from.height());
 }
 
 void TestMainWindowLayout::stackingPutsGroupBoxesAboveBevel()

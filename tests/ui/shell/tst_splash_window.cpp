@@ -1,4 +1,6 @@
+#include <QElapsedTimer>
 #include <QImage>
+#include <QSignalSpy>
 #include <QMouseEvent>
 #include <QWindow>
 #include <QtTest>
@@ -25,7 +27,7 @@ private slots:
     void productNameShowsTheStippleThroughItsSilver();
     void bevelIsALoweredBoxOnSilver_data();
     void bevelIsALoweredBoxOnSilver();
-    void timerRunsOnceAndStopsItself();
+    void timeIsUpOnceAfterTheInterval();
     void clicksKeysAndCloseDoNotEndTheSplash();
 };
 
@@ -170,20 +172,22 @@ void TestSplashWindow::bevelIsALoweredBoxOnSilver()
     QCOMPARE(splash.grab().toImage().pixelColor(at), colour);
 }
 
-void TestSplashWindow::timerRunsOnceAndStopsItself()
+void TestSplashWindow::timeIsUpOnceAfterTheInterval()
 {
-    QCOMPARE(SplashWindow().timer->interval(), 5000);
+    QCOMPARE(SplashWindow().Interval(), 5000);
 
-    SplashWindow splash(nullptr, 30);
-    QVERIFY(splash.timer->isActive());
-    QCOMPARE(splash.timer->interval(), 30);
-    int ticks = 0;
-    connect(splash.timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
-
-    QTRY_VERIFY(!splash.timer->isActive());
-    QTest::qWait(150);
-    QCOMPARE(ticks, 1);
-    QVERIFY(!splash.timer->isActive());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    SplashWindow splash(nullptr, 300);
+    QSignalSpy timeUp(&splash, &SplashWindow::TimeUp);
+    QVERIFY(!splash.IsTimeUp());
+    QVERIFY(timeUp.wait(5000));
+    // A coarse timer may come up to 5 % early.
+    QVERIFY2(elapsed.elapsed() >= 285, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY(splash.IsTimeUp());
+    // Another one and a half intervals, expecting nothing: a repeating timer would fire again.
+    QVERIFY(!timeUp.wait(450));
+    QCOMPARE(timeUp.count(), 1);
 }
 
 void TestSplashWindow::clicksKeysAndCloseDoNotEndTheSplash()
@@ -198,11 +202,11 @@ void TestSplashWindow::clicksKeysAndCloseDoNotEndTheSplash()
     QTest::keyClick(&splash, Qt::Key_Return);
     QTest::keyClick(&splash, Qt::Key_Space);
     QVERIFY(splash.isVisible());
-    QVERIFY(splash.timer->isActive());
+    QVERIFY(!splash.IsTimeUp());
 
     QVERIFY(!splash.close());
     QVERIFY(!splash.isVisible());
-    QVERIFY(splash.timer->isActive());
+    QVERIFY(!splash.IsTimeUp());
 }
 
 VELTRA_TEST_MAIN(TestSplashWindow)

@@ -5,10 +5,11 @@
 #include <stdexcept>
 
 #include "calc/failures.h"
+#include "ui/diagrams/diagrams_window.h"
+#include "ui/history/history_window.h"
 #include "tests/support/test_main.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/help_window.h"
-#include "ui/shell/running_windows.h"
 #include "ui/shell/startup.h"
 #include "ui/shell/startup_failure.h"
 
@@ -45,6 +46,16 @@ void PollWhileRunning(QObject* owner, std::function<bool()> step)
     timer->start(5);
 }
 
+// The start-up sequence owns its windows; a test finds them among the top-level ones.
+template <class Window>
+Window* Running()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<Window*>(window))
+            return found;
+    return nullptr;
+}
+
 int VisibleWindowsOf(const char* className)
 {
     int count = 0;
@@ -79,28 +90,31 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
     QPointer<QWidget> helpWindow;
 
     PollWhileRunning(this, [&] {
-        if (RunningSplashWindow && !splashSeenAlone) {
-            splashSeenAlone = RunningSplashWindow->isVisible() && !RunningMainWindow && !RunningHelpWindow && !app->MainWindow();
+        auto* splash = Running<SplashWindow>();
+        auto* mainWin = Running<MainWindow>();
+        auto* helpWin = Running<HelpWindow>();
+        if (splash && !splashSeenAlone) {
+            splashSeenAlone = splash->isVisible() && !mainWin && !helpWin && !app->MainWindow();
             // Nothing the user does to the splash ends the wait early.
-            QTest::keyClick(RunningSplashWindow, Qt::Key_Escape);
-            QTest::mouseClick(RunningSplashWindow, Qt::LeftButton, {}, QPoint(100, 150));
-            RunningSplashWindow->close();
-            inputIgnored = RunningSplashWindow && !RunningSplashWindow->isVisible() && RunningSplashWindow->timer->isActive() && !RunningMainWindow;
+            QTest::keyClick(splash, Qt::Key_Escape);
+            QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 150));
+            splash->close();
+            inputIgnored = Running<SplashWindow>() == splash && !splash->isVisible() && !splash->IsTimeUp() && !Running<MainWindow>();
             return false;
         }
-        if (!RunningMainWindow || !RunningMainWindow->isVisible())
+        if (!mainWin || !mainWin->isVisible())
             return false;
-        mainWindow = RunningMainWindow;
-        helpWindow = RunningHelpWindow;
-        mainWindowChecked = !RunningSplashWindow && VisibleWindowsOf("SplashWindow") == 0 && app->MainWindow() == RunningMainWindow
-            && RunningHelpWindow && !RunningHelpWindow->isVisible() && VisibleWindowsOf("QWidget") == 1;
+        mainWindow = mainWin;
+        helpWindow = helpWin;
+        mainWindowChecked = !splash && VisibleWindowsOf("SplashWindow") == 0 && app->MainWindow() == mainWin && helpWin
+            && !helpWin->isVisible() && VisibleWindowsOf("QWidget") == 1;
 
-        QTest::mouseClick(Named<PictureButton>(*RunningMainWindow, "helpButton"), Qt::LeftButton);
-        QTest::mouseClick(Named<PictureButton>(*RunningMainWindow, "helpButton"), Qt::LeftButton);
-        helpSingle = RunningHelpWindow->isVisible() && VisibleWindowsOf("HelpWindow") == 1;
+        QTest::mouseClick(Named<PictureButton>(*mainWin, "helpButton"), Qt::LeftButton);
+        QTest::mouseClick(Named<PictureButton>(*mainWin, "helpButton"), Qt::LeftButton);
+        helpSingle = helpWin->isVisible() && VisibleWindowsOf("HelpWindow") == 1;
 
-        RunningMainWindow->close();
-        helpClosedWithMain = !RunningHelpWindow->isVisible();
+        mainWin->close();
+        helpClosedWithMain = !helpWin->isVisible();
         return true;
     });
 
@@ -114,16 +128,17 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
     QVERIFY(helpClosedWithMain);
     QVERIFY(!mainWindow);
     QVERIFY(!helpWindow);
-    QVERIFY(!RunningMainWindow && !RunningSplashWindow && !RunningHelpWindow);
+    QVERIFY(!Running<MainWindow>() && !Running<SplashWindow>() && !Running<HelpWindow>());
+    QVERIFY(!Running<DiagramsWindow>() && !Running<HistoryWindow>());
 }
 
 void TestStartup::waitSleepsInsteadOfSpinning()
 {
     SplashWindow splash(nullptr, 800);
     const double start = ProcessorMs();
-    WaitForSplashTimer(splash);
+    WaitForSplash(splash);
     const double cpuMs = ProcessorMs() - start;
-    QVERIFY(!splash.timer->isActive());
+    QVERIFY(splash.IsTimeUp());
     // A spinning wait would burn most of the 800 ms.
     QVERIFY2(cpuMs < 200, qPrintable(QStringLiteral("%1 ms of processor time").arg(cpuMs)));
 }

@@ -1,0 +1,131 @@
+// Each window drawn offscreen with the bundled faces, against its committed
+// picture: a change of any pixel a user would see shows up here.
+
+#include <QApplication>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "calc/complex_ops.h"
+#include "calc/conversions.h"
+#include "tests/support/main_window_driver.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/reference_image.h"
+#include "tests/support/test_main.h"
+#include "ui/diagrams/diagrams_window.h"
+#include "ui/history/history_window.h"
+#include "ui/kit/clock_label.h"
+#include "ui/main/main_window.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/splash_window.h"
+
+namespace {
+
+// Whatever changes by itself stands still: the clock shows one fixed moment.
+void StopClock(MainWindow& window)
+{
+    ClockForms forms;
+    forms.shortDatePicture = QStringLiteral("dd.mm.yyyy");
+    forms.dateSeparator = QStringLiteral(".");
+    forms.leadingZeroHour = true;
+    forms.twelveHour = false;
+    auto* clock = Named<ClockLabel>(window, "clock");
+    clock->SetClockForms(forms);
+    clock->SetTimeSource([] { return QDateTime(QDate(2001, 10, 11), QTime(9, 5, 7)); });
+    clock->Refresh();
+}
+
+bool ShowActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Typed and run from the keyboard only, so that no button is left under the pointer.
+std::unique_ptr<QWidget> MainWindowWithResults()
+{
+    auto window = std::make_unique<MainWindow>();
+    StopClock(*window);
+    // The window's keys reach it only while it is active.
+    if (!ShowActive(*window))
+        return window;
+    RunSteps(*window, QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=2"));
+    for (const char* keys : {"F3", "F7"})
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(QString::fromLatin1(keys)));
+    return window;
+}
+
+std::unique_ptr<QWidget> DiagramsWithResults()
+{
+    auto window = std::make_unique<DiagramsWindow>();
+    window->ShowComplexResult(calc::CalcComplex(calc::coProduct, "3", "4", "1", "2", ','));
+    window->ShowConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
+    return window;
+}
+
+std::unique_ptr<QWidget> HistoryWithRows()
+{
+    auto window = std::make_unique<HistoryWindow>();
+    window->AddRow({QStringLiteral("09:05:07"), QStringLiteral("Перетворення 1"), QStringLiteral("F, L, C → ω, XL, XC"),
+                    QStringLiteral("F = 50 Гц; L = 100 мГн; C = 10 мкФ"),
+                    QStringLiteral("ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом")});
+    window->AddRow({QStringLiteral("09:05:09"), QStringLiteral("Дії над комплексними числами"), QStringLiteral("Z = Z1 * Z2"),
+                    QStringLiteral("a1 = 3; b1 = 4; a2 = 1; b2 = 2"),
+                    QStringLiteral("M1 = 5; φ1 = 53,1°; M2 = 2,236; φ2 = 63,4°; a = -5; b = 10; M = 11,18; φ = -63,4°")});
+    window->Open();
+    return window;
+}
+
+struct Shot {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> make;
+};
+
+const Shot kShots[] = {
+    {"main_window", MainWindowWithResults},
+    {"splash_window", [] { return std::unique_ptr<QWidget>(new SplashWindow); }},
+    {"help_window", [] { return std::unique_ptr<QWidget>(new HelpWindow); }},
+    {"diagrams_window", DiagramsWithResults},
+    {"history_window", HistoryWithRows},
+};
+
+} // namespace
+
+class TestWindowPictures : public QObject {
+    Q_OBJECT
+public:
+    static void PrepareApplication(Application& app)
+    {
+        MainWindowFixture::PrepareApplication(app);
+        // A steady caret: the picture must not depend on the moment it is taken.
+        QApplication::setCursorFlashTime(0);
+    }
+
+private slots:
+    void windowLooksAsItsReference_data();
+    void windowLooksAsItsReference();
+};
+
+void TestWindowPictures::windowLooksAsItsReference_data()
+{
+    QTest::addColumn<int>("shot");
+    for (int i = 0; i < int(std::size(kShots)); ++i)
+        QTest::newRow(kShots[i].name) << i;
+}
+
+void TestWindowPictures::windowLooksAsItsReference()
+{
+    QFETCH(int, shot);
+    const std::unique_ptr<QWidget> window = kShots[shot].make();
+    QVERIFY(ShowActive(*window));
+#ifdef _WIN32
+    QSKIP("Wine's font rasteriser draws the text with other pixels than FreeType's");
+#endif
+    CompareWithReference(PictureOf(*window),
+                         QStringLiteral(VELTRA_REFERENCE_DIR "/%1.png").arg(QString::fromLatin1(kShots[shot].name)),
+                         QStringLiteral(VELTRA_ACTUAL_DIR));
+}
+
+VELTRA_TEST_MAIN(TestWindowPictures)
+#include "tst_window_pictures.moc"
