@@ -11,8 +11,4 @@ EZeroDivide::EZeroDivide() : EMathError("Floating point division by zero") {}
 
 EOverflow::EOverflow() : EMathError("Floating point overflow") {}
 
-EUnderflow::EUnderflow() : EMathError("Floating point underflow") {}
-
-EDivByZero::EDivByZero() : EIntError("Division by zero") {}
-
 } // namespace calc

@@ -60,25 +60,4 @@ public:
     const char* ClassName() const noexcept override { return "EOverflow"; }
 };
 
-// Underflow is masked and never raised; the kind exists for completeness.
-class EUnderflow : public EMathError {
-public:
-    EUnderflow();
-    const char* ClassName() const noexcept override { return "EUnderflow"; }
-};
-
-// Integer faults.
-class EIntError : public EExternal {
-public:
-    using EExternal::EExternal;
-    const char* ClassName() const noexcept override { return "EIntError"; }
-};
-
-// Integer division by zero (nothing divides integers): "Division by zero".
-class EDivByZero : public EIntError {
-public:
-    EDivByZero();
-    const char* ClassName() const noexcept override { return "EDivByZero"; }
-};
-
 } // namespace calc

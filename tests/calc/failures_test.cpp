@@ -26,10 +26,7 @@ TEST(Failures, KindsNamesAndMessages) {
         {std::make_shared<EInvalidOp>(), "EInvalidOp", "Invalid floating point operation"},
         {std::make_shared<EZeroDivide>(), "EZeroDivide", "Floating point division by zero"},
         {std::make_shared<EOverflow>(), "EOverflow", "Floating point overflow"},
-        {std::make_shared<EUnderflow>(), "EUnderflow", "Floating point underflow"},
-        {std::make_shared<EDivByZero>(), "EDivByZero", "Division by zero"},
         {std::make_shared<EMathError>("m"), "EMathError", "m"},
-        {std::make_shared<EIntError>("i"), "EIntError", "i"},
         {std::make_shared<EExternal>("x"), "EExternal", "x"},
         {std::make_shared<Exception>("e"), "Exception", "e"},
     };
@@ -43,15 +40,12 @@ TEST(Failures, KindsNamesAndMessages) {
 
 TEST(Failures, KindTree) {
     const EZeroDivide zeroDivide;
-    const EDivByZero divByZero;
     const EConvertError convertError("a");
     const std::exception& zeroDivideAsStd = zeroDivide;
-    const Exception& divByZeroAsBase = divByZero;
     const Exception& convertErrorAsBase = convertError;
     EXPECT_NE(dynamic_cast<const EMathError*>(&zeroDivideAsStd), nullptr);
     EXPECT_NE(dynamic_cast<const EExternal*>(&zeroDivideAsStd), nullptr);
-    EXPECT_NE(dynamic_cast<const EIntError*>(&divByZeroAsBase), nullptr);
-    EXPECT_EQ(dynamic_cast<const EMathError*>(&divByZeroAsBase), nullptr);
+    EXPECT_EQ(dynamic_cast<const EMathError*>(&convertErrorAsBase), nullptr);
     EXPECT_EQ(dynamic_cast<const EExternal*>(&convertErrorAsBase), nullptr);
 }
 

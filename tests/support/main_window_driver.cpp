@@ -1,12 +1,12 @@
 #include "tests/support/main_window_driver.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
 #include "ui/kit/picture_widget.h"
+#include "ui/kit/result_field.h"
 #include "ui/main/main_window.h"
 
 const QStringList kInputNames = {
@@ -93,7 +93,7 @@ QString ResultTexts(const MainWindow& window)
 {
     QStringList texts;
     for (const QString& name : kResultNames) {
-        const auto* field = window.findChild<QLabel*>(name);
+        const auto* field = window.findChild<ResultField*>(name);
         if (field && !field->text().isEmpty()) {
             texts << name + u'=' + field->text();
         }

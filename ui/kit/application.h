@@ -1,39 +1,35 @@
 #pragma once
-// The application object: the guarded dispatch every window message runs inside,
-// the main window whose closing ends the program, and the regional settings of the
-// windows, read again when Qt announces a locale change.
+// The application object. Its own job is the guarded dispatch: every window
+// message runs inside it, so that a failure escaping a handler reaches the
+// failure report instead of unwinding through Qt. It also holds the program's
+// set-up, the rule that the program ends with its main window, and the
+// re-reading of the regional settings when Qt announces a locale change.
 
 #include <QApplication>
-#include <QPointer>
 #include <exception>
-#include <functional>
 
-class RegionalSettings;
+#include "ui/kit/failure_dispatch.h"
+
+class MainWindowQuit;
 
 class Application : public QApplication {
     Q_OBJECT
 public:
-    using FailureReport = std::function<void(const std::exception&)>;
+    using FailureReport = FailureDispatch::Report;
 
-    // Loads the pictures and Qt's own translations, registers the bundled
-    // fonts and reads the regional number settings.
-    // Closing a window does not end the program until a main window exists.
+    // Sets the program up (see SetUpApplication).
     Application(int& argc, char** argv);
     ~Application() override;
 
     // The running Application, or null (e.g. a plain QApplication in a test).
     static Application* Instance();
 
-    // Who shows a failure to the user (the main window layer installs its box).
+    // See FailureDispatch.
     void SetFailureReport(FailureReport report);
-    // Hands a failure that escaped a handler to the report (stderr when none is
-    // installed); never throws. Also works while an earlier report is still open.
     void HandleFailure(const std::exception& failure) noexcept;
     void HandleFailure(std::exception_ptr failure) noexcept;
 
-    // The first window registered here becomes the main window: when its close is
-    // accepted, every other top-level window is hidden and the program quits.
-    // Later calls leave it unchanged.
+    // See MainWindowQuit.
     void SetMainWindow(QWidget* window);
     QWidget* MainWindow() const;
 
@@ -44,9 +40,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void MainWindowClosed();
-
-    RegionalSettings* regionalSettings_ = nullptr;
-    FailureReport report_;
-    QPointer<QWidget> mainWindow_;
+    FailureDispatch failures_;
+    MainWindowQuit* quit_;
 };

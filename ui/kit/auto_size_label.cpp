@@ -2,7 +2,12 @@
 
 #include <QEvent>
 
-AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {}
+AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent)
+{
+    if (parent) {
+        parent->installEventFilter(this);
+    }
+}
 
 bool AutoSizeLabel::autoSize() const
 {
@@ -27,10 +32,30 @@ void AutoSizeLabel::clear()
     fitToText();
 }
 
-void AutoSizeLabel::paintEvent(QPaintEvent* event)
+bool AutoSizeLabel::event(QEvent* event)
 {
-    fitToText();
-    QLabel::paintEvent(event);
+    // A new size hint is announced to the parent; follow the parent.
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget()) {
+        parentWidget()->removeEventFilter(this);
+    }
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::ParentChange && parentWidget()) {
+        parentWidget()->installEventFilter(this);
+    }
+    // A hidden label announces nothing; it catches up when shown.
+    if (event->type() == QEvent::Show) {
+        fitToText();
+    }
+    return handled;
+}
+
+bool AutoSizeLabel::eventFilter(QObject* watched, QEvent* event)
+{
+    // QLabel's setters announce the new size hint with a layout request to the parent.
+    if (watched == parentWidget() && event->type() == QEvent::LayoutRequest) {
+        fitToText();
+    }
+    return QLabel::eventFilter(watched, event);
 }
 
 void AutoSizeLabel::changeEvent(QEvent* event)

@@ -1,8 +1,10 @@
 #pragma once
 // A label that, with autoSize on, resizes itself to its text with its left edge
 // fixed whenever the text or font changes: at once when the text is set through
-// this class (setText, clear, the text property), and before it is next painted
-// when it is set through QLabel, whose setters cannot be overridden.
+// this class (setText, clear, the text property); set through QLabel, whose
+// setters cannot be overridden, when Qt announces the new size hint to the
+// parent on the next pass of the event loop, or when the label is shown.
+// Painting never resizes it.
 
 #include <QLabel>
 
@@ -19,8 +21,9 @@ public:
     void clear();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitToText();

@@ -1,14 +1,11 @@
 // Qt holds the locale's date and time forms as pictures ("dd.MM.yy",
 // "h:mm:ss AP"). The time is built from four separate settings, so they are
-// read out of the time picture; the date is the locale's own short date where
-// that reads as the translated picture would.
+// read out of the time picture; the date picture is translated token by token.
 
 #include "ui/kit/clock_forms.h"
 
 #include <algorithm>
 #include <functional>
-
-#include "ui/kit/clock_text.h"
 
 namespace {
 
@@ -114,23 +111,6 @@ QStringList Names(int count, const std::function<QString(int)>& name)
     return names;
 }
 
-// Qt writes a few things its own way (its digits, a lone y, names in context);
-// its short date is used only where it reads as the picture does on every
-// sample date.
-bool WritesAsPicture(const QLocale& locale, ClockForms forms)
-{
-    // 2 January 1991 to 13 December 2002: each month and weekday, days and
-    // years of one digit and of two.
-    for (int month = 1; month <= 12; ++month) {
-        const QDate date(1990 + month, month, month + 1);
-        const QDateTime midnight(date, QTime(0, 0), Qt::UTC);
-        if (locale.toString(date, QLocale::ShortFormat) != FormatClockText(midnight, forms)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 void ReadDateForms(const QString& qtFormat, ClockForms& forms)
@@ -202,9 +182,6 @@ ClockForms ClockFormsFromLocale(const QLocale& locale)
     forms.longMonthNames = Names(12, [&](int i) { return locale.monthName(i, QLocale::LongFormat); });
     forms.shortDayNames = Names(7, [&](int i) { return locale.dayName(i, QLocale::ShortFormat); });
     forms.longDayNames = Names(7, [&](int i) { return locale.dayName(i, QLocale::LongFormat); });
-    if (WritesAsPicture(locale, forms)) {
-        forms.dateLocale = locale;
-    }
     return forms;
 }
 

@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 struct ClockForms {
     // Tokens d dd ddd dddd, m mm mmm mmmm, y/yy (two digits) and yyy/yyyy (four),
@@ -22,8 +21,6 @@ struct ClockForms {
     // Month and day names for mmm/mmmm/ddd/dddd, index 0 = January / Monday;
     // English names are used where a list is incomplete.
     QStringList shortMonthNames, longMonthNames, shortDayNames, longDayNames;
-    // When set, the date is this locale's own short date instead of the picture.
-    std::optional<QLocale> dateLocale;
 };
 
 // The forms of the system locale; a setting that cannot be read keeps its default.

@@ -13,17 +13,6 @@ ClockLabel::ClockLabel(QWidget* parent)
     restartTimer();
 }
 
-QString ClockLabel::format() const
-{
-    return format_;
-}
-
-void ClockLabel::setFormat(const QString& format)
-{
-    format_ = format;
-    Refresh();
-}
-
 int ClockLabel::interval() const
 {
     return interval_;

@@ -12,7 +12,6 @@
 
 class ClockLabel : public QLabel {
     Q_OBJECT
-    Q_PROPERTY(QString format READ format WRITE setFormat)
     Q_PROPERTY(int interval READ interval WRITE setInterval)
 public:
     using TimeSource = std::function<QDateTime()>;
@@ -20,8 +19,6 @@ public:
     // Sets the text at once and starts the timer.
     explicit ClockLabel(QWidget* parent = nullptr);
 
-    QString format() const;  // only "c" is supported
-    void setFormat(const QString& format);
     int interval() const;    // milliseconds, 0..65535; 0 stops the clock
     void setInterval(int ms);
 
@@ -44,7 +41,6 @@ protected:
 private:
     void fitToText();
     void restartTimer();
-    QString format_ = QStringLiteral("c");
     int interval_ = 1000;
     QBasicTimer timer_;
     ClockForms forms_;

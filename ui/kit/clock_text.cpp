@@ -97,8 +97,7 @@ QString FormatTime(const QTime& time, const ClockForms& forms)
 
 QString FormatClockText(const QDateTime& moment, const ClockForms& forms)
 {
-    QString text = forms.dateLocale ? forms.dateLocale->toString(moment.date(), QLocale::ShortFormat)
-                                    : FormatDate(moment.date(), forms);
+    QString text = FormatDate(moment.date(), forms);
     const QTime time = moment.time();
     if (time.hour() != 0 || time.minute() != 0 || time.second() != 0) {
         text += QLatin1Char(' ') + FormatTime(time, forms);

@@ -13,6 +13,7 @@
 #include <QStyleOption>
 #include <QTextLayout>
 #include <algorithm>
+#include <utility>
 
 #include "ui/kit/result_field_accessible.h"
 
@@ -37,22 +38,27 @@ bool Fits(const QString& text, const QFont& font, QPaintDevice* device, int widt
 
 } // namespace
 
-ResultField::ResultField(QWidget* parent) : QLabel(parent)
+ResultField::ResultField(QWidget* parent) : QFrame(parent)
 {
     InstallResultFieldAccessible();
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::IBeamCursor);
 }
 
+QString ResultField::text() const
+{
+    return text_;
+}
+
 void ResultField::setText(const QString& text)
 {
-    const QString old = this->text();
-    if (text == old) {
+    if (text == text_) {
         return;
     }
+    const QString old = std::exchange(text_, text);
     anchor_ = cursor_ = 0;
     dragging_ = false;
-    QLabel::setText(text);
+    update();
     QAccessibleTextUpdateEvent textEvent(this, 0, old, text);
     QAccessible::updateAccessibility(&textEvent);
     QAccessibleValueChangeEvent valueEvent(this, text);
@@ -62,6 +68,17 @@ void ResultField::setText(const QString& text)
 void ResultField::clear()
 {
     setText({});
+}
+
+Qt::Alignment ResultField::alignment() const
+{
+    return alignment_;
+}
+
+void ResultField::setAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment;
+    update();
 }
 
 bool ResultField::hasSelectedText() const
@@ -88,14 +105,9 @@ void ResultField::setSelection(int start, int length)
 
 QRect ResultField::TextRect() const
 {
-    // As QLabel places a left-aligned plain text in a framed label.
-    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    int indent = this->indent();
-    if (indent < 0 && frameWidth() > 0) {
-        indent = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
-    }
-    if (indent > 0) {
-        r.setLeft(r.left() + indent);
+    QRect r = contentsRect();
+    if (frameWidth() > 0) {
+        r.setLeft(r.left() + fontMetrics().horizontalAdvance(u'x') / 2);
     }
     return r;
 }
@@ -119,8 +131,6 @@ QFont ResultField::DrawnFont() const
 
 void ResultField::paintEvent(QPaintEvent*)
 {
-    // Drawn here, not by QLabel: a QLabel that can take the focus draws its
-    // text two pixels higher than one that cannot, as the fields were drawn.
     const QFont drawn = DrawnFont();
     QPainter painter(this);
     drawFrame(&painter);
@@ -176,7 +186,7 @@ void ResultField::mousePressEvent(QMouseEvent* event)
         Select(at, at);
         dragging_ = true;
     }
-    QLabel::mousePressEvent(event);
+    QFrame::mousePressEvent(event);
 }
 
 void ResultField::mouseMoveEvent(QMouseEvent* event)
@@ -184,7 +194,7 @@ void ResultField::mouseMoveEvent(QMouseEvent* event)
     if (dragging_) {
         Select(anchor_, CursorAt(event->position().toPoint().x()));
     }
-    QLabel::mouseMoveEvent(event);
+    QFrame::mouseMoveEvent(event);
 }
 
 void ResultField::mouseReleaseEvent(QMouseEvent* event)
@@ -196,7 +206,7 @@ void ResultField::mouseReleaseEvent(QMouseEvent* event)
             clipboard->setText(selectedText(), QClipboard::Selection);
         }
     }
-    QLabel::mouseReleaseEvent(event);
+    QFrame::mouseReleaseEvent(event);
 }
 
 void ResultField::mouseDoubleClickEvent(QMouseEvent* event)
@@ -208,7 +218,7 @@ void ResultField::mouseDoubleClickEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QLabel::mouseDoubleClickEvent(event);
+    QFrame::mouseDoubleClickEvent(event);
 }
 
 bool ResultField::event(QEvent* event)
@@ -221,7 +231,7 @@ bool ResultField::event(QEvent* event)
             return true;
         }
     }
-    return QLabel::event(event);
+    return QFrame::event(event);
 }
 
 void ResultField::keyPressEvent(QKeyEvent* event)
@@ -231,7 +241,7 @@ void ResultField::keyPressEvent(QKeyEvent* event)
     } else if (event->matches(QKeySequence::SelectAll)) {
         Select(0, int(text().size()));
     } else {
-        QLabel::keyPressEvent(event);
+        QFrame::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -264,5 +274,5 @@ void ResultField::focusOutEvent(QFocusEvent* event)
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
         Select(cursor_, cursor_);
     }
-    QLabel::focusOutEvent(event);
+    QFrame::focusOutEvent(event);
 }

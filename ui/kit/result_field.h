@@ -6,18 +6,22 @@
 // click gives the field the focus for that, but Tab never does.
 //
 // Screen readers get the caption as the name and the text as the value and
-// the text. Set the text through ResultField (not through a QLabel pointer),
-// so that they hear of each change.
+// the text, and hear of each change.
 
-#include <QLabel>
+#include <QFrame>
 
-class ResultField : public QLabel {
+class ResultField : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
 public:
     explicit ResultField(QWidget* parent = nullptr);
 
+    QString text() const;
     void setText(const QString& text);
     void clear();
+    Qt::Alignment alignment() const;
+    void setAlignment(Qt::Alignment alignment);
 
     bool hasSelectedText() const;
     QString selectedText() const;
@@ -26,7 +30,8 @@ public:
 
     // The font the current text is drawn in.
     QFont DrawnFont() const;
-    // Where the text is placed: the contents less the margin and QLabel's indent.
+    // Where the text is placed: the contents less an indent of half an "x", as
+    // a framed QLabel places its text.
     QRect TextRect() const;
     // The box of the characters from..to-1 as drawn, in the field's coordinates.
     QRectF SpanRect(int from, int to) const;
@@ -48,6 +53,8 @@ private:
     int CursorAt(int x) const;
     void Select(int anchor, int cursor);
 
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     int anchor_ = 0;
     int cursor_ = 0;
     bool dragging_ = false;

@@ -10,6 +10,7 @@
 #include "ui/kit/bundled_fonts.h"
 #include "ui/kit/captioned_panel.h"
 #include "ui/kit/clock_label.h"
+#include "ui/kit/result_field.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ void UseMainWindowFonts(QWidget& window)
             clock->setAutoFillBackground(true);
         } else if (qobject_cast<AutoSizeLabel*>(control)) {
             control->setFont(DesignFont(16));
-        } else if (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control)) {
+        } else if (qobject_cast<QLabel*>(control) || qobject_cast<ResultField*>(control)
+                   || qobject_cast<QLineEdit*>(control)) {
             control->setFont(DesignFont(16, true));
         } else if (qobject_cast<QGroupBox*>(control) || qobject_cast<CaptionedPanel*>(control)) {
             // "   Xc (Ом)" is one pixel smaller: at 13 pixels its ")" would run under its field.

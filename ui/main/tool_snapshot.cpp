@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/kit/result_field.h"
+
 namespace {
 
 struct Field {
@@ -65,6 +67,8 @@ QString TextOf(const QWidget& window, const char* name)
 {
     if (const auto* edit = window.findChild<const QLineEdit*>(QLatin1String(name)))
         return edit->text();
+    if (const auto* field = window.findChild<const ResultField*>(QLatin1String(name)))
+        return field->text();
     if (const auto* label = window.findChild<const QLabel*>(QLatin1String(name)))
         return label->text();
     return {};

@@ -4,17 +4,6 @@
 #include <QImage>
 #include <QPainter>
 
-namespace {
-
-constexpr quint32 kRgbColourMark = 0x02000000;
-
-quint32 ToColorValue(QRgb rgb)
-{
-    return quint32(qRed(rgb)) | quint32(qGreen(rgb)) << 8 | quint32(qBlue(rgb)) << 16;
-}
-
-} // namespace
-
 TiledBanner::TiledBanner(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,24 +27,10 @@ void TiledBanner::setTile(const QPixmap& picture)
         RequestRepaint();
         return;
     }
-    transparentColor_ = BitmapTransparentColor(picture);
     // Painted as a bitmap, a one-bit picture would come out in the pen's colour.
     tile_ = picture.depth() == 1
         ? QPixmap::fromImage(picture.toImage().convertToFormat(QImage::Format_RGB32))
         : picture.copy();
-    RequestRepaint();
-}
-
-quint32 TiledBanner::transparentColor() const
-{
-    return transparentColor_;
-}
-
-void TiledBanner::setTransparentColor(quint32 color)
-{
-    if (color == transparentColor_)
-        return;
-    transparentColor_ = color;
     RequestRepaint();
 }
 
@@ -68,16 +43,6 @@ void TiledBanner::setPlacement(Placement placement)
 {
     placement_ = placement;
     followParent();
-}
-
-quint32 TiledBanner::BitmapTransparentColor(const QPixmap& picture)
-{
-    if (picture.isNull())
-        return kRgbColourMark;
-    if (picture.depth() == 1)
-        return kRgbColourMark | 0xFFFFFF;
-    const QImage image = picture.toImage();
-    return kRgbColourMark | ToColorValue(image.pixel(0, image.height() - 1));
 }
 
 void TiledBanner::paintEvent(QPaintEvent*)

@@ -9,7 +9,6 @@
 class TiledBanner : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap tile READ tile WRITE setTile)
-    Q_PROPERTY(quint32 transparentColor READ transparentColor WRITE setTransparentColor)
     Q_PROPERTY(Placement placement READ placement WRITE setPlacement)
 public:
     // How the widget follows its parent's client area.
@@ -19,23 +18,11 @@ public:
     explicit TiledBanner(QWidget* parent = nullptr);
 
     QPixmap tile() const;
-    // Takes the picture's transparent colour as transparentColor (without a repaint
-    // for it), copies the picture into the tile and repaints. A null picture
-    // empties the tile and leaves transparentColor alone.
+    // Copies the picture into the tile and repaints; a null picture empties the tile.
     void setTile(const QPixmap& picture);
-
-    // A colour value: red in the lowest byte, then green, then blue; the top
-    // byte is a kind mark (2 = an RGB colour). Kept for the picture's owner,
-    // never used in painting.
-    quint32 transparentColor() const;
-    void setTransparentColor(quint32 color);
 
     Placement placement() const;
     void setPlacement(Placement placement);
-
-    // The transparent colour a bitmap carries: white for a monochrome one,
-    // else its bottom-left pixel; marked as an RGB colour.
-    static quint32 BitmapTransparentColor(const QPixmap& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,7 +35,6 @@ private:
     void followParent();
 
     QPixmap tile_;
-    quint32 transparentColor_ = 0;
     Placement placement_ = FillParent;
     QWidget* watchedParent_ = nullptr;
 };

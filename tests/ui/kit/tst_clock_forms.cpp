@@ -10,7 +10,6 @@ private slots:
     void formsFromPictures_data();
     void formsFromPictures();
     void ukrainianSmoke();
-    void localeDateReadsAsPicture();
 };
 
 void ClockFormsTest::formsFromPictures_data()
@@ -73,33 +72,7 @@ void ClockFormsTest::formsFromPictures()
 void ClockFormsTest::ukrainianSmoke()
 {
     const ClockForms forms = ClockFormsFromLocale(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
-    QVERIFY(forms.dateLocale);
     QCOMPARE(FormatClockText(At(2001, 12, 14, 9, 5, 7), forms), QStringLiteral("14.12.01 09:05:07"));
-}
-
-// Where the clock writes a locale's own short date, the translated picture
-// would have written the same on any day; elsewhere the picture is used.
-void ClockFormsTest::localeDateReadsAsPicture()
-{
-    int own = 0;
-    const QList<QLocale> locales =
-        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-    for (const QLocale& locale : locales) {
-        const ClockForms forms = ClockFormsFromLocale(locale);
-        if (!forms.dateLocale) {
-            continue;
-        }
-        ++own;
-        ClockForms picture = forms;
-        picture.dateLocale.reset();
-        for (QDate day(2023, 12, 25); day < QDate(2024, 2, 3); day = day.addDays(3)) {
-            const QDateTime midnight(day, QTime(0, 0));
-            QCOMPARE(FormatClockText(midnight, forms), FormatClockText(midnight, picture));
-            QCOMPARE(FormatClockText(midnight, forms), locale.toString(day, QLocale::ShortFormat));
-        }
-    }
-    qInfo("%d of %lld locales write their own short date", own, static_cast<long long>(locales.size()));
-    QVERIFY(own > 0);
 }
 
 QTEST_APPLESS_MAIN(ClockFormsTest)

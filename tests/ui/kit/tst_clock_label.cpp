@@ -25,7 +25,6 @@ void ClockLabelTest::showsTextFromCreation()
     ClockLabel clock;
     QVERIFY(!clock.text().isEmpty());
     QCOMPARE(clock.interval(), 1000);
-    QCOMPARE(clock.format(), QStringLiteral("c"));
     QCOMPARE(clock.size(), clock.sizeHint());
 }
 

@@ -193,6 +193,7 @@ void KitWidgetsTest::autoSizeLabelSizesItselfOnEveryPath_data()
     QTest::newRow("clear") << "clear" << QString() << true;
     QTest::newRow("QLabel::setText") << "QLabel" << longer << false;
     QTest::newRow("QLabel::clear") << "QLabel clear" << QString() << false;
+    QTest::newRow("QLabel::setText while hidden, then shown") << "QLabel hidden" << longer << true;
 }
 
 void KitWidgetsTest::autoSizeLabelSizesItselfOnEveryPath()
@@ -219,6 +220,10 @@ void KitWidgetsTest::autoSizeLabelSizesItselfOnEveryPath()
         label->clear();
     } else if (path == "QLabel") {
         plain->setText(text);
+    } else if (path == "QLabel hidden") {
+        label->hide();
+        plain->setText(text);
+        label->show();
     } else {
         plain->clear();
     }

@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <type_traits>
 
 #include "tests/support/test_main.h"
 #include "ui/kit/bundled_fonts.h"
@@ -13,7 +15,8 @@
 
 namespace {
 
-const QString kSheet = QStringLiteral("QLabel { font: bold 16px \"%1\"; }").arg(QString::fromLatin1(kFontFamily));
+const QString kSheet =
+    QStringLiteral("QLabel, ResultField { font: bold 16px \"%1\"; }").arg(QString::fromLatin1(kFontFamily));
 
 // A result field as the main window has it, and a plain QLabel set up the same way.
 template <typename Label>
@@ -21,7 +24,9 @@ void SetUpField(Label& field, const QString& text)
 {
     field.setFrameShape(QFrame::Panel);
     field.setFrameShadow(QFrame::Sunken);
-    field.setTextFormat(Qt::PlainText);
+    if constexpr (std::is_same_v<Label, QLabel>) {
+        field.setTextFormat(Qt::PlainText);
+    }
     field.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     field.setGeometry(8, 8, 105, 24);
     field.setText(text);
@@ -224,6 +229,12 @@ void ResultFieldTest::newTextDropsSelection()
     field_->setText(QStringLiteral("31,42"));
     QVERIFY(!field_->hasSelectedText());
     QCOMPARE(field_->selectedText(), QString());
+
+    // The property a form sets goes the same way.
+    field_->setSelection(0, 3);
+    QVERIFY(field_->setProperty("text", QStringLiteral("3,142")));
+    QCOMPARE(field_->text(), QStringLiteral("3,142"));
+    QVERIFY(!field_->hasSelectedText());
 }
 
 namespace {

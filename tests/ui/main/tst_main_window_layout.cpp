@@ -6,7 +6,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QSet>
@@ -20,6 +19,7 @@
 #include "ui/kit/clock_label.h"
 #include "ui/kit/picture_button.h"
 #include "ui/kit/picture_widget.h"
+#include "ui/kit/result_field.h"
 #include "ui/main/main_window.h"
 
 namespace {
@@ -212,7 +212,6 @@ void TestMainWindowLayout::captionsAndTexts()
     QCOMPARE(Named<AutoSizeLabel>(*window_, "z1Label")->text(), QStringLiteral("Z1 = a1 + jb1 ="));
     QCOMPARE(Named<AutoSizeLabel>(*window_, "z2Label")->text(), QStringLiteral("Z2 = a2 + jb2 ="));
     QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
-    QCOMPARE(Named<ClockLabel>(*window_, "clock")->format(), QStringLiteral("c"));
     QCOMPARE(Named<ClockLabel>(*window_, "clock")->interval(), 1000);
     QVERIFY(!Named<ClockLabel>(*window_, "clock")->text().isEmpty());
 }
@@ -234,7 +233,7 @@ void TestMainWindowLayout::fonts()
         check(edit, 16, true);
     }
     for (const QString& name : kResultNames) {
-        check(window_->findChild<QLabel*>(name), 16, true);
+        check(window_->findChild<ResultField*>(name), 16, true);
     }
     for (QGroupBox* group : window_->findChildren<QGroupBox*>()) {
         check(group, 13, false);
@@ -252,7 +251,7 @@ void TestMainWindowLayout::fonts()
 void TestMainWindowLayout::framesAndColours()
 {
     for (const QString& name : kResultNames) {
-        const auto* field = window_->findChild<QLabel*>(name);
+        const auto* field = window_->findChild<ResultField*>(name);
         QCOMPARE(field->frameShape(), QFrame::Panel);
         QCOMPARE(field->frameShadow(), QFrame::Sunken);
         QVERIFY(field->text().isEmpty());
@@ -348,7 +347,7 @@ void TestMainWindowLayout::widestResultsFit()
 {
     QFETCH(QString, field);
     QFETCH(QString, text);
-    auto* label = window_->findChild<QLabel*>(field);
+    auto* label = window_->findChild<ResultField*>(field);
     label->setText(text);
     QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width(),
              qPrintable(QStringLiteral("%1 px of %2").arg(QFontMetrics(label->font()).horizontalAdvance(text))

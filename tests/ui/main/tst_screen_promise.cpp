@@ -4,7 +4,6 @@
 //
 // VELTRA_PROMISE_SEED and VELTRA_PROMISE_ACTIONS override the seed and the count.
 
-#include <QLabel>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QTest>
@@ -18,6 +17,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "ui/kit/picture_widget.h"
 #include "ui/kit/regional_settings.h"
+#include "ui/kit/result_field.h"
 #include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 
@@ -209,7 +209,7 @@ QString TestScreenPromise::RandomAction(QString& boxError)
 QString TestScreenPromise::BrokenPromise() const
 {
     for (const Field& field : kFields) {
-        const auto* label = window_->findChild<QLabel*>(field.name);
+        const auto* label = window_->findChild<ResultField*>(field.name);
         if (label->text().isEmpty()) {
             continue;
         }

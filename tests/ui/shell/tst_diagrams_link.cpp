@@ -2,7 +2,6 @@
 // comes back where it was left, and each view is empty exactly when the main
 // window's matching result fields are, showing their texts when it is not.
 
-#include <QLabel>
 #include <QScreen>
 #include <QtTest>
 
@@ -10,6 +9,7 @@
 #include "tests/support/test_main.h"
 #include "ui/diagrams/diagrams_window.h"
 #include "ui/diagrams/shown_number.h"
+#include "ui/kit/result_field.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/diagrams_link.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 QString Field(const MainWindow& window, const QString& name)
 {
-    return window.findChild<QLabel*>(name)->text();
+    return window.findChild<ResultField*>(name)->text();
 }
 
 bool AllShown(const MainWindow& window, const QStringList& names)

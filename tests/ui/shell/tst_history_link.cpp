@@ -18,6 +18,7 @@
 #include "tests/support/main_window_driver.h"
 #include "tests/support/test_main.h"
 #include "ui/history/history_window.h"
+#include "ui/kit/result_field.h"
 #include "ui/kit/regional_settings.h"
 #include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
@@ -144,9 +145,9 @@ void TestHistoryLink::rowPerSuccessfulCalculation()
     // A row holds exactly what the result fields show.
     if (steps == kConv1) {
         QCOMPARE(history_->Model().Rows().at(0).at(4),
-                 "ω = " + Named<QLabel>(*main_, "omegaResult")->text() + " 1/с; XL = " +
-                     Named<QLabel>(*main_, "inductiveReactanceResult")->text() + " Ом; XC = " +
-                     Named<QLabel>(*main_, "capacitiveReactanceResult")->text() + " Ом");
+                 "ω = " + Named<ResultField>(*main_, "omegaResult")->text() + " 1/с; XL = " +
+                     Named<ResultField>(*main_, "inductiveReactanceResult")->text() + " Ом; XC = " +
+                     Named<ResultField>(*main_, "capacitiveReactanceResult")->text() + " Ом");
     }
 }
 

@@ -112,7 +112,6 @@ void TestSplashWindow::bannerAndPictureAreLoaded()
 {
     SplashWindow splash;
     QCOMPARE(Named<TiledBanner>(splash, "banner")->tile().size(), QSize(169, 133));
-    QCOMPARE(Named<TiledBanner>(splash, "banner")->transparentColor(), quint32(46186688));
     QCOMPARE(Named<TiledBanner>(splash, "banner")->placement(), TiledBanner::AlongTop);
     QCOMPARE(Named<PictureWidget>(splash, "productNamePicture")->picture().size(), QSize(543, 86));
     QVERIFY(Named<PictureWidget>(splash, "productNamePicture")->autoSize());

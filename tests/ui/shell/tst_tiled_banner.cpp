@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr quint32 kSilverColourValue = 46186688;
 const QRgb kBackdrop = qRgb(255, 0, 255);
 
 // Every pixel a different colour, so a copy in the wrong place shows.
@@ -57,11 +56,10 @@ private slots:
     void tilesFromTopLeftRowByRow_data();
     void tilesFromTopLeftRowByRow();
     void emptyTilePaintsNothing();
-    void nullTileEmptiesTileAndKeepsTransparentColor();
-    void tileSetterTakesTransparentColour_data();
-    void tileSetterTakesTransparentColour();
+    void nullTileEmptiesTile();
+    void tileSetterRepaintsOnce_data();
+    void tileSetterRepaintsOnce();
     void tileIsCopied();
-    void transparentColorRepaintsOnlyOnChange();
     void defaultsFillTheParent();
     void alongTopFollowsParentWidth();
 };
@@ -112,7 +110,7 @@ void TestTiledBanner::emptyTilePaintsNothing()
     QCOMPARE(Render(banner), expected);
 }
 
-void TestTiledBanner::nullTileEmptiesTileAndKeepsTransparentColor()
+void TestTiledBanner::nullTileEmptiesTile()
 {
     CountingBanner banner;
     banner.resize(30, 20);
@@ -122,39 +120,30 @@ void TestTiledBanner::nullTileEmptiesTileAndKeepsTransparentColor()
     banner.setTile(QPixmap());
 
     QVERIFY(banner.tile().isNull());
-    QCOMPARE(banner.transparentColor(), kSilverColourValue);
     QCOMPARE(banner.repaints, 1);
     QImage expected(banner.size(), QImage::Format_RGB32);
     expected.fill(kBackdrop);
     QCOMPARE(Render(banner), expected);
 }
 
-void TestTiledBanner::tileSetterTakesTransparentColour_data()
+void TestTiledBanner::tileSetterRepaintsOnce_data()
 {
     QTest::addColumn<QPixmap>("picture");
-    QTest::addColumn<quint32>("transparentColor");
 
-    QTest::newRow("silver bottom-left") << PlainTile(qRgb(0, 0, 0), qRgb(192, 192, 192))
-                                        << kSilverColourValue;
-    QTest::newRow("red bottom-left, red in lowest byte")
-        << PlainTile(qRgb(192, 192, 192), qRgb(255, 0, 0)) << quint32(0x020000FF);
-    QTest::newRow("black bottom-left") << PlainTile(qRgb(255, 255, 255), qRgb(0, 0, 0))
-                                       << quint32(0x02000000);
+    QTest::newRow("colour") << PlainTile(qRgb(0, 0, 0), qRgb(192, 192, 192));
     QBitmap monochrome(8, 8);
     monochrome.clear();
-    QTest::newRow("monochrome is white") << QPixmap(monochrome) << quint32(0x02FFFFFF);
+    QTest::newRow("monochrome") << QPixmap(monochrome);
 }
 
-void TestTiledBanner::tileSetterTakesTransparentColour()
+void TestTiledBanner::tileSetterRepaintsOnce()
 {
     QFETCH(QPixmap, picture);
-    QFETCH(quint32, transparentColor);
     CountingBanner banner;
     banner.resize(8, 8);
 
     banner.setTile(picture);
 
-    QCOMPARE(banner.transparentColor(), transparentColor);
     QCOMPARE(banner.repaints, 1);
     QCOMPARE(banner.tile().size(), picture.size());
 }
@@ -172,28 +161,10 @@ void TestTiledBanner::tileIsCopied()
     QCOMPARE(Render(banner).pixel(2, 1), qRgb(10, 20, 30));
 }
 
-void TestTiledBanner::transparentColorRepaintsOnlyOnChange()
-{
-    CountingBanner banner;
-    banner.resize(20, 20);
-    banner.setTile(NumberedTile(7, 5));
-    const QImage before = Render(banner);
-    banner.repaints = 0;
-
-    banner.setTransparentColor(banner.transparentColor());
-    QCOMPARE(banner.repaints, 0);
-
-    banner.setTransparentColor(kSilverColourValue + 1);
-    QCOMPARE(banner.repaints, 1);
-    QCOMPARE(banner.transparentColor(), kSilverColourValue + 1);
-    QCOMPARE(Render(banner), before);
-}
-
 void TestTiledBanner::defaultsFillTheParent()
 {
     TiledBanner alone;
     QCOMPARE(alone.size(), QSize(100, 100));
-    QCOMPARE(alone.transparentColor(), quint32(0));
     QCOMPARE(alone.placement(), TiledBanner::FillParent);
     QVERIFY(alone.testAttribute(Qt::WA_OpaquePaintEvent));
 
