@@ -155,7 +155,10 @@ void TestMainWindowLayout::controlsLieInsideTheirParents()
 
 void TestMainWindowLayout::siblingsDoNotOverlap()
 {
-    const QList<QWidget*> controls = NamedControls(*window_);
+    QList<QWidget*> controls = NamedControls(*window_);
+    // The clock's width follows the user's date and time forms; the Ukrainian ones are checked
+    // in labelsAndClockStayClearOfNeighbours.
+    controls.removeIf([](const QWidget* control) { return control->objectName() == QStringLiteral("clock"); });
     for (const QWidget* a : controls) {
         for (const QWidget* b : controls) {
             if (a != b && a->parentWidget() == b->parentWidget()) {
