@@ -60,9 +60,7 @@ strict=(-DVELTRA_WERROR=ON)
 stage "build" scripts/build.sh build "${strict[@]}" &&
   stage "tests" run_ctest build
 stage "generated files match the commit" scripts/check_generated.sh build-tools "${strict[@]}"
-# -O1, as the sanitizers' authors advise: a third less compile time than -O2, checks unchanged.
-stage "build with sanitizers" scripts/build.sh build-asan -DVELTRA_SANITIZE=ON \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" "${strict[@]}" &&
+stage "build with sanitizers" scripts/build.sh build-asan -DVELTRA_SANITIZE=ON "${strict[@]}" &&
   stage "tests with sanitizers" sanitizer_tests
 stage "Windows: Qt 6.4.2 for MinGW-w64" scripts/build_windows_qt.sh &&
   stage "Windows: veltra3.exe, zip, installer" scripts/build_windows.sh build-windows \
