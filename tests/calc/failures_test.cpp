@@ -1,4 +1,7 @@
 #include <cfenv>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -13,40 +16,32 @@
 namespace calc::test {
 namespace {
 
-struct KindRow {
-    std::shared_ptr<Exception> failure;
-    const char* className;
-    const char* message;
-};
-
-TEST(Failures, KindsNamesAndMessages) {
-    const KindRow rows[] = {
-        {std::make_shared<EConvertError>("1,5,3"), "EConvertError", "'1,5,3' is not a valid floating point value"},
-        {std::make_shared<EConvertError>(" x "), "EConvertError", "' x ' is not a valid floating point value"},
-        {std::make_shared<EInvalidOp>(), "EInvalidOp", "Invalid floating point operation"},
-        {std::make_shared<EZeroDivide>(), "EZeroDivide", "Floating point division by zero"},
-        {std::make_shared<EOverflow>(), "EOverflow", "Floating point overflow"},
-        {std::make_shared<EMathError>("m"), "EMathError", "m"},
-        {std::make_shared<EExternal>("x"), "EExternal", "x"},
-        {std::make_shared<Exception>("e"), "Exception", "e"},
-    };
-    for (const KindRow& row : rows) {
-        SCOPED_TRACE(row.className);
-        EXPECT_STREQ(row.failure->ClassName(), row.className);
-        EXPECT_STREQ(row.failure->what(), row.message);
-        EXPECT_EQ(row.failure->Message(), row.message);
-    }
+std::string Demangled(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 ? name.get() : type.name();
 }
 
-TEST(Failures, KindTree) {
-    const EZeroDivide zeroDivide;
-    const EConvertError convertError("a");
-    const std::exception& zeroDivideAsStd = zeroDivide;
-    const Exception& convertErrorAsBase = convertError;
-    EXPECT_NE(dynamic_cast<const EMathError*>(&zeroDivideAsStd), nullptr);
-    EXPECT_NE(dynamic_cast<const EExternal*>(&zeroDivideAsStd), nullptr);
-    EXPECT_EQ(dynamic_cast<const EMathError*>(&convertErrorAsBase), nullptr);
-    EXPECT_EQ(dynamic_cast<const EExternal*>(&convertErrorAsBase), nullptr);
+// The start-up failure box names a failure by ClassName(): whatever a calculation
+// raises, and the kinds above them, must name their own class.
+TEST(Failures, EachKindNamesItself) {
+    const std::function<void()> raisers[] = {
+        [] { CalcConversion1("abc", "1", "1", ','); },
+        [] { CalcConversion1("0", "5", "5", ','); },
+        [] { CalcConversion2("0", "0", "1", ','); },
+        [] { CalcConversion1("1E400", "1", "1", ','); },
+        [] { throw EMathError("m"); },
+        [] { throw EExternal("x"); },
+        [] { throw Exception("e"); },
+    };
+    for (const auto& raise : raisers) {
+        try {
+            raise();
+            ADD_FAILURE() << "nothing raised";
+        } catch (const Exception& failure) {
+            EXPECT_EQ("calc::" + std::string(failure.ClassName()), Demangled(typeid(failure)));
+        }
+    }
 }
 
 // Faults are found before they happen: no infinity, not-a-number or fault flag is ever

@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <utility>
 
@@ -26,17 +29,17 @@ QList<SeenFailureBox> FailureBoxWatcher::TakeSeen()
 bool FailureBoxWatcher::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show) {
-        if (auto* box = qobject_cast<QMessageBox*>(watched); box && box != current_) {
+        if (auto* box = qobject_cast<FailureBox*>(watched); box && box != current_) {
             current_ = box;
             // Shown from inside exec(): act once its event loop runs.
             QMetaObject::invokeMethod(
-                this, [this, box = QPointer<QMessageBox>(box)] { Opened(box); }, Qt::QueuedConnection);
+                this, [this, box = QPointer<FailureBox>(box)] { Opened(box); }, Qt::QueuedConnection);
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void FailureBoxWatcher::Opened(QMessageBox* box)
+void FailureBoxWatcher::Opened(FailureBox* box)
 {
     if (!box || !box->isVisible()) {
         return;
@@ -44,9 +47,16 @@ void FailureBoxWatcher::Opened(QMessageBox* box)
     SeenFailureBox seen;
     seen.text = box->text();
     seen.caption = box->windowTitle();
-    seen.icon = box->icon();
-    for (QAbstractButton* button : box->buttons()) {
-        seen.buttons << box->standardButton(button);
+    if (const auto* icon = box->findChild<QLabel*>(QStringLiteral("failureIcon")); icon && icon->isVisible()) {
+        const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        const QPixmap critical = box->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
+                                     .pixmap(QSize(side, side), box->devicePixelRatio());
+        seen.criticalIcon = icon->pixmap().toImage() == critical.toImage();
+    }
+    if (const auto* buttons = box->findChild<QDialogButtonBox*>(QStringLiteral("failureButtons"))) {
+        for (QAbstractButton* button : buttons->buttons()) {
+            seen.buttons << buttons->standardButton(button);
+        }
     }
     seen.modality = box->windowModality();
     seen_ << seen;
@@ -62,13 +72,14 @@ void FailureBoxWatcher::Opened(QMessageBox* box)
 
 void FailureBoxWatcher::CloseIfReady()
 {
-    QMessageBox* box = current_;
+    FailureBox* box = current_;
     if (!box || (ready_ && !ready_() && openFor_.elapsed() < 5000)) {
         return;
     }
     check_.stop();
     current_ = nullptr;
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    const auto* buttons = box->findChild<QDialogButtonBox*>(QStringLiteral("failureButtons"));
+    if (QAbstractButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr) {
         QTest::mouseClick(ok, Qt::LeftButton);
     } else {
         box->reject();

@@ -2,20 +2,23 @@
 // Notices each failure box as it is shown, records what it shows once its own
 // event loop runs, and closes it with a click on OK, as a user would.
 
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QList>
-#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
 
+#include "ui/main/failure_box.h"
+
 struct SeenFailureBox {
     QString text;
     QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
+    // The style's critical-message picture, as the toolkit's critical box shows.
+    bool criticalIcon = false;
+    QList<QDialogButtonBox::StandardButton> buttons;
     Qt::WindowModality modality = Qt::NonModal;
 };
 
@@ -29,7 +32,7 @@ public:
     // that waits in vain fails instead of hanging); without it a box closes at once.
     void SetCloseWhen(std::function<bool()> ready) { ready_ = std::move(ready); }
     // Runs once per box, inside its event loop, just after the box is found.
-    void SetOnOpen(std::function<void(QMessageBox*)> onOpen) { onOpen_ = std::move(onOpen); }
+    void SetOnOpen(std::function<void(FailureBox*)> onOpen) { onOpen_ = std::move(onOpen); }
 
     QList<SeenFailureBox> TakeSeen();
 
@@ -37,13 +40,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Opened(QMessageBox* box);
+    void Opened(FailureBox* box);
     void CloseIfReady();
 
     QTimer check_;
     QElapsedTimer openFor_;
-    QPointer<QMessageBox> current_;
+    QPointer<FailureBox> current_;
     QList<SeenFailureBox> seen_;
     std::function<bool()> ready_;
-    std::function<void(QMessageBox*)> onOpen_;
+    std::function<void(FailureBox*)> onOpen_;
 };

@@ -1,119 +1,141 @@
 #include "ui/main/failure_box.h"
 
-#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
+#include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
-#include <QTextDocument>
-#include <QTextEdit>
-#include <QtMath>
 
-// The message as the box's label shows it, but laid out by a text document
-// that may break inside a word, and scrolled when it is taller than allowed.
-class MessageView : public QTextEdit {
+#include "ui/main/message_view.h"
+
+namespace {
+
+// Read as an alert whose value is the message, as the toolkit's message box is.
+class FailureBoxAccessible : public QAccessibleWidget {
 public:
-    explicit MessageView(QWidget* parent) : QTextEdit(parent)
+    explicit FailureBoxAccessible(FailureBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override
     {
-        setObjectName(QStringLiteral("failureText"));
-        setReadOnly(true);
-        setTextInteractionFlags(Qt::NoTextInteraction);
-        setFocusPolicy(Qt::NoFocus);
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // The box is as tall as the text unless the screen is not (then always
-        // on): a bar that comes and goes would narrow the text it was sized for.
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setLineWrapMode(QTextEdit::WidgetWidth);
-        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        document()->setDocumentMargin(0);
-        measure_.setDocumentMargin(0);
-        QTextOption option = measure_.defaultTextOption();
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        measure_.setDefaultTextOption(option);
-        // Looks like the label it stands in for.
-        setAutoFillBackground(false);
-        viewport()->setAutoFillBackground(false);
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
+        const auto* box = static_cast<const FailureBox*>(widget());
+        switch (t) {
+        case QAccessible::Name: {
+            const QString title = QAccessibleWidget::text(t);
+            return title.isEmpty() ? box->text() : title;
+        }
+        case QAccessible::Value:
+            return box->text();
+        case QAccessible::Description:
+            return box->accessibleDescription();
+        default:
+            return {};
+        }
     }
-
-    void SetMessage(const QString& text, const QPalette& labelPalette)
-    {
-        QPalette colours = palette();
-        colours.setColor(QPalette::Text, labelPalette.color(QPalette::WindowText));
-        setPalette(colours);
-        setPlainText(text);
-        measure_.setPlainText(text);
-        updateGeometry();
-    }
-
-    // The widest the text may make the box before it wraps.
-    static constexpr int kWrapWidth = 420;
-
-    QSize sizeHint() const override { return minimumSizeHint(); }
-
-    QSize minimumSizeHint() const override
-    {
-        const int width = qMin(NaturalWidth(), kWrapWidth);
-        return {width, heightForWidth(width)};
-    }
-
-    bool hasHeightForWidth() const override { return true; }
-
-    int heightForWidth(int width) const override
-    {
-        measure_.setDefaultFont(font());
-        measure_.setTextWidth(width);
-        return qCeil(measure_.size().height());
-    }
-
-private:
-    int NaturalWidth() const
-    {
-        measure_.setDefaultFont(font());
-        measure_.setTextWidth(-1);
-        return qCeil(measure_.idealWidth());
-    }
-
-    mutable QTextDocument measure_;
 };
 
-FailureBox::FailureBox(const QString& caption, const QString& text, QWidget* parent)
-    : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent), view_(new MessageView(this))
+QAccessibleInterface* MakeInterface(const QString&, QObject* object)
 {
-    setTextFormat(Qt::PlainText);
-    // Not translated: the box reads as the desktop's own.
-    button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    PutViewInPlaceOfLabel();
+    if (auto* box = qobject_cast<FailureBox*>(object)) {
+        return new FailureBoxAccessible(box);
+    }
+    return nullptr;
 }
 
-void FailureBox::PutViewInPlaceOfLabel()
+} // namespace
+
+FailureBox::FailureBox(const QString& caption, const QString& text, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      text_(text), icon_(new QLabel(this)), view_(new MessageView(this)), buttons_(new QDialogButtonBox(this))
 {
-    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label || !layout() || layout()->indexOf(label) < 0) {
+    static const bool installed = (QAccessible::installFactory(MakeInterface), true);
+    (void)installed;
+
+    setWindowTitle(caption);
+    setModal(true);
+    icon_->setObjectName(QStringLiteral("failureIcon"));
+    icon_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    view_->setObjectName(QStringLiteral("failureText"));
+    view_->SetMessage(text);
+    buttons_->setObjectName(QStringLiteral("failureButtons"));
+    // Not translated: the box reads as the desktop's own.
+    buttons_->addButton(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    ShowStyleIcon();
+
+    // The toolkit's message box grid: the icon at the top left, a 7-pixel gap,
+    // the text, and the buttons across the whole width below.
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(icon_, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addItem(new QSpacerItem(7, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 1, 2, 1);
+    grid->addWidget(view_, 0, 2, 1, 1);
+    grid->addWidget(buttons_, grid->rowCount(), 0, 1, grid->columnCount());
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+void FailureBox::ShowStyleIcon()
+{
+    const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this);
+    icon_->setPixmap(icon.pixmap(QSize(side, side), devicePixelRatio()));
+    buttons_->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+}
+
+// As wide as the text's lines allow (capped as the toolkit caps its boxes,
+// never narrower than the caption), and as tall as the text at that width.
+void FailureBox::FitToText()
+{
+    const QScreen* where = screen();
+    if (!where) {
         return;
     }
-    view_->SetMessage(text(), label->palette());
-    // The layout hands back the label's item, which is then ours to delete.
-    delete layout()->replaceWidget(label, view_);
-    label->hide();
-    view_->show();
+    const int screenWidth = where->availableGeometry().width();
+    const int widest = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
+    layout()->activate();
+    int width = qMin(layout()->totalMinimumSize().width(), widest);
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    width = qMax(width, qMin(title.horizontalAdvance(windowTitle()) + 50, widest));
+    layout()->activate();
+    setFixedSize(width, layout()->totalHeightForWidth(width));
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 }
 
 void FailureBox::showEvent(QShowEvent* event)
 {
-    PutViewInPlaceOfLabel();
-    QMessageBox::showEvent(event);
+    FitToText();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QDialog::showEvent(event);
     KeepWithinScreen();
 }
 
 void FailureBox::changeEvent(QEvent* event)
 {
-    QMessageBox::changeEvent(event);
-    PutViewInPlaceOfLabel();
+    if (event->type() == QEvent::StyleChange) {
+        ShowStyleIcon();
+    }
+    QDialog::changeEvent(event);
+}
+
+void FailureBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        const QString rule = QStringLiteral("---------------------------\n");
+        QString copy = rule + windowTitle() + u'\n' + rule + text_ + u'\n' + rule;
+        for (const QAbstractButton* button : buttons_->buttons()) {
+            copy += button->text() + QStringLiteral("   ");
+        }
+        QGuiApplication::clipboard()->setText(copy + u'\n' + rule);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // The box sized itself to the whole text; a text taller than the screen gives
@@ -127,7 +149,8 @@ void FailureBox::KeepWithinScreen()
     const QRect available = where->availableGeometry();
     int frameHeight = frameGeometry().height() - height();
     if (frameHeight <= 0) {
-        frameHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frameHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight)
+            + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     }
     const int excess = height() + frameHeight - available.height();
     if (excess <= 0) {

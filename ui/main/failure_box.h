@@ -1,27 +1,36 @@
 #pragma once
-// The failure box: a standard critical message box with one "OK" button, whose
-// message is always readable whole. The text wraps within the box, inside a
-// word where one word is wider than the box (as the desktop's own message box
-// does), and a message taller than the screen scrolls. The text itself, the
-// caption and the button stay exactly as given.
+// The failure box: laid out, sized and announced as the toolkit's critical
+// message box with one "OK" button, but with a message that is always readable
+// whole. The text wraps within the box, inside a word where one word is wider
+// than the box (as the desktop's own message box does), and a message taller
+// than the screen scrolls. The text, the caption and the button stay exactly
+// as given. Ctrl+C copies the box as the desktop's message boxes do.
 
-#include <QMessageBox>
+#include <QDialog>
 
+class QDialogButtonBox;
+class QLabel;
 class MessageView;
 
-class FailureBox : public QMessageBox {
+class FailureBox : public QDialog {
     Q_OBJECT
 public:
     FailureBox(const QString& caption, const QString& text, QWidget* parent = nullptr);
 
+    QString text() const { return text_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The box lays itself out again on some changes; the view keeps its place.
-    void PutViewInPlaceOfLabel();
+    void ShowStyleIcon();
+    void FitToText();
     void KeepWithinScreen();
 
+    QString text_;
+    QLabel* icon_;
     MessageView* view_;
+    QDialogButtonBox* buttons_;
 };

@@ -1,9 +1,16 @@
 // The failure box: the whole message readable at any length, within the screen,
-// and its own text, caption and "OK" under Qt's Ukrainian translations.
+// laid out as Qt's own critical box for a short message, read by screen readers
+// as that box is, copied as the desktop copies a box, and its own text, caption
+// and "OK" under Qt's Ukrainian translations.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -28,22 +35,25 @@ struct BoxLook {
     QString okText;
     QRect frame;
     QRect screen;
-    bool labelHidden = false;
     bool linesFit = false;
     bool allReachable = false;
     bool scrolls = false;
 };
 
-BoxLook LookAt(QMessageBox* box)
+QAbstractButton* OkOf(const QWidget& box)
+{
+    const auto* buttons = box.findChild<QDialogButtonBox*>(QStringLiteral("failureButtons"));
+    return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+}
+
+BoxLook LookAt(FailureBox* box)
 {
     BoxLook look;
     look.text = box->text();
     look.caption = box->windowTitle();
-    look.okText = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->text() : QString();
+    look.okText = OkOf(*box) ? OkOf(*box)->text() : QString();
     look.frame = box->frameGeometry();
     look.screen = box->screen()->availableGeometry();
-    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    look.labelHidden = label && !label->isVisible();
     if (const auto* view = box->findChild<QTextEdit*>(QStringLiteral("failureText"))) {
         look.shownText = view->isVisible() ? view->toPlainText() : QString();
         const QTextDocument* document = view->document();
@@ -67,6 +77,8 @@ private slots:
     void wholeMessageReadable_data();
     void wholeMessageReadable();
     void shortMessageLooksAsAPlainBox();
+    void readAsAnAlert();
+    void copiedAsTheDesktopCopiesABox();
     void ownTextsUnderUkrainianTranslations();
 
 private:
@@ -98,7 +110,7 @@ void TestFailureBox::wholeMessageReadable()
     QFETCH(QString, input);
     QFETCH(bool, scrolls);
     BoxLook look;
-    boxes_->SetOnOpen([&](QMessageBox* box) { look = LookAt(box); });
+    boxes_->SetOnOpen([&](FailureBox* box) { look = LookAt(box); });
     Named<QLineEdit>(*window_, "frequencyEdit")->setText(input);
     RunSteps(*window_, QStringLiteral("calculateConversion1Button"));
     QCOMPARE(boxes_->TakeSeen().size(), 1);
@@ -106,7 +118,6 @@ void TestFailureBox::wholeMessageReadable()
     const QString expected = u'\'' + input + QStringLiteral("' is not a valid floating point value.");
     QCOMPARE(look.text, expected);
     QCOMPARE(look.shownText, expected);
-    QVERIFY(look.labelHidden);
     QVERIFY2(look.screen.contains(look.frame),
              qPrintable(QStringLiteral("box %1,%2 %3x%4 off the screen")
                             .arg(look.frame.x())
@@ -138,10 +149,48 @@ void TestFailureBox::shortMessageLooksAsAPlainBox()
     ours.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ours));
     QCOMPARE(ours.size(), plain.size());
-    const auto* label = plain.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QLabel* label = nullptr;
+    const QLabel* plainIcon = nullptr;
+    for (const QLabel* child : plain.findChildren<QLabel*>()) {
+        if (child->text() == text) {
+            label = child;
+        } else if (!child->pixmap().isNull()) {
+            plainIcon = child;
+        }
+    }
     const auto* view = ours.findChild<QTextEdit*>(QStringLiteral("failureText"));
-    QVERIFY(label && view);
+    const auto* icon = ours.findChild<QLabel*>(QStringLiteral("failureIcon"));
+    QVERIFY(label && plainIcon && view && icon);
     QCOMPARE(view->geometry(), label->geometry());
+    QCOMPARE(icon->geometry(), plainIcon->geometry());
+    QCOMPARE(icon->pixmap().toImage(), plainIcon->pixmap().toImage());
+    QVERIFY(OkOf(ours) && plain.button(QMessageBox::Ok));
+    QCOMPARE(OkOf(ours)->geometry(), plain.button(QMessageBox::Ok)->geometry());
+}
+
+void TestFailureBox::readAsAnAlert()
+{
+    delete boxes_;
+    boxes_ = nullptr;
+    const QString text = QStringLiteral("Floating point overflow.");
+    FailureBox box(ApplicationTitle(), text);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(read);
+    QCOMPARE(read->role(), QAccessible::AlertMessage);
+    QCOMPARE(read->text(QAccessible::Name), ApplicationTitle());
+    QCOMPARE(read->text(QAccessible::Value), text);
+}
+
+void TestFailureBox::copiedAsTheDesktopCopiesABox()
+{
+    QGuiApplication::clipboard()->clear();
+    boxes_->SetOnOpen([](FailureBox* box) { QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); });
+    RunSteps(*window_, QStringLiteral("frequencyEdit=abc|calculateConversion1Button"));
+    QCOMPARE(boxes_->TakeSeen().size(), 1);
+    const QString rule = QStringLiteral("---------------------------\n");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             rule + ApplicationTitle() + u'\n' + rule + QStringLiteral("'abc' is not a valid floating point value.\n")
+                 + rule + QStringLiteral("OK   \n") + rule);
 }
 
 void TestFailureBox::ownTextsUnderUkrainianTranslations()
@@ -150,7 +199,7 @@ void TestFailureBox::ownTextsUnderUkrainianTranslations()
     // Qt's own button texts are Ukrainian now.
     const QString translatedCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     BoxLook look;
-    boxes_->SetOnOpen([&](QMessageBox* box) { look = LookAt(box); });
+    boxes_->SetOnOpen([&](FailureBox* box) { look = LookAt(box); });
     RunSteps(*window_, QStringLiteral("frequencyEdit=abc|calculateConversion1Button"));
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);

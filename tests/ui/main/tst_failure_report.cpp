@@ -91,8 +91,8 @@ void TestFailureReport::failureRows()
         QCOMPARE(box.text, boxText);
         QCOMPARE(box.caption, ApplicationTitle());
         QCOMPARE(box.caption, ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QVERIFY(box.criticalIcon);
+        QCOMPARE(box.buttons, QList<QDialogButtonBox::StandardButton>{QDialogButtonBox::Ok});
         QCOMPARE(box.modality, Qt::ApplicationModal);
 
         // The window as the handler left it: indicators shown, results untouched.
@@ -120,7 +120,7 @@ void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
     // keeps that wait short.
     boxes_->SetCloseWhen([&] { return ticks.count() >= 2; });
     bool boxWasInFront = true;
-    boxes_->SetOnOpen([&](QMessageBox*) {
+    boxes_->SetOnOpen([&](FailureBox*) {
         clock->setInterval(20);
         // A real click on the reset button, through the window system.
         const QPoint at = Named<PictureButton>(*window_, "resetConversion1Button")->mapTo(window_, QPoint(28, 28));
@@ -145,7 +145,7 @@ void TestFailureReport::boxEndsAMouseGrab()
 {
     Named<CaptionedPanel>(*window_, "omegaResultPanel")->grabMouse();
     QWidget* grabberWhileOpen = window_;
-    boxes_->SetOnOpen([&](QMessageBox*) { grabberWhileOpen = QWidget::mouseGrabber(); });
+    boxes_->SetOnOpen([&](FailureBox*) { grabberWhileOpen = QWidget::mouseGrabber(); });
     RunSteps(*window_, QStringLiteral("calculateConversion1Button"));
     QCOMPARE(boxes_->TakeSeen().size(), 1);
     QCOMPARE(grabberWhileOpen, nullptr);
