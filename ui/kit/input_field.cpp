@@ -1,12 +1,12 @@
 #include "ui/kit/input_field.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 
+#include "ui/kit/edit_menu.h"
 #include "ui/kit/regional_settings.h"
 
 namespace {
@@ -76,17 +76,8 @@ void InputField::mouseReleaseEvent(QMouseEvent* event)
 
 void InputField::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = createStandardContextMenu();
+    QMenu* menu = CreateEditMenu(*this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Found by its caption, translated or not; a shortcut may follow a tab.
-    const QString pasteCaption = QLineEdit::tr("&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) == pasteCaption) {
-            action->setObjectName(QStringLiteral("edit-paste"));
-            disconnect(action, &QAction::triggered, this, nullptr);
-            connect(action, &QAction::triggered, this, [this] { PasteFirstLine(); });
-        }
-    }
     menu->popup(event->globalPos());
 }
 

@@ -2,7 +2,9 @@
 // The input field: a single-line edit. The keypad's decimal key types the
 // regional decimal separator whatever the keyboard layout sends, and a pasted
 // or dropped text keeps only what stands before its first line break, as a
-// single-line edit control of the desktop does. Typed text is untouched.
+// single-line edit control of the desktop does; that holds for its context
+// menu's Paste too, the menu being our own copy of Qt's (edit_menu.h). Typed
+// text is untouched.
 
 #include <QClipboard>
 #include <QLineEdit>

@@ -1,13 +1,17 @@
 // The input field: the keypad's decimal key, pasting and dropping a text with
-// line breaks, and Qt's own texts in Ukrainian.
+// line breaks, its context menu against the one Qt makes for a QLineEdit, and
+// Qt's own texts in Ukrainian.
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
+
+#include <memory>
 
 #include "tests/support/test_main.h"
 #include "ui/kit/input_field.h"
@@ -29,6 +33,65 @@ QAction* PasteAction(QMenu* menu)
     return menu ? menu->findChild<QAction*>(QStringLiteral("edit-paste")) : nullptr;
 }
 
+// Qt's translations, also those the application object loaded for a Ukrainian user.
+void RemoveTranslators()
+{
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// The field reads `text` and then `typed` as typed (so undoable), perhaps
+// undone again, and `length` characters from `from` are selected.
+void SetUp(InputField& field, const QString& text, const QString& typed, bool undone, int from, int length)
+{
+    field.setText(text);
+    QTest::keyClicks(&field, typed);
+    if (undone) {
+        field.undo();
+    }
+    if (length > 0) {
+        field.setSelection(from, length);
+    }
+}
+
+// A menu as its user meets it: each item's caption with its key, whether it
+// can be chosen, and its icon's theme name.
+QStringList Items(const QMenu& menu)
+{
+    QStringList items;
+    for (const QAction* action : menu.actions()) {
+        const QString state = action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off");
+        items << (action->isSeparator()
+                      ? QStringLiteral("----")
+                      : QStringLiteral("%1 [%2] %3").arg(action->text(), state, action->icon().name()));
+    }
+    return items;
+}
+
+// What the field reads after the action, a typed digit, two undos and a redo.
+QStringList Trace(InputField& field, QAction& action)
+{
+    QStringList steps;
+    const auto note = [&] {
+        steps << QStringLiteral("%1 [%2] caret %3, clipboard %4")
+                     .arg(field.text(), field.selectedText(), QString::number(field.cursorPosition()),
+                          QGuiApplication::clipboard()->text());
+    };
+    action.trigger();
+    note();
+    QTest::keyClicks(&field, QStringLiteral("9"));
+    note();
+    field.undo();
+    note();
+    field.undo();
+    note();
+    field.redo();
+    note();
+    return steps;
+}
+
 } // namespace
 
 class TestInputField : public QObject {
@@ -44,6 +107,10 @@ private slots:
     void typedTextIsUnchanged();
     void keypadDecimalKeyTypesTheSeparator_data();
     void keypadDecimalKeyTypesTheSeparator();
+    void menuIsQtsOwn_data();
+    void menuIsQtsOwn();
+    void actionsDoWhatQtsDo_data();
+    void actionsDoWhatQtsDo();
     void qtTextsInUkrainian();
 
 private:
@@ -186,16 +253,120 @@ void TestInputField::keypadDecimalKeyTypesTheSeparator()
     QCOMPARE(edit_->text(), expected);
 }
 
+void TestInputField::menuIsQtsOwn_data()
+{
+    QTest::addColumn<bool>("ukrainian");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("keysShown");
+    for (const bool ukrainian : {false, true}) {
+        const auto row = [ukrainian](const char* state) -> QTestData& {
+            return QTest::addRow("%s, %s", ukrainian ? "Ukrainian" : "English", state) << ukrainian;
+        };
+        // text, typed, undone, from, length, read-only, clipboard, keys shown
+        row("empty, clipboard empty") << "" << "" << false << 0 << 0 << false << "" << true;
+        row("empty, text on the clipboard") << "" << "" << false << 0 << 0 << false << "7" << true;
+        row("caret in the text") << "12,5" << "" << false << 0 << 0 << false << "7" << true;
+        row("part selected, clipboard empty") << "12,5" << "" << false << 1 << 2 << false << "" << true;
+        row("all selected") << "12,5" << "" << false << 0 << 4 << false << "7" << true;
+        row("typed, so undo") << "12" << ",5" << false << 0 << 0 << false << "7" << true;
+        row("typed and undone, so redo") << "12" << ",5" << true << 0 << 0 << false << "7" << true;
+        row("read-only") << "12,5" << "" << false << 0 << 0 << true << "7" << true;
+        row("read-only, part selected") << "12,5" << "" << false << 1 << 2 << true << "7" << true;
+        row("keys hidden") << "12" << ",5" << false << 1 << 2 << false << "7" << false;
+    }
+}
+
+void TestInputField::menuIsQtsOwn()
+{
+    QFETCH(bool, ukrainian);
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    QFETCH(bool, undone);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, keysShown);
+    const bool keysHidden = QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+    const auto restore = qScopeGuard([keysHidden] {
+        RemoveTranslators();
+        QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, keysHidden);
+    });
+    RemoveTranslators();
+    if (ukrainian) {
+        QVERIFY(LoadQtTranslations(*qApp, QLocale(QLocale::Ukrainian, QLocale::Ukraine)));
+        QVERIFY(QLineEdit::tr("&Paste") != QStringLiteral("&Paste"));
+    }
+    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, !keysShown);
+    QGuiApplication::clipboard()->setText(clipboard);
+    SetUp(*edit_, text, typed, undone, from, length);
+    edit_->setReadOnly(readOnly);
+
+    const std::unique_ptr<QMenu> qts(edit_->createStandardContextMenu());
+    QMenu* ours = OpenContextMenu(*edit_);
+    QVERIFY(ours);
+    const QString name = ours->objectName();
+    const QStringList items = Items(*ours);
+    ours->close();
+    QCOMPARE(name, qts->objectName());
+    QCOMPARE(items, Items(*qts));
+}
+
+void TestInputField::actionsDoWhatQtsDo_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("length");
+    QTest::newRow("undo") << "edit-undo" << false << 0 << 0;
+    QTest::newRow("redo") << "edit-redo" << true << 0 << 0;
+    QTest::newRow("cut") << "edit-cut" << false << 1 << 2;
+    QTest::newRow("copy") << "edit-copy" << false << 1 << 2;
+    QTest::newRow("delete in the middle") << "edit-delete" << false << 1 << 2;
+    QTest::newRow("delete from the start") << "edit-delete" << false << 0 << 2;
+    QTest::newRow("delete everything") << "edit-delete" << false << 0 << 4;
+    QTest::newRow("select all") << "select-all" << false << 0 << 0;
+}
+
+void TestInputField::actionsDoWhatQtsDo()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, undone);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    // The field reads "12,5", the ",5" typed.
+    const auto prepare = [&] {
+        SetUp(*edit_, QStringLiteral("12"), QStringLiteral(",5"), undone, from, length);
+        QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+    };
+
+    prepare();
+    QMenu* ours = OpenContextMenu(*edit_);
+    QVERIFY(ours);
+    QAction* mine = ours->findChild<QAction*>(action);
+    QVERIFY(mine);
+    // Both menus hold the same items (menuIsQtsOwn), so Qt's action sits at the same place.
+    const qsizetype at = ours->actions().indexOf(mine);
+    const QStringList steps = Trace(*edit_, *mine);
+    ours->close();
+
+    prepare();
+    const std::unique_ptr<QMenu> qts(edit_->createStandardContextMenu());
+    QAction* theirs = qts->actions().value(at);
+    QVERIFY(theirs);
+    QCOMPARE(steps, Trace(*edit_, *theirs));
+}
+
 void TestInputField::qtTextsInUkrainian()
 {
     // The application object loaded the user's language already where that is Ukrainian.
-    const auto removeTranslators = [] {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    };
-    removeTranslators();
+    RemoveTranslators();
     QMenu* english = OpenContextMenu(*edit_);
     QVERIFY(PasteAction(english));
     const QString englishPaste = PasteAction(english)->text();
@@ -206,7 +377,7 @@ void TestInputField::qtTextsInUkrainian()
     QVERIFY(PasteAction(ukrainian));
     const QString paste = PasteAction(ukrainian)->text();
     ukrainian->close();
-    removeTranslators();
+    RemoveTranslators();
 
     QVERIFY2(englishPaste.startsWith(QStringLiteral("&Paste")), qPrintable(englishPaste));
     QVERIFY2(paste.contains(QChar(u'В')) || paste.contains(QChar(u'в')), qPrintable(paste));

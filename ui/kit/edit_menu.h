@@ -1,0 +1,12 @@
+#pragma once
+// The input field's context menu, made as Qt 6.4 makes a QLineEdit's: the same
+// actions, captions (from Qt's translations), keys, icons and enabled states.
+// Qt 6.4 neither names its actions nor lets us choose what Paste does, so the
+// menu is built here, with each action named as later Qt names it and Paste
+// keeping only the first line.
+
+class InputField;
+class QMenu;
+
+// A new menu, a child of the field.
+QMenu* CreateEditMenu(InputField& field);
