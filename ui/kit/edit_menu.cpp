@@ -7,7 +7,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QStyleHints>
 
 #include "ui/kit/input_field.h"
 
@@ -58,39 +57,6 @@ void DeleteSelection(QLineEdit& field)
     }
 }
 
-// Qt offers it where the platform asks for right-to-left extensions (Windows
-// with a right-to-left keyboard layout installed).
-QMenu* ControlCharacterMenu(QLineEdit& field, QWidget& parent)
-{
-    static constexpr struct {
-        const char* text;
-        char16_t character;
-    } kCharacters[] = {
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "LRM Left-to-right mark"), 0x200e},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "RLM Right-to-left mark"), 0x200f},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "ZWJ Zero width joiner"), 0x200d},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "ZWNJ Zero width non-joiner"), 0x200c},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "ZWSP Zero width space"), 0x200b},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "LRE Start of left-to-right embedding"), 0x202a},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "RLE Start of right-to-left embedding"), 0x202b},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "LRO Start of left-to-right override"), 0x202d},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "RLO Start of right-to-left override"), 0x202e},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "PDF Pop directional formatting"), 0x202c},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "LRI Left-to-right isolate"), 0x2066},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "RLI Right-to-left isolate"), 0x2067},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "FSI First strong isolate"), 0x2068},
-        {QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "PDI Pop directional isolate"), 0x2069},
-    };
-    auto* menu = new QMenu(&parent);
-    menu->setTitle(QCoreApplication::translate("QUnicodeControlCharacterMenu", "Insert Unicode control character"));
-    for (const auto& entry : kCharacters) {
-        const QString character(QChar(entry.character));
-        menu->addAction(QCoreApplication::translate("QUnicodeControlCharacterMenu", entry.text), &field,
-                        [&field, character] { field.insert(character); });
-    }
-    return menu;
-}
-
 } // namespace
 
 QMenu* CreateEditMenu(InputField& field)
@@ -135,10 +101,5 @@ QMenu* CreateEditMenu(InputField& field)
                              QStringLiteral("select-all"), QStringLiteral("edit-select-all"),
                              !field.text().isEmpty() && !allSelected);
     QObject::connect(all, &QAction::triggered, &field, &QLineEdit::selectAll);
-
-    if (editable && QGuiApplication::styleHints()->useRtlExtensions()) {
-        menu->addSeparator();
-        menu->addMenu(ControlCharacterMenu(field, *menu));
-    }
     return menu;
 }
