@@ -8,17 +8,20 @@ namespace {
 
 // Options QGuiApplication, QApplication and the platform plugins take, written
 // with one dash (Qt also accepts two). The first group takes the next argument.
-constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-geometry",
-    "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-display", "-name", "-session", "-style",
-    "-stylesheet", "-visual"};
-constexpr std::array<std::string_view, 6> kQtFlags = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync",
-                                                      "-testability"};
+constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {"-platform",        "-platformpluginpath",
+                                                                  "-platformtheme",   "-plugin",
+                                                                  "-qwindowgeometry", "-geometry",
+                                                                  "-qwindowtitle",    "-title",
+                                                                  "-qwindowicon",     "-icon",
+                                                                  "-display",         "-name",
+                                                                  "-session",         "-style",
+                                                                  "-stylesheet",      "-visual"};
+constexpr std::array<std::string_view, 6> kQtFlags = {"-reverse", "-widgetcount", "-nograb",
+                                                      "-dograb",  "-sync",        "-testability"};
 // Taken as -name=value.
 constexpr std::array<std::string_view, 3> kQtOptionsWithEquals = {"-style=", "-stylesheet=", "-qmljsdebugger="};
 
-template <std::size_t N>
-bool IsOneOf(std::string_view option, const std::array<std::string_view, N>& names)
+template <std::size_t N> bool IsOneOf(std::string_view option, const std::array<std::string_view, N>& names)
 {
     return std::find(names.begin(), names.end(), option) != names.end();
 }

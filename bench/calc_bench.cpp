@@ -23,14 +23,15 @@ const char* const kCommaTexts[] = {"50", "0,5", "2200", "1E-3", "318,30989", "-1
 const char* const kPointTexts[] = {"50", "0.5", "2200", "1E-3", "318.30989", "-12.75", "100", "0", "31.42", "1000"};
 
 // Typical results.
-const double kResults[] = {314.15926, 31.415926000000002, 318.309891613572, 0.15707963, 6283.1852,
-                           628318.52, 1.4468631436980546, 6.2831852e-5, 45.00000076761726, -63.434949905005595};
+const double kResults[] = {314.15926, 31.415926000000002, 318.309891613572, 0.15707963,        6283.1852,
+                           628318.52, 1.4468631436980546, 6.2831852e-5,     45.00000076761726, -63.434949905005595};
 
 // A caller that left the x87 unit at 53-bit precision, as a new Windows thread does, so that the
 // guard of each call loads its control word twice.
 class Caller53Bit {
 public:
-    Caller53Bit() {
+    Caller53Bit()
+    {
         __asm__ volatile("fnstcw %0" : "=m"(saved_));
         const std::uint16_t word = 0x027F;
         __asm__ volatile("fldcw %0" : : "m"(word));
@@ -41,52 +42,67 @@ private:
     std::uint16_t saved_;
 };
 
-void ParseNumberTextMix(benchmark::State& state) {
+void ParseNumberTextMix(benchmark::State& state)
+{
     for (auto _ : state)
-        for (const char* text : kCommaTexts) benchmark::DoNotOptimize(calc::ParseNumberText(text, ','));
+        for (const char* text : kCommaTexts)
+            benchmark::DoNotOptimize(calc::ParseNumberText(text, ','));
 }
 BENCHMARK(ParseNumberTextMix);
 
-void ParseNumberTextMix53Bit(benchmark::State& state) {
+void ParseNumberTextMix53Bit(benchmark::State& state)
+{
     const Caller53Bit caller;
     for (auto _ : state)
-        for (const char* text : kCommaTexts) benchmark::DoNotOptimize(calc::ParseNumberText(text, ','));
+        for (const char* text : kCommaTexts)
+            benchmark::DoNotOptimize(calc::ParseNumberText(text, ','));
 }
 BENCHMARK(ParseNumberTextMix53Bit);
 
 // The same work without the x87 guard of the public entry: what the guard costs.
-void ParseNumberMixUnguarded(benchmark::State& state) {
+void ParseNumberMixUnguarded(benchmark::State& state)
+{
     for (auto _ : state)
-        for (const char* text : kCommaTexts) benchmark::DoNotOptimize(calc::detail::ParseNumber(text, ','));
+        for (const char* text : kCommaTexts)
+            benchmark::DoNotOptimize(calc::detail::ParseNumber(text, ','));
 }
 BENCHMARK(ParseNumberMixUnguarded);
 
-void StrtoldMix(benchmark::State& state) {
+void StrtoldMix(benchmark::State& state)
+{
     for (auto _ : state)
-        for (const char* text : kPointTexts) benchmark::DoNotOptimize(std::strtold(text, nullptr));
+        for (const char* text : kPointTexts)
+            benchmark::DoNotOptimize(std::strtold(text, nullptr));
 }
 BENCHMARK(StrtoldMix);
 
-void FormatNumberTextMix(benchmark::State& state) {
+void FormatNumberTextMix(benchmark::State& state)
+{
     for (auto _ : state)
-        for (const double value : kResults) benchmark::DoNotOptimize(calc::FormatNumberText(value, 4, ','));
+        for (const double value : kResults)
+            benchmark::DoNotOptimize(calc::FormatNumberText(value, 4, ','));
 }
 BENCHMARK(FormatNumberTextMix);
 
-void FormatNumberTextMix53Bit(benchmark::State& state) {
+void FormatNumberTextMix53Bit(benchmark::State& state)
+{
     const Caller53Bit caller;
     for (auto _ : state)
-        for (const double value : kResults) benchmark::DoNotOptimize(calc::FormatNumberText(value, 4, ','));
+        for (const double value : kResults)
+            benchmark::DoNotOptimize(calc::FormatNumberText(value, 4, ','));
 }
 BENCHMARK(FormatNumberTextMix53Bit);
 
-void FormatNumberMixUnguarded(benchmark::State& state) {
+void FormatNumberMixUnguarded(benchmark::State& state)
+{
     for (auto _ : state)
-        for (const double value : kResults) benchmark::DoNotOptimize(calc::detail::FormatNumber(value, 4, ','));
+        for (const double value : kResults)
+            benchmark::DoNotOptimize(calc::detail::FormatNumber(value, 4, ','));
 }
 BENCHMARK(FormatNumberMixUnguarded);
 
-void SnprintfMix(benchmark::State& state) {
+void SnprintfMix(benchmark::State& state)
+{
     char text[32];
     for (auto _ : state)
         for (const double value : kResults) {
@@ -97,32 +113,42 @@ void SnprintfMix(benchmark::State& state) {
 }
 BENCHMARK(SnprintfMix);
 
-void CalcConversion1Call(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(calc::CalcConversion1("50", "100", "10", ','));
+void CalcConversion1Call(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::CalcConversion1("50", "100", "10", ','));
 }
 BENCHMARK(CalcConversion1Call);
 
-void CalcConversion2Call(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(calc::CalcConversion2("50", "31,42", "318,3", ','));
+void CalcConversion2Call(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::CalcConversion2("50", "31,42", "318,3", ','));
 }
 BENCHMARK(CalcConversion2Call);
 
-void CalcComplexCall(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(calc::CalcComplex(calc::coQuotient, "3", "4", "1", "2", ','));
+void CalcComplexCall(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::CalcComplex(calc::coQuotient, "3", "4", "1", "2", ','));
 }
 BENCHMARK(CalcComplexCall);
 
-void CalcComplexCall53Bit(benchmark::State& state) {
+void CalcComplexCall53Bit(benchmark::State& state)
+{
     const Caller53Bit caller;
-    for (auto _ : state) benchmark::DoNotOptimize(calc::CalcComplex(calc::coQuotient, "3", "4", "1", "2", ','));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::CalcComplex(calc::coQuotient, "3", "4", "1", "2", ','));
 }
 BENCHMARK(CalcComplexCall53Bit);
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     RatioReporter reporter({{"ParseNumberTextMix", "StrtoldMix"},
                             {"FormatNumberTextMix", "SnprintfMix"},
                             {"ParseNumberMixUnguarded", "StrtoldMix"},

@@ -12,7 +12,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Each pair: (benchmark, reference it is compared with).
     RatioReporter(std::vector<std::pair<std::string, std::string>> pairs, bool colour)
-        : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular), pairs_(std::move(pairs)) {}
+        : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular), pairs_(std::move(pairs))
+    {
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;

@@ -9,7 +9,8 @@
 namespace calc::detail {
 
 // The principal arctangent of x.
-inline Extended ArcTangent(Extended x) {
+inline Extended ArcTangent(Extended x)
+{
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
     Extended result;
     __asm__("fld1\n\tfpatan" : "=t"(result) : "0"(x));
@@ -20,7 +21,8 @@ inline Extended ArcTangent(Extended x) {
 }
 
 // The angle of the point (x, y) in (-pi, pi], signed zeros as atan2 takes them.
-inline Extended ArcTangent2(Extended y, Extended x) {
+inline Extended ArcTangent2(Extended y, Extended x)
+{
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
     Extended result;
     __asm__("fpatan" : "=t"(result) : "0"(x), "u"(y) : "st(1)");

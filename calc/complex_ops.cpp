@@ -24,7 +24,8 @@ struct Parts {
 };
 
 // Each part is one extended expression from doubles, rounded to double once; a before b.
-Parts Combine(TComplexOp op, Extended a1, Extended b1, Extended a2, Extended b2) {
+Parts Combine(TComplexOp op, Extended a1, Extended b1, Extended a2, Extended b2)
+{
     Parts z{};
     switch (op) {
     case coSum:
@@ -49,42 +50,50 @@ Parts Combine(TComplexOp op, Extended a1, Extended b1, Extended a2, Extended b2)
     return z;
 }
 
-double Modulus(double re, double im) {
+double Modulus(double re, double im)
+{
     const Extended x = re;
     const Extended y = im;
     return RoundToDouble(std::sqrt(x * x + y * y));
 }
 
-double Angle(double re, double im) {
-    if (re == 0) return 90;
+double Angle(double re, double im)
+{
+    if (re == 0)
+        return 90;
     return static_cast<double>(detail::ArcTangent(Extended{im} / re) * detail::kDegreesPerRadian);
 }
 
 } // namespace
 
-double ComplexModulus(double re, double im) {
+double ComplexModulus(double re, double im)
+{
     const detail::X87Scope x87;
     return Fenced(Modulus(Fenced(re), Fenced(im)));
 }
 
-double ComplexAngle(double re, double im) {
+double ComplexAngle(double re, double im)
+{
     const detail::X87Scope x87;
     return Fenced(Angle(Fenced(re), Fenced(im)));
 }
 
-double ComplexArgument(double re, double im) {
+double ComplexArgument(double re, double im)
+{
     const detail::X87Scope x87;
     // +0 for im, so that -1 - j0 points at 180 and not at -180.
     if (im == 0) {
-        if (re == 0) return 0;
+        if (re == 0)
+            return 0;
         im = 0;
     }
     const Extended angle = detail::ArcTangent2(Fenced(im), Fenced(re));
     return Fenced(static_cast<double>(angle * detail::kDegreesPerRadian));
 }
 
-TComplexResult CalcComplex(TComplexOp op, std::string_view a1Text, std::string_view b1Text,
-                           std::string_view a2Text, std::string_view b2Text, char separator) {
+TComplexResult CalcComplex(TComplexOp op, std::string_view a1Text, std::string_view b1Text, std::string_view a2Text,
+                           std::string_view b2Text, char separator)
+{
     const detail::X87Scope x87;
     TComplexResult r;
     r.Op = op;

@@ -5,7 +5,7 @@
 
 namespace calc::detail {
 
-constexpr Extended kAngularFrequencyFactor = 6.2831852L;  // 2 x 3.1415926
+constexpr Extended kAngularFrequencyFactor = 6.2831852L; // 2 x 3.1415926
 constexpr Extended kMilli = 0.001L;
 constexpr Extended kMicro = 0.000001L;
 constexpr Extended kThousand = 1000.0L;

@@ -15,7 +15,8 @@ using detail::RoundToDouble;
 
 // Each quantity is one extended expression from doubles, rounded to double once.
 
-TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::string_view c, char separator) {
+TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::string_view c, char separator)
+{
     const detail::X87Scope x87;
     TConversion1Result r;
     r.F = InputValue(f, separator);
@@ -32,7 +33,8 @@ TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::
     return r;
 }
 
-TConversion2Result CalcConversion2(std::string_view f, std::string_view xl, std::string_view xc, char separator) {
+TConversion2Result CalcConversion2(std::string_view f, std::string_view xl, std::string_view xc, char separator)
+{
     const detail::X87Scope x87;
     TConversion2Result r;
     r.F = InputValue(f, separator);

@@ -2,13 +2,20 @@
 
 namespace calc {
 
-EConvertError::EConvertError(const std::string& text)
-    : Exception("'" + text + "' is not a valid floating point value") {}
+EConvertError::EConvertError(const std::string& text) : Exception("'" + text + "' is not a valid floating point value")
+{
+}
 
-EInvalidOp::EInvalidOp() : EMathError("Invalid floating point operation") {}
+EInvalidOp::EInvalidOp() : EMathError("Invalid floating point operation")
+{
+}
 
-EZeroDivide::EZeroDivide() : EMathError("Floating point division by zero") {}
+EZeroDivide::EZeroDivide() : EMathError("Floating point division by zero")
+{
+}
 
-EOverflow::EOverflow() : EMathError("Floating point overflow") {}
+EOverflow::EOverflow() : EMathError("Floating point overflow")
+{
+}
 
 } // namespace calc

@@ -8,7 +8,8 @@
 
 namespace calc::detail {
 
-inline double InputValue(std::string_view text, char separator) {
+inline double InputValue(std::string_view text, char separator)
+{
     return RoundToDouble(ParseNumber(text, separator));
 }
 

@@ -8,9 +8,11 @@
 namespace calc {
 
 // Reads LC_NUMERIC of the user's environment into a locale object of its own.
-char ReadRegionalDecimalSeparator() {
+char ReadRegionalDecimalSeparator()
+{
     const locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t{});
-    if (user == locale_t{}) return '.';
+    if (user == locale_t{})
+        return '.';
     const char separator = detail::UsableSeparator(nl_langinfo_l(RADIXCHAR, user));
     freelocale(user);
     return separator;

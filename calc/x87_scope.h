@@ -15,13 +15,17 @@ class X87Scope {
 public:
     static constexpr std::uint16_t kCoreControl = 0x037F;
 
-    X87Scope() noexcept {
+    X87Scope() noexcept
+    {
         __asm__ volatile("fnstcw %0" : "=m"(callerControl_) : : "memory");
-        if (CallerUnmasks()) __asm__ volatile("fnstsw %0" : "=m"(callerStatus_) : : "memory");
-        if (callerControl_ != kCoreControl) __asm__ volatile("fldcw %0" : : "m"(kCoreControl) : "memory");
+        if (CallerUnmasks())
+            __asm__ volatile("fnstsw %0" : "=m"(callerStatus_) : : "memory");
+        if (callerControl_ != kCoreControl)
+            __asm__ volatile("fldcw %0" : : "m"(kCoreControl) : "memory");
     }
 
-    ~X87Scope() {
+    ~X87Scope()
+    {
         if (CallerUnmasks()) {
             std::uint16_t status;
             __asm__ volatile("fnstsw %0" : "=m"(status) : : "memory");
@@ -30,22 +34,24 @@ public:
                 return;
             }
         }
-        if (callerControl_ != kCoreControl) __asm__ volatile("fldcw %0" : : "m"(callerControl_) : "memory");
+        if (callerControl_ != kCoreControl)
+            __asm__ volatile("fldcw %0" : : "m"(callerControl_) : "memory");
     }
 
     X87Scope(const X87Scope&) = delete;
     X87Scope& operator=(const X87Scope&) = delete;
 
 private:
-    static constexpr std::uint16_t kFlags = 0x3F;          // IE DE ZE OE UE PE, and their masks
-    static constexpr std::uint16_t kSummary = 0x8080;      // B and ES follow the flags
+    static constexpr std::uint16_t kFlags = 0x3F; // IE DE ZE OE UE PE, and their masks
+    static constexpr std::uint16_t kSummary = 0x8080; // B and ES follow the flags
 
     // Flags the core raises (inexact, underflow, denormal: faults are checked, never raised)
     // stay, as a library function's would, unless the caller unmasked them: then they would
     // trap at its next x87 instruction, so the caller's own flags come back instead.
     bool CallerUnmasks() const noexcept { return (callerControl_ & kFlags) != kFlags; }
 
-    void RestoreFlags() noexcept {
+    void RestoreFlags() noexcept
+    {
         if ((callerStatus_ & kFlags) == 0) {
             __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(callerControl_) : "memory");
             return;
@@ -57,8 +63,8 @@ private:
         static_assert(sizeof environment == 28);
         __asm__ volatile("fnstenv %0" : "=m"(environment) : : "memory");
         environment.control = callerControl_;
-        environment.status = static_cast<std::uint16_t>((environment.status & ~(kFlags | kSummary)) |
-                                                        (callerStatus_ & (kFlags | kSummary)));
+        environment.status = static_cast<std::uint16_t>((environment.status & ~(kFlags | kSummary))
+                                                        | (callerStatus_ & (kFlags | kSummary)));
         __asm__ volatile("fldenv %0" : : "m"(environment) : "memory");
     }
 
@@ -69,8 +75,8 @@ private:
 // A value tied to the held state. The scope's instructions order memory only, so the compiler
 // may move register arithmetic across them: an input passed through here is loaded after the
 // scope took over, and a result passed through here is complete before the caller's state is back.
-template <typename T>
-inline T Fenced(T value) noexcept {
+template <typename T> inline T Fenced(T value) noexcept
+{
     __asm__ volatile("" : "+m"(value));
     return value;
 }
@@ -85,8 +91,8 @@ public:
     X87Scope& operator=(const X87Scope&) = delete;
 };
 
-template <typename T>
-inline T Fenced(T value) noexcept {
+template <typename T> inline T Fenced(T value) noexcept
+{
     return value;
 }
 

@@ -16,12 +16,13 @@
 namespace fuzz {
 
 struct ExpectedInputs {
-    std::vector<double> values;            // the inputs rounded to double, when all can be read
-    std::optional<std::string> failure;    // else the kind and message of the first that cannot
+    std::vector<double> values; // the inputs rounded to double, when all can be read
+    std::optional<std::string> failure; // else the kind and message of the first that cannot
 };
 
 // Reads the inputs as a calculation does, in order; a value beyond the double range overflows.
-inline ExpectedInputs ReadInputs(const std::vector<std::string>& texts, char separator) {
+inline ExpectedInputs ReadInputs(const std::vector<std::string>& texts, char separator)
+{
     ExpectedInputs expected;
     for (const std::string& text : texts) {
         long double value;
@@ -42,18 +43,22 @@ inline ExpectedInputs ReadInputs(const std::vector<std::string>& texts, char sep
 }
 
 // a is b or one of b's neighbours: what rounding twice (to extended, then to double) allows.
-inline bool WithinOneStep(double a, double b) {
+inline bool WithinOneStep(double a, double b)
+{
     return a == b || a == std::nextafter(b, INFINITY) || a == std::nextafter(b, -INFINITY);
 }
 
-inline std::string Describe(const Input& input) {
+inline std::string Describe(const Input& input)
+{
     std::string out = "separator '" + std::string(1, input.separator) + "', selector " + std::to_string(input.selector);
-    for (const std::string& text : input.texts) out += ", " + Quoted(text);
+    for (const std::string& text : input.texts)
+        out += ", " + Quoted(text);
     return out;
 }
 
 inline void RequireResult(double value, const std::string& text, int precision, char separator, const char* name,
-                          const std::string& details) {
+                          const std::string& details)
+{
     Require(std::isfinite(value), "a returned record holds no infinity or not-a-number",
             details + ", " + name + " = " + std::to_string(value));
     Require(text == calc::FormatNumberText(value, precision, separator), "each result text is its value formatted",
@@ -63,7 +68,8 @@ inline void RequireResult(double value, const std::string& text, int precision, 
 // Runs the calculation; returns the failure as "Kind: message", or nothing for a record,
 // which `check` then examines. Checks the failure kind and the input failure order.
 template <typename Calculation, typename Check>
-std::optional<std::string> RunCalculation(const Input& input, Calculation calculation, Check check) {
+std::optional<std::string> RunCalculation(const Input& input, Calculation calculation, Check check)
+{
     const std::string details = Describe(input);
     const ExpectedInputs expected = ReadInputs(input.texts, input.separator);
     std::optional<std::string> failure;

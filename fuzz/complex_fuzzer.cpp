@@ -11,14 +11,17 @@ namespace {
 // pi as the system takes it is a little below the true one, so an angle may pass 90 by a hair.
 constexpr double kLargestAngle = 90.00001;
 
-void RequireModulus(double modulus, double re, double im, const char* name, const std::string& details) {
+void RequireModulus(double modulus, double re, double im, const char* name, const std::string& details)
+{
     fuzz::Require(modulus >= std::fabs(re) && modulus >= std::fabs(im), "a modulus is at least each part's size",
                   details + ", " + name);
 }
 
-void RequireAngle(double angle, double re, double im, const char* name, const std::string& details) {
+void RequireAngle(double angle, double re, double im, const char* name, const std::string& details)
+{
     fuzz::Require(std::fabs(angle) <= kLargestAngle, "an angle lies within -90..90 degrees", details + ", " + name);
-    if (re == 0) fuzz::Require(angle == 90, "a number on the imaginary axis has angle 90", details + ", " + name);
+    if (re == 0)
+        fuzz::Require(angle == 90, "a number on the imaginary axis has angle 90", details + ", " + name);
     else if (im != 0)
         fuzz::Require(std::signbit(angle) == (std::signbit(re) != std::signbit(im)), "an angle has the sign of im / re",
                       details + ", " + name);
@@ -26,7 +29,8 @@ void RequireAngle(double angle, double re, double im, const char* name, const st
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const fuzz::Input input = fuzz::SplitInput(data, size, 4);
     const auto op = static_cast<calc::TComplexOp>(input.selector % 4);
     const auto& t = input.texts;

@@ -5,7 +5,8 @@
 #include "calc/conversions.h"
 #include "fuzz/calculation_check.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const fuzz::Input input = fuzz::SplitInput(data, size, 3);
     const auto& t = input.texts;
     const fuzz::ExpectedInputs readable = fuzz::ReadInputs(t, input.separator);
@@ -24,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(failure->rfind("EInvalidOp", 0) != 0, "conversion 1 has no invalid operation",
                       fuzz::Describe(input));
         if (failure->rfind("EZeroDivide", 0) == 0)
-            fuzz::Require(in[0] == 0 || in[2] == 0, "a division by zero only for F = 0 or C = 0", fuzz::Describe(input));
+            fuzz::Require(in[0] == 0 || in[2] == 0, "a division by zero only for F = 0 or C = 0",
+                          fuzz::Describe(input));
         if (in[0] == 0)
             fuzz::Require(failure->rfind("EZeroDivide", 0) == 0, "F = 0 divides by zero", fuzz::Describe(input));
     }

@@ -5,7 +5,8 @@
 #include "calc/conversions.h"
 #include "fuzz/calculation_check.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const fuzz::Input input = fuzz::SplitInput(data, size, 3);
     const auto& t = input.texts;
     const fuzz::ExpectedInputs readable = fuzz::ReadInputs(t, input.separator);

@@ -25,7 +25,8 @@ struct ShownFigure {
 };
 
 // Reads the text as the general format writes it, checking its shape on the way.
-ShownFigure ReadShape(const std::string& text, char separator, int precision, const std::string& details) {
+ShownFigure ReadShape(const std::string& text, char separator, int precision, const std::string& details)
+{
     ShownFigure f;
     std::size_t i = 0;
     if (i < text.size() && text[i] == '-') {
@@ -34,12 +35,14 @@ ShownFigure ReadShape(const std::string& text, char separator, int precision, co
     }
     const auto isDigit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
     std::string integer, fraction;
-    while (isDigit(i)) integer += text[i++];
+    while (isDigit(i))
+        integer += text[i++];
     bool hasSeparator = false;
     if (i < text.size() && text[i] == separator) {
         hasSeparator = true;
         ++i;
-        while (isDigit(i)) fraction += text[i++];
+        while (isDigit(i))
+            fraction += text[i++];
     }
     fuzz::Require(!integer.empty(), "the text starts with a digit after an optional minus", details);
     fuzz::Require(!hasSeparator || !fraction.empty(), "a separator only where digits follow", details);
@@ -54,11 +57,12 @@ ShownFigure ReadShape(const std::string& text, char separator, int precision, co
             ++i;
         }
         std::string exponent;
-        while (isDigit(i)) exponent += text[i++];
+        while (isDigit(i))
+            exponent += text[i++];
         fuzz::Require(!exponent.empty() && exponent[0] != '0', "the exponent has digits and no leading zero", details);
         fuzz::Require(exponent.size() <= 3, "the exponent has at most three digits", details);
-        fuzz::Require(integer.size() == 1 && integer != "0", "scientific notation has one non-zero digit before the separator",
-                      details);
+        fuzz::Require(integer.size() == 1 && integer != "0",
+                      "scientific notation has one non-zero digit before the separator", details);
         f.exponent = std::stoi(exponent) * (negativeExponent ? -1 : 1) + 1;
         f.digits = integer + fraction;
     } else if (integer == "0") {
@@ -73,7 +77,8 @@ ShownFigure ReadShape(const std::string& text, char separator, int precision, co
     }
     fuzz::Require(i == text.size(), "only digits, one minus, one separator and E: no thousands separator", details);
 
-    while (f.digits.size() > 1 && f.digits.back() == '0') f.digits.pop_back();
+    while (f.digits.size() > 1 && f.digits.back() == '0')
+        f.digits.pop_back();
     fuzz::Require(static_cast<int>(f.digits.size()) <= precision, "at most P significant digits", details);
     const bool fixedRange = f.exponent >= -3 && f.exponent <= precision;
     fuzz::Require(f.scientific != fixedRange, "fixed notation exactly when -3 <= E <= P", details);
@@ -82,18 +87,20 @@ ShownFigure ReadShape(const std::string& text, char separator, int precision, co
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1 + sizeof(double)) return -1;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1 + sizeof(double))
+        return -1;
     const char separator = (data[0] & 1) ? ',' : '.';
-    const int asked = static_cast<int>(data[0] >> 1) % 24 - 2;  // -2..21: clamping is checked too
+    const int asked = static_cast<int>(data[0] >> 1) % 24 - 2; // -2..21: clamping is checked too
     double x;
     std::memcpy(&x, data + 1, sizeof x);
 
     const std::string text = calc::FormatNumberText(x, asked, separator);
     char shownX[40];
     std::snprintf(shownX, sizeof shownX, "%.17g (%a)", x, x);
-    const std::string details = "value " + std::string(shownX) + ", precision " + std::to_string(asked) +
-                                ", separator '" + separator + "', text " + fuzz::Quoted(text);
+    const std::string details = "value " + std::string(shownX) + ", precision " + std::to_string(asked)
+        + ", separator '" + separator + "', text " + fuzz::Quoted(text);
 
     if (std::isnan(x)) {
         fuzz::Require(text == "NAN", "not-a-number gives NAN", details);
@@ -110,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int precision = asked < 2 ? 2 : asked > kFigureDigits ? kFigureDigits : asked;
     if (precision != asked)
-        fuzz::Require(text == calc::FormatNumberText(x, precision, separator), "precision is clamped to 2..18", details);
+        fuzz::Require(text == calc::FormatNumberText(x, precision, separator), "precision is clamped to 2..18",
+                      details);
 
     const ShownFigure shown = ReadShape(text, separator, precision, details);
     fuzz::Require(shown.negative == (x < 0), "a minus exactly for negative values", details);
@@ -120,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::ExactDecimal exact = fuzz::ExactDecimal::OfDouble(x);
     const int leading = exact.LeadingPlace();
     fuzz::ExactDecimal bound = fuzz::ExactDecimal::Unit(leading - precision, 5);
-    if (precision < kFigureDigits) bound = bound + fuzz::ExactDecimal::Unit(leading - kFigureDigits, 5);
+    if (precision < kFigureDigits)
+        bound = bound + fuzz::ExactDecimal::Unit(leading - kFigureDigits, 5);
     const fuzz::ExactDecimal distance = Distance(fuzz::ExactDecimal::OfFigure(shown.digits, shown.exponent), exact);
     fuzz::Require(Compare(distance, bound) <= 0, "the shown figure is within half a unit of its last place", details);
 
@@ -133,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const long double x80 = x;
     long double allowed = 5 * std::pow(10.0L, leading - precision);
-    if (precision < kFigureDigits) allowed += 5 * std::pow(10.0L, leading - kFigureDigits);
+    if (precision < kFigureDigits)
+        allowed += 5 * std::pow(10.0L, leading - kFigureDigits);
     allowed += std::fabs(x80) * 0x1p-61L;
     fuzz::Require(std::fabs(back - x80) <= allowed, "the text parses back within half a unit of its last place",
                   details);

@@ -17,20 +17,25 @@ namespace {
 // Largest extended value is about 1.19e4932: below 1e4932 always fits, from 1e4933 never.
 constexpr std::int64_t kLargestFittingDigits = 4932;
 
-bool MustFit(const fuzz::NumberSyntax& s) {
-    if (s.significantDigits == 0) return true;  // zero, whatever its exponent
+bool MustFit(const fuzz::NumberSyntax& s)
+{
+    if (s.significantDigits == 0)
+        return true; // zero, whatever its exponent
     return s.significantDigits <= kLargestFittingDigits && s.significantDigits + s.scale <= kLargestFittingDigits;
 }
 
-bool MayFit(const fuzz::NumberSyntax& s) {
-    if (s.significantDigits == 0) return true;
-    return s.significantDigits <= kLargestFittingDigits + 1 &&
-           s.significantDigits - 1 + s.scale <= kLargestFittingDigits;
+bool MayFit(const fuzz::NumberSyntax& s)
+{
+    if (s.significantDigits == 0)
+        return true;
+    return s.significantDigits <= kLargestFittingDigits + 1
+        && s.significantDigits - 1 + s.scale <= kLargestFittingDigits;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const fuzz::Input input = fuzz::SplitInput(data, size, 1);
     const std::string& text = input.texts[0];
     const fuzz::NumberSyntax syntax = fuzz::ReadNumberSyntax(text, input.separator);
@@ -47,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(typeid(failure) == typeid(calc::EConvertError), "parsing fails only with EConvertError",
                       details + ", got " + failure.ClassName());
         fuzz::Require(failure.Message() == fuzz::ConvertErrorMessage(text),
-                      "the conversion error names the text exactly", details + ", message " + fuzz::Quoted(failure.Message()));
+                      "the conversion error names the text exactly",
+                      details + ", message " + fuzz::Quoted(failure.Message()));
     } catch (...) {
         fuzz::Broken("parsing fails only with EConvertError", details + ", got a foreign exception");
     }
@@ -76,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (upper > -4900) {
         fuzz::Require(value != 0, "a non-zero text within range reads as non-zero", details);
         const long double size = std::log10(std::fabs(value));
-        fuzz::Require(size >= static_cast<long double>(upper - 1) - 1e-15L && size <= static_cast<long double>(upper) + 1e-15L,
+        fuzz::Require(size >= static_cast<long double>(upper - 1) - 1e-15L
+                          && size <= static_cast<long double>(upper) + 1e-15L,
                       "the value has the text's decimal size", details);
     }
     return 0;

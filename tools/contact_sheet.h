@@ -6,8 +6,8 @@
 #include <vector>
 
 struct SheetEntry {
-  QString label;
-  QImage image;
+    QString label;
+    QImage image;
 };
 
 // All pictures side by side at four times and at their real size, for looking them over.

@@ -23,7 +23,7 @@ inline constexpr QRgb kBlue = 0xFF0000FF;
 inline constexpr QRgb kFuchsia = 0xFFFF00FF;
 inline constexpr QRgb kAqua = 0xFF00FFFF;
 inline constexpr QRgb kWhite = 0xFFFFFFFF;
-}  // namespace vga
+} // namespace vga
 
 std::vector<QRgb> StandardPalette16();
 

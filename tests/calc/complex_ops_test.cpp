@@ -17,7 +17,8 @@ struct Quantity {
     std::string text;
 };
 
-void ExpectQuantity(double value, const std::string& text, const Quantity& expected) {
+void ExpectQuantity(double value, const std::string& text, const Quantity& expected)
+{
     EXPECT_TRUE(SameBits(value, Dbl(expected.value)));
     EXPECT_EQ(text, expected.text);
 }
@@ -35,7 +36,8 @@ const OperationRow kOperationRows[] = {
     {coQuotient, {"2.2", "2,2"}, {"-0.4", "-0,4"}, {"2.23606797749979", "2,236"}, {"-10.304846644547764", "-10,3"}},
 };
 
-TEST(CalcComplex, OperationsOnThreePlusJFourAndOnePlusJTwo) {
+TEST(CalcComplex, OperationsOnThreePlusJFourAndOnePlusJTwo)
+{
     for (const OperationRow& row : kOperationRows) {
         SCOPED_TRACE("operation " + std::to_string(row.op));
         const TComplexResult r = CalcComplex(row.op, "3", "4", "1", "2", ',');
@@ -63,10 +65,11 @@ const InputRow kInputRows[] = {
     {coQuotient, "0", "0", "1", "-1", {"0", "0", "1", "-1"}},
 };
 
-TEST(CalcComplex, ResultHoldsTheOperationAndTheInputsAsRead) {
+TEST(CalcComplex, ResultHoldsTheOperationAndTheInputsAsRead)
+{
     for (const InputRow& row : kInputRows) {
-        SCOPED_TRACE("operation " + std::to_string(row.op) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", " +
-                     row.b2);
+        SCOPED_TRACE("operation " + std::to_string(row.op) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", "
+                     + row.b2);
         const TComplexResult r = CalcComplex(row.op, row.a1, row.b1, row.a2, row.b2, ',');
         EXPECT_EQ(r.Op, row.op);
         EXPECT_TRUE(SameBits(r.A1, Dbl(row.read[0])));
@@ -76,13 +79,15 @@ TEST(CalcComplex, ResultHoldsTheOperationAndTheInputsAsRead) {
     }
 }
 
-TEST(CalcComplex, FullStopSeparator) {
+TEST(CalcComplex, FullStopSeparator)
+{
     const TComplexResult r = CalcComplex(coQuotient, "3", "4.0", "1", "2", '.');
     EXPECT_EQ(r.AText, "2.2");
     EXPECT_EQ(r.M2Text, "2.236");
 }
 
-TEST(CalcComplex, ZeroSecondOperandIsAcceptedExceptByTheQuotient) {
+TEST(CalcComplex, ZeroSecondOperandIsAcceptedExceptByTheQuotient)
+{
     for (const TComplexOp op : {coSum, coDifference, coProduct}) {
         SCOPED_TRACE("operation " + std::to_string(op));
         const TComplexResult r = CalcComplex(op, "0", "0", "0", "0", ',');
@@ -111,10 +116,11 @@ const AngleRow kAngleRows[] = {
     {"1", "1", "45.00000076761726", "45"},
     {"1", "1e20", "90.00000153523452", "90"},
     {"-1", "1e300", "-90.00000153523452", "-90"},
-    {"1", "1e-320", "5.72953e-319", "5,73E-319"},  // subnormal, no fault
+    {"1", "1e-320", "5.72953e-319", "5,73E-319"}, // subnormal, no fault
 };
 
-void ExpectAngles(std::span<const AngleRow> rows, double (*angleOf)(double, double)) {
+void ExpectAngles(std::span<const AngleRow> rows, double (*angleOf)(double, double))
+{
     for (const AngleRow& row : rows) {
         SCOPED_TRACE(std::string(row.re) + " + j" + row.im);
         const double angle = angleOf(Dbl(row.re), Dbl(row.im));
@@ -123,7 +129,8 @@ void ExpectAngles(std::span<const AngleRow> rows, double (*angleOf)(double, doub
     }
 }
 
-TEST(ComplexAngle, PlainArctangentInDegrees) {
+TEST(ComplexAngle, PlainArctangentInDegrees)
+{
     ExpectAngles(kAngleRows, ComplexAngle);
 }
 
@@ -136,7 +143,7 @@ const AngleRow kArgumentRows[] = {
     {"2", "0", "0", "0"},
     {"2", "-0", "0", "0"},
     {"-2", "0", "180.00000307046903", "180"},
-    {"-2", "-0", "180.00000307046903", "180"},  // never -180
+    {"-2", "-0", "180.00000307046903", "180"}, // never -180
     {"-0", "5", "90.00000153523452", "90"},
     {"0", "-5", "-90.00000153523452", "-90"},
     {"1e-320", "-1", "-90.00000153523452", "-90"},
@@ -145,7 +152,8 @@ const AngleRow kArgumentRows[] = {
     {"-0", "-0", "0", "0"},
 };
 
-TEST(ComplexArgument, DirectionInAllFourQuadrants) {
+TEST(ComplexArgument, DirectionInAllFourQuadrants)
+{
     ExpectAngles(kArgumentRows, ComplexArgument);
 }
 
@@ -173,15 +181,18 @@ const FailureRow kFailureRows[] = {
     {coQuotient, "1", "1", "0", "", typeid(EConvertError), "'' is not a valid floating point value"},
 };
 
-TEST(CalcComplex, FaultsStopAtTheEarliestProblem) {
+TEST(CalcComplex, FaultsStopAtTheEarliestProblem)
+{
     for (const FailureRow& row : kFailureRows) {
-        SCOPED_TRACE("operation " + std::to_string(row.op) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", " +
-                     row.b2);
-        EXPECT_TRUE(FailsWith([&] { CalcComplex(row.op, row.a1, row.b1, row.a2, row.b2, ','); }, row.kind, row.message));
+        SCOPED_TRACE("operation " + std::to_string(row.op) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", "
+                     + row.b2);
+        EXPECT_TRUE(
+            FailsWith([&] { CalcComplex(row.op, row.a1, row.b1, row.a2, row.b2, ','); }, row.kind, row.message));
     }
 }
 
-TEST(ComplexModulus, OverflowsOnlyBeyondTheDoubleRange) {
+TEST(ComplexModulus, OverflowsOnlyBeyondTheDoubleRange)
+{
     EXPECT_TRUE(SameBits(ComplexModulus(Dbl("1.7976931348623157e308"), 0), Dbl("1.7976931348623157e308")));
     EXPECT_TRUE(SameBits(ComplexModulus(-3, -4), 5));
     EXPECT_TRUE(SameBits(ComplexModulus(Dbl("5e-324"), 0), Dbl("5e-324")));

@@ -23,7 +23,8 @@ struct ConversionRow {
 
 template <typename Result>
 void ExpectQuantities(const ConversionRow& row, const Result& r, double Result::*v1, std::string Result::*t1,
-                      double Result::*v2, std::string Result::*t2, double Result::*v3, std::string Result::*t3) {
+                      double Result::*v2, std::string Result::*t2, double Result::*v3, std::string Result::*t3)
+{
     EXPECT_TRUE(SameBits(r.*v1, Dbl(row.q1.value)));
     EXPECT_EQ(r.*t1, row.q1.text);
     EXPECT_TRUE(SameBits(r.*v2, Dbl(row.q2.value)));
@@ -39,7 +40,11 @@ const ConversionRow kConversion1Rows[] = {
     {"100000", "10", "0,001", {"628318.52", "6,283E5"}, {"6283.1852", "6283"}, {"1591.54945806786", "1592"}},
     {"1", "0,01", "1000", {"6.2831852", "6,283"}, {"6.2831852E-5", "6,283E-5"}, {"159.15494580678603", "159,2"}},
     {"-50", "100", "10", {"-314.15926", "-314,2"}, {"-31.415926000000002", "-31,42"}, {"-318.309891613572", "-318,3"}},
-    {"2,8E307", "1", "1", {"1.759291856E308", "1,759E308"}, {"1.759291856E305", "1,759E305"},
+    {"2,8E307",
+     "1",
+     "1",
+     {"1.759291856E308", "1,759E308"},
+     {"1.759291856E305", "1,759E305"},
      {"5.684105207385215E-303", "5,684E-303"}},
 };
 
@@ -48,11 +53,16 @@ const ConversionRow kConversion2Rows[] = {
     {"50", "31,415926", "318,30989", {"314.15926", "314,2"}, {"99.99999999999999", "100"}, {"10.00000005069186", "10"}},
     {"1000", "1", "1", {"6283.1852", "6283"}, {"0.15915494580678602", "0,15915"}, {"159.15494580678603", "159,2"}},
     {"50", "100", "100", {"314.15926", "314,2"}, {"318.309891613572", "318,31"}, {"31.830989161357202", "31,83"}},
-    {"1E-300", "1", "1", {"6.2831852E-300", "6,283E-300"}, {"1.5915494580678601E302", "1,5915E302"},
+    {"1E-300",
+     "1",
+     "1",
+     {"6.2831852E-300", "6,283E-300"},
+     {"1.5915494580678601E302", "1,5915E302"},
      {"1.5915494580678602E305", "1,592E305"}},
 };
 
-TEST(CalcConversion1, Results) {
+TEST(CalcConversion1, Results)
+{
     for (const ConversionRow& row : kConversion1Rows) {
         SCOPED_TRACE("F=" + row.in1 + " L=" + row.in2 + " C=" + row.in3);
         const TConversion1Result r = CalcConversion1(row.in1, row.in2, row.in3, ',');
@@ -61,7 +71,8 @@ TEST(CalcConversion1, Results) {
     }
 }
 
-TEST(CalcConversion2, Results) {
+TEST(CalcConversion2, Results)
+{
     for (const ConversionRow& row : kConversion2Rows) {
         SCOPED_TRACE("F=" + row.in1 + " XL=" + row.in2 + " XC=" + row.in3);
         const TConversion2Result r = CalcConversion2(row.in1, row.in2, row.in3, ',');
@@ -70,7 +81,8 @@ TEST(CalcConversion2, Results) {
     }
 }
 
-TEST(CalcConversion1, FullStopSeparator) {
+TEST(CalcConversion1, FullStopSeparator)
+{
     const TConversion1Result r = CalcConversion1("100000", "0.5", "2200", '.');
     EXPECT_EQ(r.OmegaText, "6.283E5");
     EXPECT_EQ(r.XLText, "314.2");
@@ -89,19 +101,20 @@ struct InputRow {
 const InputRow kConversion1Inputs[] = {
     {"50", "100", "10", "50", "100", "10"},
     {" 5E1", ",5", "-0,001 ", "50", "0.5", "-0.001"},
-    {"2,8E307", "1E-320", "1", "2.8e307", "1e-320", "1"},  // subnormal L as read
+    {"2,8E307", "1E-320", "1", "2.8e307", "1e-320", "1"}, // subnormal L as read
 };
 
 const InputRow kConversion2Inputs[] = {
     {"50", "31,42", "318,3", "50", "31.42", "318.3"},
-    {"+50", "1E-400", "0,5", "50", "0", "0.5"},  // 1E-400 reads as 0
+    {"+50", "1E-400", "0,5", "50", "0", "0.5"}, // 1E-400 reads as 0
     {"50", "-0", "1E308", "50", "-0", "1e308"},
 };
 
 template <typename Result>
-void ExpectInputsAsRead(std::span<const InputRow> rows, Result (*calculate)(std::string_view, std::string_view,
-                                                                             std::string_view, char),
-                        double Result::*v1, double Result::*v2, double Result::*v3) {
+void ExpectInputsAsRead(std::span<const InputRow> rows,
+                        Result (*calculate)(std::string_view, std::string_view, std::string_view, char),
+                        double Result::*v1, double Result::*v2, double Result::*v3)
+{
     for (const InputRow& row : rows) {
         SCOPED_TRACE(row.in1 + "; " + row.in2 + "; " + row.in3);
         const Result r = calculate(row.in1, row.in2, row.in3, ',');
@@ -111,12 +124,14 @@ void ExpectInputsAsRead(std::span<const InputRow> rows, Result (*calculate)(std:
     }
 }
 
-TEST(CalcConversion1, ResultHoldsTheInputsAsRead) {
+TEST(CalcConversion1, ResultHoldsTheInputsAsRead)
+{
     ExpectInputsAsRead(kConversion1Inputs, CalcConversion1, &TConversion1Result::F, &TConversion1Result::L,
                        &TConversion1Result::C);
 }
 
-TEST(CalcConversion2, ResultHoldsTheInputsAsRead) {
+TEST(CalcConversion2, ResultHoldsTheInputsAsRead)
+{
     ExpectInputsAsRead(kConversion2Inputs, CalcConversion2, &TConversion2Result::F, &TConversion2Result::XL,
                        &TConversion2Result::XC);
 }
@@ -159,14 +174,16 @@ const FailureRow kConversion2Failures[] = {
     {" 5 ", "5 0", "0", typeid(EConvertError), "'5 0' is not a valid floating point value"},
 };
 
-TEST(CalcConversion1, FaultsStopAtTheEarliestProblem) {
+TEST(CalcConversion1, FaultsStopAtTheEarliestProblem)
+{
     for (const FailureRow& row : kConversion1Failures) {
         SCOPED_TRACE("F=" + row.in1 + " L=" + row.in2 + " C=" + row.in3);
         EXPECT_TRUE(FailsWith([&] { CalcConversion1(row.in1, row.in2, row.in3, ','); }, row.kind, row.message));
     }
 }
 
-TEST(CalcConversion2, FaultsStopAtTheEarliestProblem) {
+TEST(CalcConversion2, FaultsStopAtTheEarliestProblem)
+{
     for (const FailureRow& row : kConversion2Failures) {
         SCOPED_TRACE("F=" + row.in1 + " XL=" + row.in2 + " XC=" + row.in3);
         EXPECT_TRUE(FailsWith([&] { CalcConversion2(row.in1, row.in2, row.in3, ','); }, row.kind, row.message));

@@ -16,7 +16,8 @@
 namespace calc::test {
 namespace {
 
-std::string Demangled(const std::type_info& type) {
+std::string Demangled(const std::type_info& type)
+{
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 ? name.get() : type.name();
@@ -24,7 +25,8 @@ std::string Demangled(const std::type_info& type) {
 
 // The start-up failure box names a failure by ClassName(): whatever a calculation
 // raises, and the kinds above them, must name their own class.
-TEST(Failures, EachKindNamesItself) {
+TEST(Failures, EachKindNamesItself)
+{
     const std::function<void()> raisers[] = {
         [] { CalcConversion1("abc", "1", "1", ','); },
         [] { CalcConversion1("0", "5", "5", ','); },
@@ -46,7 +48,8 @@ TEST(Failures, EachKindNamesItself) {
 
 // Faults are found before they happen: no infinity, not-a-number or fault flag is ever
 // produced, so nothing is left for the next calculation and a trapping unit would not trap.
-TEST(Failures, CalculationsLeaveNoFaultFlags) {
+TEST(Failures, CalculationsLeaveNoFaultFlags)
+{
     std::feclearexcept(FE_ALL_EXCEPT);
     const auto attempt = [](auto call) {
         try {

@@ -21,7 +21,8 @@ public:
 
     void OnTestStart(const testing::TestInfo&) override { calc::test::SetX87Control(word_); }
 
-    void OnTestEnd(const testing::TestInfo& test) override {
+    void OnTestEnd(const testing::TestInfo& test) override
+    {
         const std::uint16_t found = calc::test::X87Control();
         if (found != word_) {
             std::fprintf(stderr, "%s.%s left the x87 control word at %04X instead of %04X\n", test.test_suite_name(),
@@ -40,13 +41,15 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::setlocale(LC_ALL, "");
     testing::InitGoogleTest(&argc, argv);
     const char* word = std::getenv("VELTRA_CALLER_X87_CONTROL");
-    if (word == nullptr || *word == '\0') return RUN_ALL_TESTS();
+    if (word == nullptr || *word == '\0')
+        return RUN_ALL_TESTS();
     const auto caller = new CallerControlWord(static_cast<std::uint16_t>(std::stoul(word, nullptr, 16)));
-    testing::UnitTest::GetInstance()->listeners().Append(caller);  // owned by the list
+    testing::UnitTest::GetInstance()->listeners().Append(caller); // owned by the list
     const int failed = RUN_ALL_TESTS();
     return failed != 0 || caller->Changed() ? 1 : 0;
 }

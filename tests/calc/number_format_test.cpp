@@ -10,9 +10,9 @@ namespace calc::test {
 namespace {
 
 struct FormatRow {
-    const char* value;  // decimal text of the double
+    const char* value; // decimal text of the double
     int precision;
-    std::string text;   // with a comma separator
+    std::string text; // with a comma separator
 };
 
 const FormatRow kFormatRows[] = {
@@ -80,17 +80,19 @@ const FormatRow kFormatRows[] = {
     {"2.675", 3, "2,67"},
 };
 
-TEST(FormatNumberText, GeneralFormatWithBothSeparators) {
+TEST(FormatNumberText, GeneralFormatWithBothSeparators)
+{
     for (const char separator : {',', '.'}) {
         for (const FormatRow& row : kFormatRows) {
-            SCOPED_TRACE(std::string(row.value) + " with precision " + std::to_string(row.precision) +
-                         " and separator '" + separator + "'");
+            SCOPED_TRACE(std::string(row.value) + " with precision " + std::to_string(row.precision)
+                         + " and separator '" + separator + "'");
             EXPECT_EQ(FormatNumberText(Dbl(row.value), row.precision, separator), WithSeparator(row.text, separator));
         }
     }
 }
 
-TEST(FormatNumberText, NonFiniteValues) {
+TEST(FormatNumberText, NonFiniteValues)
+{
     EXPECT_EQ(FormatNumberText(std::numeric_limits<double>::infinity(), 4, ','), "INF");
     EXPECT_EQ(FormatNumberText(-std::numeric_limits<double>::infinity(), 4, ','), "-INF");
     EXPECT_EQ(FormatNumberText(std::numeric_limits<double>::quiet_NaN(), 4, ','), "NAN");

@@ -12,14 +12,15 @@ namespace calc::test {
 namespace {
 
 // Reading and rounding as the calculations do it, inside the x87 state they hold.
-double InputValue(std::string_view text, char separator) {
+double InputValue(std::string_view text, char separator)
+{
     const detail::X87Scope x87;
     return detail::InputValue(text, separator);
 }
 
 struct ValidText {
-    std::string text;  // with a comma separator
-    const char* value;  // the double after rounding: decimal, or "-0"
+    std::string text; // with a comma separator
+    const char* value; // the double after rounding: decimal, or "-0"
 };
 
 const ValidText kValidTexts[] = {
@@ -55,7 +56,8 @@ const ValidText kValidTexts[] = {
     {"-1,8e308", "overflow"},
 };
 
-TEST(ParseNumberText, ValidTextsGiveTheirValues) {
+TEST(ParseNumberText, ValidTextsGiveTheirValues)
+{
     for (const ValidText& row : kValidTexts) {
         SCOPED_TRACE("text \"" + row.text + "\"");
         if (std::string_view(row.value) == "overflow") {
@@ -66,7 +68,8 @@ TEST(ParseNumberText, ValidTextsGiveTheirValues) {
     }
 }
 
-TEST(ParseNumberText, ExactTextsGiveExactExtendedValues) {
+TEST(ParseNumberText, ExactTextsGiveExactExtendedValues)
+{
     EXPECT_EQ(ParseNumberText("12,5", ','), 12.5L);
     EXPECT_EQ(ParseNumberText("1E4932", ','), 1e4932L);
     EXPECT_EQ(ParseNumberText("18446744073709551615", ','), 18446744073709551615.0L);
@@ -76,12 +79,37 @@ TEST(ParseNumberText, ExactTextsGiveExactExtendedValues) {
 }
 
 const std::string kInvalidTexts[] = {
-    "12.5", "1 000", "", " ", "E5", "+", "-", "--3", "+-3", "- 3", "0x10", "INF", "NAN", "1E4933", "1E5000",
-    "1E-5000", "1,5,3", "\t5", "5\t", "\xC2\xA0" "5", "1E5 0", "5 E3", "e", "1E+-3", std::string("5\0", 2),
+    "12.5",
+    "1 000",
+    "",
+    " ",
+    "E5",
+    "+",
+    "-",
+    "--3",
+    "+-3",
+    "- 3",
+    "0x10",
+    "INF",
+    "NAN",
+    "1E4933",
+    "1E5000",
+    "1E-5000",
+    "1,5,3",
+    "\t5",
+    "5\t",
+    "\xC2\xA0"
+    "5",
+    "1E5 0",
+    "5 E3",
+    "e",
+    "1E+-3",
+    std::string("5\0", 2),
     std::string(5000, '9'),
 };
 
-TEST(ParseNumberText, InvalidTextsAreConversionErrorsNamingTheText) {
+TEST(ParseNumberText, InvalidTextsAreConversionErrorsNamingTheText)
+{
     for (const std::string& text : kInvalidTexts) {
         SCOPED_TRACE("text \"" + text + "\"");
         EXPECT_TRUE(FailsWith([&] { ParseNumberText(text, ','); }, typeid(EConvertError),
@@ -89,15 +117,18 @@ TEST(ParseNumberText, InvalidTextsAreConversionErrorsNamingTheText) {
     }
 }
 
-TEST(ParseNumberText, FullStopSeparatorAcceptsOnlyTheFullStop) {
+TEST(ParseNumberText, FullStopSeparatorAcceptsOnlyTheFullStop)
+{
     EXPECT_TRUE(SameBits(InputValue("12.5", '.'), 12.5));
     EXPECT_TRUE(SameBits(InputValue(" -.5E1 ", '.'), -5));
     EXPECT_TRUE(FailsWith([] { ParseNumberText("12,5", '.'); }, typeid(EConvertError),
                           "'12,5' is not a valid floating point value"));
 }
 
-TEST(ParseNumberText, EmptyTextMessageHasTwoApostrophes) {
-    EXPECT_TRUE(FailsWith([] { ParseNumberText("", ','); }, typeid(EConvertError), "'' is not a valid floating point value"));
+TEST(ParseNumberText, EmptyTextMessageHasTwoApostrophes)
+{
+    EXPECT_TRUE(
+        FailsWith([] { ParseNumberText("", ','); }, typeid(EConvertError), "'' is not a valid floating point value"));
 }
 
 } // namespace

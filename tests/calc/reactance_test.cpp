@@ -23,9 +23,9 @@ const ReactanceRow kInductiveRows[] = {
     {"1000", "1", "6.2831852"},
     {"1", "0.01", "6.2831852e-05"},
     {"1e-300", "1", "6.2831852e-303"},
-    {"1e300", "1e300", "0"},                     // beyond the double range
+    {"1e300", "1e300", "0"}, // beyond the double range
     {"1e308", "1.7976931348623157e308", "0"},
-    {"1e-308", "4.94e-324", "0"},                // below the normal doubles
+    {"1e-308", "4.94e-324", "0"}, // below the normal doubles
     {"5e-324", "1", "0"},
     {"0", "100", "0"},
     {"50", "0", "0"},
@@ -37,10 +37,10 @@ const ReactanceRow kCapacitiveRows[] = {
     {"1000", "1", "159.15494580678603"},
     {"1", "1000", "159.15494580678603"},
     {"1e300", "1e10", "1.5915494580678601e-305"},
-    {"1e-300", "1e-10", "0"},  // beyond the double range
-    {"1e308", "1e308", "0"},   // below the normal doubles
+    {"1e-300", "1e-10", "0"}, // beyond the double range
+    {"1e308", "1e308", "0"}, // below the normal doubles
     {"1e-308", "4.94e-324", "0"},
-    {"0", "10", "0"},          // no division by zero
+    {"0", "10", "0"}, // no division by zero
     {"50", "0", "0"},
     {"-50", "10", "0"},
 };
@@ -60,29 +60,33 @@ const ResonanceRow kResonanceRows[] = {
     {"1e308", "1e308", "5.032921296301085e-305", "31.622776601683793"},
     {"1e-300", "1e-300", "5.032921296301085e+303", "31.622776601683793"},
     {"4.94e-324", "10", "7.160243811599245e+164", "2.2227587494850775e-161"},
-    {"4.94e-324", "4.94e-324", "0", "31.622776601683793"},  // f0 beyond the double range
+    {"4.94e-324", "4.94e-324", "0", "31.622776601683793"}, // f0 beyond the double range
     {"0", "10", "0", "0"},
     {"100", "0", "0", "0"},
     {"100", "-10", "0", "0"},
     {"-100", "-10", "0", "0"},
 };
 
-void ExpectReactances(std::span<const ReactanceRow> rows, double (*reactance)(double, double)) {
+void ExpectReactances(std::span<const ReactanceRow> rows, double (*reactance)(double, double))
+{
     for (const ReactanceRow& row : rows) {
         SCOPED_TRACE(std::string("f=") + row.in1 + ", " + row.in2);
         EXPECT_TRUE(SameBits(reactance(Dbl(row.in1), Dbl(row.in2)), Dbl(row.expected)));
     }
 }
 
-TEST(InductiveReactance, TwoPiFLInOhmsWherePlottable) {
+TEST(InductiveReactance, TwoPiFLInOhmsWherePlottable)
+{
     ExpectReactances(kInductiveRows, InductiveReactance);
 }
 
-TEST(CapacitiveReactance, OneOverTwoPiFCInOhmsWherePlottable) {
+TEST(CapacitiveReactance, OneOverTwoPiFCInOhmsWherePlottable)
+{
     ExpectReactances(kCapacitiveRows, CapacitiveReactance);
 }
 
-TEST(Resonance, FrequencyAndReactanceWherePlottable) {
+TEST(Resonance, FrequencyAndReactanceWherePlottable)
+{
     for (const ResonanceRow& row : kResonanceRows) {
         SCOPED_TRACE(std::string("L=") + row.l + " C=" + row.c);
         EXPECT_TRUE(SameBits(ResonanceFrequency(Dbl(row.l), Dbl(row.c)), Dbl(row.frequency)));

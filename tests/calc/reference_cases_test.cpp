@@ -21,9 +21,13 @@ namespace {
 
 #include "tests/calc/reference_cases.inc"
 
-bool SameExtended(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+bool SameExtended(Extended a, Extended b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
 
-TEST(ReferenceCases, ParseNumberText) {
+TEST(ReferenceCases, ParseNumberText)
+{
     for (const ParseCase& c : kParseCases) {
         SCOPED_TRACE(c.text);
         if (!c.valid) {
@@ -35,7 +39,8 @@ TEST(ReferenceCases, ParseNumberText) {
     }
 }
 
-TEST(ReferenceCases, FormatNumberText) {
+TEST(ReferenceCases, FormatNumberText)
+{
     for (const FormatCase& c : kFormatCases) {
         const double value = std::bit_cast<double>(static_cast<std::uint64_t>(c.bits));
         SCOPED_TRACE(Hex(value) + " with precision " + std::to_string(c.precision));
@@ -43,7 +48,8 @@ TEST(ReferenceCases, FormatNumberText) {
     }
 }
 
-std::vector<double> Calculate(const CalcCase& c) {
+std::vector<double> Calculate(const CalcCase& c)
+{
     const std::string op = c.op;
     if (op == "CalcConversion1") {
         const auto r = CalcConversion1(c.in[0], c.in[1], c.in[2], ',');
@@ -53,13 +59,16 @@ std::vector<double> Calculate(const CalcCase& c) {
         const auto r = CalcConversion2(c.in[0], c.in[1], c.in[2], ',');
         return {r.Omega, r.L, r.C};
     }
-    const TComplexOp kind = op == "coSum" ? coSum : op == "coDifference" ? coDifference
-                          : op == "coProduct" ? coProduct : coQuotient;
+    const TComplexOp kind = op == "coSum" ? coSum
+        : op == "coDifference"            ? coDifference
+        : op == "coProduct"               ? coProduct
+                                          : coQuotient;
     const auto r = CalcComplex(kind, c.in[0], c.in[1], c.in[2], c.in[3], ',');
     return {r.A, r.B, r.M1, r.M2, r.M};
 }
 
-TEST(ReferenceCases, Calculations) {
+TEST(ReferenceCases, Calculations)
+{
     for (const CalcCase& c : kCalcCases) {
         SCOPED_TRACE(std::string(c.op) + "(" + c.in[0] + "; " + c.in[1] + "; " + c.in[2] + "; " + c.in[3] + ")");
         std::vector<double> values;
@@ -73,8 +82,10 @@ TEST(ReferenceCases, Calculations) {
         for (std::size_t i = 0; i < values.size(); ++i) {
             const double expected = std::bit_cast<double>(static_cast<std::uint64_t>(c.bits[i]));
             // the model does not keep the sign of a zero
-            if (expected == 0) EXPECT_EQ(values[i], 0) << "result " << i;
-            else EXPECT_TRUE(SameBits(values[i], expected)) << "result " << i;
+            if (expected == 0)
+                EXPECT_EQ(values[i], 0) << "result " << i;
+            else
+                EXPECT_TRUE(SameBits(values[i], expected)) << "result " << i;
         }
     }
 }

@@ -16,20 +16,23 @@
 namespace calc::test {
 
 // The double nearest to a decimal text, independent of the C locale.
-inline double Dbl(std::string_view text) {
+inline double Dbl(std::string_view text)
+{
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     EXPECT_TRUE(result.ec == std::errc{} && result.ptr == text.data() + text.size()) << "bad test value " << text;
     return value;
 }
 
-inline std::string Hex(double value) {
+inline std::string Hex(double value)
+{
     char text[40];
     std::snprintf(text, sizeof text, "%a", value);
     return text;
 }
 
-inline testing::AssertionResult SameBits(double actual, double expected) {
+inline testing::AssertionResult SameBits(double actual, double expected)
+{
     if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "got " << Hex(actual) << ", expected " << Hex(expected);
@@ -37,7 +40,8 @@ inline testing::AssertionResult SameBits(double actual, double expected) {
 
 // Runs `call` and checks that it fails with exactly the kind `expected` and the message.
 template <typename Call>
-testing::AssertionResult FailsWith(Call call, const std::type_info& expected, std::string_view message) {
+testing::AssertionResult FailsWith(Call call, const std::type_info& expected, std::string_view message)
+{
     try {
         call();
     } catch (const Exception& failure) {
@@ -50,9 +54,11 @@ testing::AssertionResult FailsWith(Call call, const std::type_info& expected, st
     return testing::AssertionFailure() << "did not fail";
 }
 
-inline std::string WithSeparator(std::string text, char separator) {
+inline std::string WithSeparator(std::string text, char separator)
+{
     for (char& c : text)
-        if (c == ',') c = separator;
+        if (c == ',')
+            c = separator;
     return text;
 }
 

@@ -23,7 +23,7 @@ namespace {
 struct CallRow {
     const char* name;
     std::function<void()> call;
-    const std::type_info* fault;  // nullptr: succeeds
+    const std::type_info* fault; // nullptr: succeeds
 };
 
 const CallRow kCalls[] = {
@@ -56,21 +56,22 @@ struct CallerRow {
 };
 
 const CallerRow kCallers[] = {
-    {0x037F, 0x00},  // what the core wants
-    {0x027F, 0x00},  // 53-bit: a new Windows thread
-    {0x0C7F, 0x00},  // 24-bit, toward zero
-    {0x1372, 0x00},  // invalid, zero divide and overflow unmasked (0x1332; bit 6 reads as set)
-    {0x0340, 0x00},  // every exception unmasked: a leaked flag would trap at once
-    {0x027F, 0x04},  // a zero-divide flag of the caller's own
-    {0x037F, 0x21},  // invalid and inexact flags of the caller's own
+    {0x037F, 0x00}, // what the core wants
+    {0x027F, 0x00}, // 53-bit: a new Windows thread
+    {0x0C7F, 0x00}, // 24-bit, toward zero
+    {0x1372, 0x00}, // invalid, zero divide and overflow unmasked (0x1332; bit 6 reads as set)
+    {0x0340, 0x00}, // every exception unmasked: a leaked flag would trap at once
+    {0x027F, 0x04}, // a zero-divide flag of the caller's own
+    {0x037F, 0x21}, // invalid and inexact flags of the caller's own
 };
 
-TEST(X87Scope, CallerStateComesBackAfterSuccessAndEveryFailureKind) {
+TEST(X87Scope, CallerStateComesBackAfterSuccessAndEveryFailureKind)
+{
     const std::uint16_t before = X87Control();
     for (const CallerRow& caller : kCallers) {
         for (const CallRow& row : kCalls) {
-            SCOPED_TRACE(std::string(row.name) + " called with control word " + std::to_string(caller.control) +
-                         " and flags " + std::to_string(caller.flags));
+            SCOPED_TRACE(std::string(row.name) + " called with control word " + std::to_string(caller.control)
+                         + " and flags " + std::to_string(caller.flags));
             SetX87Control(caller.control);
             SetX87StatusFlags(caller.flags);
             const std::type_info* fault = nullptr;
@@ -81,7 +82,7 @@ TEST(X87Scope, CallerStateComesBackAfterSuccessAndEveryFailureKind) {
             }
             const std::uint16_t control = X87Control();
             const std::uint16_t flags = X87StatusFlags();
-            SetX87Control(before);  // clears the flags first, so that nothing traps here
+            SetX87Control(before); // clears the flags first, so that nothing traps here
             EXPECT_EQ(control, caller.control);
             const std::uint16_t raised = flags & ~caller.flags;
             EXPECT_EQ(flags & caller.flags, caller.flags) << "the caller's own flags are kept";
@@ -94,7 +95,8 @@ TEST(X87Scope, CallerStateComesBackAfterSuccessAndEveryFailureKind) {
 }
 
 // The example that gives other last digits when the core computes at the caller's precision.
-TEST(X87Scope, ResultsDoNotDependOnTheCallersPrecisionOrRounding) {
+TEST(X87Scope, ResultsDoNotDependOnTheCallersPrecisionOrRounding)
+{
     const std::uint16_t before = X87Control();
     SetX87Control(0x037F);
     const TConversion1Result expected = CalcConversion1("8,0E0", ",42157658", "5,262", ',');

@@ -14,9 +14,11 @@
 namespace {
 
 // The command's exit status and peak resident memory in kB.
-bool Run(char** command, const char* variable, const char* count, long& peakKb) {
+bool Run(char** command, const char* variable, const char* count, long& peakKb)
+{
     const pid_t child = fork();
-    if (child < 0) return false;
+    if (child < 0)
+        return false;
     if (child == 0) {
         setenv(variable, count, 1);
         execvp(command[0], command);
@@ -25,7 +27,8 @@ bool Run(char** command, const char* variable, const char* count, long& peakKb) 
     }
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) return false;
+    if (wait4(child, &status, 0, &usage) != child)
+        return false;
     peakKb = usage.ru_maxrss;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s=%s: the test failed (status %d)\n", variable, count, status);
@@ -36,14 +39,16 @@ bool Run(char** command, const char* variable, const char* count, long& peakKb) 
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 7 || std::string(argv[5]) != "--") {
         std::fprintf(stderr, "usage: %s LIMIT_KB VARIABLE SHORT LONG -- COMMAND [ARGS...]\n", argv[0]);
         return 2;
     }
     const long limitKb = std::atol(argv[1]);
     long shortPeak = 0, longPeak = 0;
-    if (!Run(argv + 6, argv[2], argv[3], shortPeak) || !Run(argv + 6, argv[2], argv[4], longPeak)) return 1;
+    if (!Run(argv + 6, argv[2], argv[3], shortPeak) || !Run(argv + 6, argv[2], argv[4], longPeak))
+        return 1;
     std::printf("peak resident memory: %ld kB after %s, %ld kB after %s (growth allowed: %ld kB)\n", shortPeak, argv[3],
                 longPeak, argv[4], limitKb);
     if (longPeak - shortPeak > limitKb) {

@@ -6,12 +6,14 @@
 #include <string>
 
 // VmRSS in kB from /proc/self/status (Linux); nothing elsewhere.
-inline std::optional<long> ResidentMemoryKb() {
+inline std::optional<long> ResidentMemoryKb()
+{
     std::ifstream status("/proc/self/status");
     std::string key;
     long value = 0;
     while (status >> key) {
-        if (key == "VmRSS:" && status >> value) return value;
+        if (key == "VmRSS:" && status >> value)
+            return value;
         status.ignore(1 << 10, '\n');
     }
     return std::nullopt;

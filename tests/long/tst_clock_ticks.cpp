@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/support/failure_box_watcher.h"
 #include "resident_memory.h"
+#include "tests/support/failure_box_watcher.h"
 #include "tests/support/main_window_fixture.h"
 #include "ui/kit/clock_label.h"
 #include "ui/main/main_window.h"
@@ -31,11 +31,13 @@ private slots:
 namespace {
 
 // Runs the event loop until the clock has ticked `count` more times (or a minute passed).
-int RunTicks(ClockLabel& clock, int count) {
+int RunTicks(ClockLabel& clock, int count)
+{
     int ticks = 0;
     QEventLoop loop;
     const auto connection = QObject::connect(&clock, &ClockLabel::Ticked, &loop, [&] {
-        if (++ticks == count) loop.quit();
+        if (++ticks == count)
+            loop.quit();
     });
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     loop.exec();
@@ -47,8 +49,8 @@ int RunTicks(ClockLabel& clock, int count) {
 
 void TestClockTicks::manyTicksKeepMemoryBounded()
 {
-    const int ticks = qEnvironmentVariableIsSet("VELTRA_CLOCK_TICKS") ? qEnvironmentVariableIntValue("VELTRA_CLOCK_TICKS")
-                                                                      : 10000;
+    const int ticks =
+        qEnvironmentVariableIsSet("VELTRA_CLOCK_TICKS") ? qEnvironmentVariableIntValue("VELTRA_CLOCK_TICKS") : 10000;
     FailureBoxWatcher boxes;
 
     QDateTime now(QDate(2001, 12, 14), QTime(23, 59, 0));
@@ -69,7 +71,8 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
     QCOMPARE(clock.text(), FormatClockText(now, forms));
     QVERIFY2(clock.geometry().right() < window_->width(), "the clock stays inside the window");
     QVERIFY2(boxes.TakeSeen().isEmpty(), "no failure box");
-    if (!warm || !after) QSKIP("no /proc/self/status: memory not measured");
+    if (!warm || !after)
+        QSKIP("no /proc/self/status: memory not measured");
 #ifdef VELTRA_SANITIZED
     // The sanitizer holds freed memory back on purpose; its leak check stands in here.
     qInfo("resident memory %ld kB -> %ld kB (not bounded under the sanitizer)", *warm, *after);

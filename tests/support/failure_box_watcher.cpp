@@ -49,7 +49,8 @@ void FailureBoxWatcher::Opened(FailureBox* box)
     seen.caption = box->windowTitle();
     if (const auto* icon = box->findChild<QLabel*>(QStringLiteral("failureIcon")); icon && icon->isVisible()) {
         const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
-        const QPixmap critical = box->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
+        const QPixmap critical = box->style()
+                                     ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
                                      .pixmap(QSize(side, side), box->devicePixelRatio());
         seen.criticalIcon = icon->pixmap().toImage() == critical.toImage();
     }

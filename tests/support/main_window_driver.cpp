@@ -10,20 +10,35 @@
 #include "ui/main/main_window.h"
 
 const QStringList kInputNames = {
-    "frequencyEdit", "inductanceEdit", "capacitanceEdit",
-    "frequency2Edit", "inductiveReactanceEdit", "capacitiveReactanceEdit",
-    "a1Edit", "b1Edit", "a2Edit", "b2Edit",
+    "frequencyEdit",           "inductanceEdit", "capacitanceEdit", "frequency2Edit", "inductiveReactanceEdit",
+    "capacitiveReactanceEdit", "a1Edit",         "b1Edit",          "a2Edit",         "b2Edit",
 };
 const QStringList kResultNames = {
-    "omegaResult", "inductiveReactanceResult", "capacitiveReactanceResult",
-    "omega2Result", "inductanceResult", "capacitanceResult",
-    "modulus1Result", "angle1Result", "modulus2Result", "angle2Result",
-    "aResult", "bResult", "modulusResult", "angleResult",
+    "omegaResult",
+    "inductiveReactanceResult",
+    "capacitiveReactanceResult",
+    "omega2Result",
+    "inductanceResult",
+    "capacitanceResult",
+    "modulus1Result",
+    "angle1Result",
+    "modulus2Result",
+    "angle2Result",
+    "aResult",
+    "bResult",
+    "modulusResult",
+    "angleResult",
 };
 const QStringList kIndicatorNames = {
-    "omegaIndicator", "inductiveReactanceIndicator", "capacitiveReactanceIndicator",
-    "omega2Indicator", "inductanceIndicator", "capacitanceIndicator",
-    "z1Indicator", "z2Indicator", "zIndicator",
+    "omegaIndicator",
+    "inductiveReactanceIndicator",
+    "capacitiveReactanceIndicator",
+    "omega2Indicator",
+    "inductanceIndicator",
+    "capacitanceIndicator",
+    "z1Indicator",
+    "z2Indicator",
+    "zIndicator",
 };
 
 void TypeCharacters(QWidget* widget, const QString& text)

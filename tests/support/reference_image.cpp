@@ -17,7 +17,10 @@ QString Difference(const QImage& actual, const QImage& reference)
 {
     if (actual.size() != reference.size()) {
         return QStringLiteral("size %1x%2, reference %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(reference.width()).arg(reference.height());
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(reference.width())
+            .arg(reference.height());
     }
     int count = 0;
     QPoint first;

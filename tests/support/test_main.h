@@ -8,30 +8,28 @@
 
 #include "ui/kit/application.h"
 
-template <class Test>
-void PrepareTestApplication(Application& app)
+template <class Test> void PrepareTestApplication(Application& app)
 {
     if constexpr (requires { Test::PrepareApplication(app); }) {
         Test::PrepareApplication(app);
     }
 }
 
-#define VELTRA_TEST_MAIN(TestClass)                                            \
-    int main(int argc, char** argv)                                            \
-    {                                                                          \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                  \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                           \
-        }                                                                      \
-        Application app(argc, argv);                                          \
-        PrepareTestApplication<TestClass>(app);                                \
-        TestClass test;                                                        \
-        return QTest::qExec(&test, argc, argv);                                \
+#define VELTRA_TEST_MAIN(TestClass)                                                                                    \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                                                          \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        }                                                                                                              \
+        Application app(argc, argv);                                                                                   \
+        PrepareTestApplication<TestClass>(app);                                                                        \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
 // A window's control by its object name, as the tests know the controls; the
 // windows keep their generated members to themselves. A missing one ends the run.
-template <class T>
-T* Named(const QObject& window, const char* name)
+template <class T> T* Named(const QObject& window, const char* name)
 {
     auto* control = window.findChild<T*>(QLatin1String(name));
     if (!control) {

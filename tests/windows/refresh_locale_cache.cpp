@@ -8,8 +8,9 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
         wchar_t separator[16] = {};
         DWORD bytes = sizeof(separator);
         if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", RRF_RT_REG_SZ, nullptr,
-                         separator, &bytes) != ERROR_SUCCESS ||
-            !SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator)) {
+                         separator, &bytes)
+                != ERROR_SUCCESS
+            || !SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator)) {
             return FALSE;
         }
     }

@@ -33,8 +33,8 @@ bool RefreshCacheOf(const wchar_t* title)
         return false;
     }
 
-    HANDLE process = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
-                                     PROCESS_VM_WRITE | PROCESS_VM_READ,
+    HANDLE process = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION
+                                     | PROCESS_VM_WRITE | PROCESS_VM_READ,
                                  FALSE, processId);
     if (process == nullptr) {
         std::fprintf(stderr, "send_setting_change: OpenProcess failed, error %lu\n", GetLastError());
@@ -50,8 +50,8 @@ bool RefreshCacheOf(const wchar_t* title)
         HANDLE thread = CreateRemoteThread(process, nullptr, 0, loadLibrary, remote, 0, nullptr);
         if (thread != nullptr) {
             DWORD code = 0;
-            loaded = WaitForSingleObject(thread, 10000) == WAIT_OBJECT_0 && GetExitCodeThread(thread, &code) &&
-                     code != 0;
+            loaded =
+                WaitForSingleObject(thread, 10000) == WAIT_OBJECT_0 && GetExitCodeThread(thread, &code) && code != 0;
             CloseHandle(thread);
         }
     }
@@ -84,8 +84,8 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
-                             SMTO_ABORTIFHUNG, 5000, &result)) {
+    if (!SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG,
+                             5000, &result)) {
         std::fprintf(stderr, "send_setting_change: the broadcast failed, error %lu\n", GetLastError());
         return 1;
     }

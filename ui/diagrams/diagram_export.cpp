@@ -45,13 +45,12 @@ SaveChoices DiagramSaveDialogs()
 {
     SaveChoices choices = SaveQuestionBoxes(QStringLiteral("Зберегти як"));
     choices.chooseFile = [](QWidget* parent, const QString& suggested) {
-        QString filter = kSvgAvailable && suggested.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
-                             ? kSvgFilter
-                             : kPngFilter;
+        QString filter =
+            kSvgAvailable && suggested.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? kSvgFilter : kPngFilter;
         const QString filters = kSvgAvailable ? kPngFilter + QStringLiteral(";;") + kSvgFilter : kPngFilter;
         // We ask about replacing ourselves, after the suffix is settled.
-        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти діаграму як"), suggested,
-                                                    filters, &filter, QFileDialog::DontConfirmOverwrite);
+        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти діаграму як"), suggested, filters,
+                                                    &filter, QFileDialog::DontConfirmOverwrite);
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
         return path;

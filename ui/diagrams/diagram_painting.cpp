@@ -47,8 +47,8 @@ void EmptyMessage(QPainter& painter, const QRectF& area, const QString& name, co
     painter.setFont(Font(base, 17, true));
     const QRectF nameBox = QFontMetricsF(painter.font()).boundingRect(box, Qt::AlignHCenter | Qt::TextWordWrap, name);
     painter.setFont(Font(base, 14));
-    const QRectF reasonBox = QFontMetricsF(painter.font())
-                                 .boundingRect(box, Qt::AlignHCenter | Qt::TextWordWrap, reason);
+    const QRectF reasonBox =
+        QFontMetricsF(painter.font()).boundingRect(box, Qt::AlignHCenter | Qt::TextWordWrap, reason);
     const double gap = 10;
     double top = area.center().y() - (nameBox.height() + gap + reasonBox.height()) / 2;
     painter.setFont(Font(base, 17, true));

@@ -8,8 +8,8 @@
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
 #include "ui/diagrams/diagram_export.h"
-#include "ui/kit/top_level_window.h"
 #include "ui/diagrams/ui_diagrams_window.h"
+#include "ui/kit/top_level_window.h"
 
 class DiagramsWindow : public TopLevelWindow, private Ui::DiagramsWindow {
     Q_OBJECT

@@ -86,12 +86,12 @@ void FitReactanceAxis(FrequencyCharacteristic& d)
 std::string Description(const FrequencyCharacteristic& d, const calc::TConversion1Result& result)
 {
     std::string text = "Частотна характеристика: XL = 2πfL і XC = 1/(2πfC) у логарифмічному масштабі, " + d.subtitle
-        + "; частота від " + ShownNumber(std::pow(10.0, d.fDecadeLow)) + " до " + ShownNumber(std::pow(10.0, d.fDecadeHigh))
-        + " Гц, опір від " + ShownNumber(std::pow(10.0, d.xDecadeLow)) + " до "
-        + ShownNumber(std::pow(10.0, d.xDecadeHigh)) + " Ом.";
+        + "; частота від " + ShownNumber(std::pow(10.0, d.fDecadeLow)) + " до "
+        + ShownNumber(std::pow(10.0, d.fDecadeHigh)) + " Гц, опір від " + ShownNumber(std::pow(10.0, d.xDecadeLow))
+        + " до " + ShownNumber(std::pow(10.0, d.xDecadeHigh)) + " Ом.";
     if (d.entered.shown)
-        text += " Введена частота " + d.entered.label + ": XL = " + Ohms(result.XLText) + ", XC = "
-            + Ohms(result.XCText) + ".";
+        text += " Введена частота " + d.entered.label + ": XL = " + Ohms(result.XLText)
+            + ", XC = " + Ohms(result.XCText) + ".";
     if (d.resonance.shown) {
         text += " Резонансна частота " + d.resonance.label;
         if (d.resonanceReactance > 0)
@@ -137,8 +137,10 @@ FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::TConversion1Resu
     if (f0 > 0)
         anchors.push_back(std::log10(f0));
     if (anchors.empty()) {
-        d.emptyReason = "Ні F = " + Hertz(f) + ", ні резонансна частота не лежать на логарифмічній осі "
-            "чисел подвійної точності; " + d.subtitle + ".";
+        d.emptyReason = "Ні F = " + Hertz(f)
+            + ", ні резонансна частота не лежать на логарифмічній осі "
+              "чисел подвійної точності; "
+            + d.subtitle + ".";
         d.description = d.emptyReason;
         return d;
     }
@@ -175,8 +177,8 @@ FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::TConversion1Resu
     d.xl = Curve(d.fDecadeLow, d.fDecadeHigh, calc::InductiveReactance, l);
     d.xc = Curve(d.fDecadeLow, d.fDecadeHigh, calc::CapacitiveReactance, c);
     if (d.xl.empty() && d.xc.empty() && d.enteredPoints.empty() && d.resonanceReactance == 0) {
-        d.emptyReason = "XL і XC на цих частотах виходять за межі нормальних чисел подвійної точності; "
-            + d.subtitle + ".";
+        d.emptyReason =
+            "XL і XC на цих частотах виходять за межі нормальних чисел подвійної точності; " + d.subtitle + ".";
         d.description = d.emptyReason;
         return d;
     }

@@ -125,8 +125,12 @@ void FrequencyView::Draw(QPainter& painter, const QRectF& area) const
     const QRectF plot = PlotIn(area);
     const double fSpan = model_.fDecadeHigh - model_.fDecadeLow;
     const double xSpan = model_.xDecadeHigh - model_.xDecadeLow;
-    const auto column = [&](double decade) { return plot.left() + (decade - model_.fDecadeLow) / fSpan * plot.width(); };
-    const auto row = [&](double decade) { return plot.bottom() - (decade - model_.xDecadeLow) / xSpan * plot.height(); };
+    const auto column = [&](double decade) {
+        return plot.left() + (decade - model_.fDecadeLow) / fSpan * plot.width();
+    };
+    const auto row = [&](double decade) {
+        return plot.bottom() - (decade - model_.xDecadeLow) / xSpan * plot.height();
+    };
 
     painter.setPen(QPen(paint::kGrid, 1));
     if (fSpan <= kGridEveryDecade)

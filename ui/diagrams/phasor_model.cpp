@@ -15,7 +15,7 @@ std::string Degrees(const std::string& text)
 }
 
 Phasor MakePhasor(const char* name, double re, double im, const std::string& modulusText,
-                   const std::string& fieldAngleText)
+                  const std::string& fieldAngleText)
 {
     Phasor p;
     p.name = name;

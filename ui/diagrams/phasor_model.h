@@ -13,25 +13,25 @@
 inline constexpr double kShortestArrow = 0.04;
 
 struct Phasor {
-    std::string name;  // "Z1", "Z2", "Z"
+    std::string name; // "Z1", "Z2", "Z"
     double re = 0, im = 0;
     // End point with the largest modulus at length 1; y grows upwards.
     double x = 0, y = 0;
     bool dot = false;
-    std::string valueText;        // "3 + j4"
-    std::string modulusText;      // as in the modulus field
-    std::string fieldAngleText;   // as in the angle field: arctangent of b/a
-    std::string argumentText;     // the direction drawn; empty for zero, which has none
-    bool angleDiffers = false;    // the field's angle is not the direction drawn
+    std::string valueText; // "3 + j4"
+    std::string modulusText; // as in the modulus field
+    std::string fieldAngleText; // as in the angle field: arctangent of b/a
+    std::string argumentText; // the direction drawn; empty for zero, which has none
+    bool angleDiffers = false; // the field's angle is not the direction drawn
 };
 
 struct PhasorDiagram {
     bool empty = true;
     std::string emptyReason;
-    std::string title;  // "Z = Z1 + Z2"
+    std::string title; // "Z = Z1 + Z2"
     std::array<Phasor, 3> phasors;
-    std::string scaleText;  // the modulus that length 1 stands for
-    std::string angleNote;  // one line, only when some field's angle differs from its arrow
+    std::string scaleText; // the modulus that length 1 stands for
+    std::string angleNote; // one line, only when some field's angle differs from its arrow
     std::string description;
 };
 

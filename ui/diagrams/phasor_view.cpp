@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double kTitleBand = 34;
-constexpr double kLabelRoom = 150;  // beside the circle, for the labels of horizontal arrows
+constexpr double kLabelRoom = 150; // beside the circle, for the labels of horizontal arrows
 constexpr double kAxisOverhang = 22;
 
 const QColor& ColourOf(int phasor)
@@ -204,7 +204,8 @@ void PhasorView::Draw(QPainter& painter, const QRectF& area) const
         const Phasor& p = diagram_.phasors[i];
         const QString caption = Caption(p);
         const QString detail = Detail(p);
-        const QSizeF size(std::max(captionMetrics.horizontalAdvance(caption), detailMetrics.horizontalAdvance(detail)) + 6,
+        const QSizeF size(std::max(captionMetrics.horizontalAdvance(caption), detailMetrics.horizontalAdvance(detail))
+                              + 6,
                           captionMetrics.height() + detailMetrics.height() + 2);
         const QPointF direction = p.dot ? QPointF(1, -1) : QPointF(p.x, -p.y);
         const QRectF box = LabelBox(TipIn(area, i), direction, size, area.adjusted(4, kTitleBand, -4, 0), obstacles);
@@ -212,9 +213,11 @@ void PhasorView::Draw(QPainter& painter, const QRectF& area) const
         painter.fillRect(box, QColor(255, 255, 255, 215));
         painter.setPen(ColourOf(i));
         painter.setFont(captionFont);
-        painter.drawText(QRectF(box.left() + 3, box.top(), box.width(), captionMetrics.height()), Qt::AlignLeft, caption);
+        painter.drawText(QRectF(box.left() + 3, box.top(), box.width(), captionMetrics.height()), Qt::AlignLeft,
+                         caption);
         painter.setFont(detailFont);
-        painter.drawText(QRectF(box.left() + 3, box.top() + captionMetrics.height() + 1, box.width(), detailMetrics.height()),
-                         Qt::AlignLeft, detail);
+        painter.drawText(
+            QRectF(box.left() + 3, box.top() + captionMetrics.height() + 1, box.width(), detailMetrics.height()),
+            Qt::AlignLeft, detail);
     }
 }

@@ -1,6 +1,8 @@
 #include "ui/history/history_model.h"
 
-HistoryModel::HistoryModel(QObject* parent) : QAbstractTableModel(parent) {}
+HistoryModel::HistoryModel(QObject* parent) : QAbstractTableModel(parent)
+{
+}
 
 QStringList HistoryModel::Headers()
 {

@@ -19,7 +19,7 @@ public:
     // Sets the text at once and starts the timer.
     explicit ClockLabel(QWidget* parent = nullptr);
 
-    int interval() const;    // milliseconds, 0..65535; 0 stops the clock
+    int interval() const; // milliseconds, 0..65535; 0 stops the clock
     void setInterval(int ms);
 
     // For tests: where the current time comes from, and fixed regional forms

@@ -44,20 +44,36 @@ QString FormatDate(const QDate& date, const ClockForms& forms)
             const int n = TokenLength(picture, i);
             const int day = date.dayOfWeek() - 1;
             switch (n) {
-            case 1: out += QString::number(date.day()); break;
-            case 2: out += Digits(date.day(), 2); break;
-            case 3: out += Name(forms.shortDayNames, day, english.dayName(day + 1, QLocale::ShortFormat)); break;
-            default: out += Name(forms.longDayNames, day, english.dayName(day + 1, QLocale::LongFormat)); break;
+            case 1:
+                out += QString::number(date.day());
+                break;
+            case 2:
+                out += Digits(date.day(), 2);
+                break;
+            case 3:
+                out += Name(forms.shortDayNames, day, english.dayName(day + 1, QLocale::ShortFormat));
+                break;
+            default:
+                out += Name(forms.longDayNames, day, english.dayName(day + 1, QLocale::LongFormat));
+                break;
             }
             i += n;
         } else if (lower == QLatin1Char('m')) {
             const int n = TokenLength(picture, i);
             const int month = date.month() - 1;
             switch (n) {
-            case 1: out += QString::number(date.month()); break;
-            case 2: out += Digits(date.month(), 2); break;
-            case 3: out += Name(forms.shortMonthNames, month, english.monthName(month + 1, QLocale::ShortFormat)); break;
-            default: out += Name(forms.longMonthNames, month, english.monthName(month + 1, QLocale::LongFormat)); break;
+            case 1:
+                out += QString::number(date.month());
+                break;
+            case 2:
+                out += Digits(date.month(), 2);
+                break;
+            case 3:
+                out += Name(forms.shortMonthNames, month, english.monthName(month + 1, QLocale::ShortFormat));
+                break;
+            default:
+                out += Name(forms.longMonthNames, month, english.monthName(month + 1, QLocale::LongFormat));
+                break;
             }
             i += n;
         } else if (lower == QLatin1Char('y')) {

@@ -76,19 +76,18 @@ QMenu* CreateEditMenu(InputField& field)
                                   QStringLiteral("edit-redo"), field.isRedoAvailable());
         QObject::connect(redo, &QAction::triggered, &field, &QLineEdit::redo);
         menu->addSeparator();
-        QAction* cut = AddAction(*menu, WithKey(QLineEdit::tr("Cu&t"), QKeySequence::Cut),
-                                 QStringLiteral("edit-cut"), selected && readable);
+        QAction* cut = AddAction(*menu, WithKey(QLineEdit::tr("Cu&t"), QKeySequence::Cut), QStringLiteral("edit-cut"),
+                                 selected && readable);
         QObject::connect(cut, &QAction::triggered, &field, &QLineEdit::cut);
     }
 
-    QAction* copy = AddAction(*menu, WithKey(QLineEdit::tr("&Copy"), QKeySequence::Copy),
-                              QStringLiteral("edit-copy"), selected && readable);
+    QAction* copy = AddAction(*menu, WithKey(QLineEdit::tr("&Copy"), QKeySequence::Copy), QStringLiteral("edit-copy"),
+                              selected && readable);
     QObject::connect(copy, &QAction::triggered, &field, &QLineEdit::copy);
 
     if (editable) {
         QAction* paste = AddAction(*menu, WithKey(QLineEdit::tr("&Paste"), QKeySequence::Paste),
-                                   QStringLiteral("edit-paste"),
-                                   !QGuiApplication::clipboard()->text().isEmpty());
+                                   QStringLiteral("edit-paste"), !QGuiApplication::clipboard()->text().isEmpty());
         QObject::connect(paste, &QAction::triggered, &field, [&field] { field.PasteFirstLine(); });
         QAction* erase = AddAction(*menu, QLineEdit::tr("Delete"), QStringLiteral("edit-delete"),
                                    !field.text().isEmpty() && selected);
@@ -97,9 +96,9 @@ QMenu* CreateEditMenu(InputField& field)
 
     menu->addSeparator();
     const bool allSelected = field.selectionStart() == 0 && field.selectionLength() == field.text().size();
-    QAction* all = AddAction(*menu, WithKey(QLineEdit::tr("Select All"), QKeySequence::SelectAll),
-                             QStringLiteral("select-all"), QStringLiteral("edit-select-all"),
-                             !field.text().isEmpty() && !allSelected);
+    QAction* all =
+        AddAction(*menu, WithKey(QLineEdit::tr("Select All"), QKeySequence::SelectAll), QStringLiteral("select-all"),
+                  QStringLiteral("edit-select-all"), !field.text().isEmpty() && !allSelected);
     QObject::connect(all, &QAction::triggered, &field, &QLineEdit::selectAll);
     return menu;
 }

@@ -9,8 +9,7 @@
 
 #include "ui/kit/application.h"
 
-template <class F>
-auto Guarded(F handler)
+template <class F> auto Guarded(F handler)
 {
     return [handler = std::move(handler)](auto&&...) mutable {
         try {

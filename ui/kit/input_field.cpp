@@ -22,7 +22,9 @@ bool IsKeypadDecimalKey(const QKeyEvent& event)
 
 } // namespace
 
-InputField::InputField(QWidget* parent) : QLineEdit(parent) {}
+InputField::InputField(QWidget* parent) : QLineEdit(parent)
+{
+}
 
 QString InputField::FirstLine(const QString& text)
 {
@@ -54,8 +56,8 @@ void InputField::keyPressEvent(QKeyEvent* event)
     }
     if (IsKeypadDecimalKey(*event)) {
         QKeyEvent regional(event->type(), event->key(), event->modifiers(),
-                           QString(QChar::fromLatin1(RegionalSettings::Current().DecimalSeparator())), event->isAutoRepeat(),
-                           static_cast<quint16>(event->count()));
+                           QString(QChar::fromLatin1(RegionalSettings::Current().DecimalSeparator())),
+                           event->isAutoRepeat(), static_cast<quint16>(event->count()));
         QLineEdit::keyPressEvent(&regional);
         event->setAccepted(regional.isAccepted());
         return;
@@ -89,8 +91,8 @@ void InputField::dropEvent(QDropEvent* event)
     }
     QMimeData firstLine;
     firstLine.setText(FirstLine(event->mimeData()->text()));
-    QDropEvent trimmed(event->position(), event->possibleActions(), &firstLine, event->buttons(),
-                       event->modifiers(), event->type());
+    QDropEvent trimmed(event->position(), event->possibleActions(), &firstLine, event->buttons(), event->modifiers(),
+                       event->type());
     trimmed.setDropAction(event->dropAction());
     QLineEdit::dropEvent(&trimmed);
     event->setDropAction(trimmed.dropAction());

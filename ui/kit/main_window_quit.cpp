@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QWidget>
 
-MainWindowQuit::MainWindowQuit(QObject* parent) : QObject(parent) {}
+MainWindowQuit::MainWindowQuit(QObject* parent) : QObject(parent)
+{
+}
 
 void MainWindowQuit::SetMainWindow(QWidget* window)
 {
@@ -25,7 +27,8 @@ bool MainWindowQuit::eventFilter(QObject* watched, QEvent* event)
     // a close is that. A refused close is forgotten on the next pass of the loop.
     if (watched == mainWindow_ && event->type() == QEvent::Close) {
         closing_ = true;
-        QMetaObject::invokeMethod(this, [this] { closing_ = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { closing_ = false; }, Qt::QueuedConnection);
     } else if (watched == mainWindow_ && event->type() == QEvent::Hide && closing_) {
         closing_ = false;
         Quit();

@@ -8,10 +8,10 @@ SaveChoices SaveQuestionBoxes(const QString& title)
 {
     SaveChoices choices;
     choices.allowReplace = [title](QWidget* parent, const QString& path) {
-        return QMessageBox::question(parent, title,
-                                     QStringLiteral("Файл «%1» уже існує. Замінити його?")
-                                         .arg(QDir::toNativeSeparators(path)),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        return QMessageBox::question(
+                   parent, title,
+                   QStringLiteral("Файл «%1» уже існує. Замінити його?").arg(QDir::toNativeSeparators(path)),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     };
     choices.reportFailure = [title](QWidget* parent, const QString& message) {

@@ -11,10 +11,7 @@ namespace {
 
 class SettingsNotice final : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit SettingsNotice(QApplication& app) : QObject(&app)
-    {
-        app.installNativeEventFilter(this);
-    }
+    explicit SettingsNotice(QApplication& app) : QObject(&app) { app.installNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override
     {
@@ -22,7 +19,8 @@ public:
         // It reaches every top-level window; one re-read is enough.
         if (static_cast<const MSG*>(message)->message == WM_SETTINGCHANGE && !pending_) {
             pending_ = true;
-            QMetaObject::invokeMethod(this, [this] { Announce(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Announce(); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -16,7 +16,9 @@ constexpr int kFramingPoll = 20;
 
 } // namespace
 
-TopLevelWindow::TopLevelWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags | Qt::Window) {}
+TopLevelWindow::TopLevelWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags | Qt::Window)
+{
+}
 
 void TopLevelWindow::SetFixedClientSize(const QSize& size)
 {

@@ -50,8 +50,9 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object)
 } // namespace
 
 FailureBox::FailureBox(const QString& caption, const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint),
       text_(text), icon_(new QLabel(this)), view_(new MessageView(this)), buttons_(new QDialogButtonBox(this))
 {
     static const bool installed = (QAccessible::installFactory(MakeInterface), true);
@@ -149,8 +150,8 @@ void FailureBox::KeepWithinScreen()
     const QRect available = where->availableGeometry();
     int frameHeight = frameGeometry().height() - height();
     if (frameHeight <= 0) {
-        frameHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight)
-            + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frameHeight =
+            style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     }
     const int excess = height() + frameHeight - available.height();
     if (excess <= 0) {

@@ -195,7 +195,8 @@ void MainWindow::ClearResultRow()
 void MainWindow::calculateReactances()
 {
     ShowConversion1Arrows();
-    const calc::TConversion1Result r = calc::CalcConversion1(TextOf(frequencyEdit), TextOf(inductanceEdit), TextOf(capacitanceEdit), Separator());
+    const calc::TConversion1Result r =
+        calc::CalcConversion1(TextOf(frequencyEdit), TextOf(inductanceEdit), TextOf(capacitanceEdit), Separator());
     omegaResult->setText(ScreenText(r.OmegaText));
     inductiveReactanceResult->setText(ScreenText(r.XLText));
     capacitiveReactanceResult->setText(ScreenText(r.XCText));
@@ -213,7 +214,8 @@ void MainWindow::resetConversion1()
 void MainWindow::calculateInductanceAndCapacitance()
 {
     ShowConversion2Arrows();
-    const calc::TConversion2Result r = calc::CalcConversion2(TextOf(frequency2Edit), TextOf(inductiveReactanceEdit), TextOf(capacitiveReactanceEdit), Separator());
+    const calc::TConversion2Result r = calc::CalcConversion2(TextOf(frequency2Edit), TextOf(inductiveReactanceEdit),
+                                                             TextOf(capacitiveReactanceEdit), Separator());
     omega2Result->setText(ScreenText(r.OmegaText));
     inductanceResult->setText(ScreenText(r.LText));
     capacitanceResult->setText(ScreenText(r.CText));

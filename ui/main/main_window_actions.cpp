@@ -16,26 +16,34 @@ struct Command {
     const char* name;
     const char* text;
     QKeySequence keys;
-    const char* button;  // null: copies the tool `tool`
+    const char* button; // null: copies the tool `tool`
     Tool tool;
 };
 
 // A null name is a separator.
 const Command kCommands[] = {
-    {"calculateConversion1Action", "Перетворення 1: обчислити ω, XL, XC", QKeySequence(Qt::Key_F3), "calculateConversion1Button", Tool::Conversion1},
-    {"clearConversion1Action", "Перетворення 1: очистити", QKeySequence(Qt::ALT | Qt::Key_1), "resetConversion1Button", Tool::Conversion1},
-    {"copyConversion1Action", "Перетворення 1: копіювати дані й результати", QKeySequence(Qt::CTRL | Qt::Key_1), nullptr, Tool::Conversion1},
+    {"calculateConversion1Action", "Перетворення 1: обчислити ω, XL, XC", QKeySequence(Qt::Key_F3),
+     "calculateConversion1Button", Tool::Conversion1},
+    {"clearConversion1Action", "Перетворення 1: очистити", QKeySequence(Qt::ALT | Qt::Key_1), "resetConversion1Button",
+     Tool::Conversion1},
+    {"copyConversion1Action", "Перетворення 1: копіювати дані й результати", QKeySequence(Qt::CTRL | Qt::Key_1),
+     nullptr, Tool::Conversion1},
     {nullptr, nullptr, {}, nullptr, Tool::Conversion1},
-    {"calculateConversion2Action", "Перетворення 2: обчислити ω, L, C", QKeySequence(Qt::Key_F4), "calculateConversion2Button", Tool::Conversion2},
-    {"clearConversion2Action", "Перетворення 2: очистити", QKeySequence(Qt::ALT | Qt::Key_2), "resetConversion2Button", Tool::Conversion2},
-    {"copyConversion2Action", "Перетворення 2: копіювати дані й результати", QKeySequence(Qt::CTRL | Qt::Key_2), nullptr, Tool::Conversion2},
+    {"calculateConversion2Action", "Перетворення 2: обчислити ω, L, C", QKeySequence(Qt::Key_F4),
+     "calculateConversion2Button", Tool::Conversion2},
+    {"clearConversion2Action", "Перетворення 2: очистити", QKeySequence(Qt::ALT | Qt::Key_2), "resetConversion2Button",
+     Tool::Conversion2},
+    {"copyConversion2Action", "Перетворення 2: копіювати дані й результати", QKeySequence(Qt::CTRL | Qt::Key_2),
+     nullptr, Tool::Conversion2},
     {nullptr, nullptr, {}, nullptr, Tool::Conversion1},
     {"sumAction", "Сума: Z = Z1 + Z2", QKeySequence(Qt::Key_F5), "addButton", Tool::Complex},
     {"differenceAction", "Різниця: Z = Z1 - Z2", QKeySequence(Qt::Key_F6), "subtractButton", Tool::Complex},
     {"productAction", "Добуток: Z = Z1 * Z2", QKeySequence(Qt::Key_F7), "multiplyButton", Tool::Complex},
     {"quotientAction", "Частка: Z = Z1 : Z2", QKeySequence(Qt::Key_F8), "divideButton", Tool::Complex},
-    {"clearComplexAction", "Комплексні числа: очистити", QKeySequence(Qt::ALT | Qt::Key_3), "resetComplexButton", Tool::Complex},
-    {"copyComplexAction", "Комплексні числа: копіювати дані й результати", QKeySequence(Qt::CTRL | Qt::Key_3), nullptr, Tool::Complex},
+    {"clearComplexAction", "Комплексні числа: очистити", QKeySequence(Qt::ALT | Qt::Key_3), "resetComplexButton",
+     Tool::Complex},
+    {"copyComplexAction", "Комплексні числа: копіювати дані й результати", QKeySequence(Qt::CTRL | Qt::Key_3), nullptr,
+     Tool::Complex},
     {nullptr, nullptr, {}, nullptr, Tool::Conversion1},
     {"helpAction", "Довідка", QKeySequence(Qt::Key_F1), "helpButton", Tool::Conversion1},
 };
@@ -65,7 +73,8 @@ void AddMainWindowActions(MainWindow& window)
             QObject::connect(action, &QAction::triggered, button, &QAbstractButton::click);
         } else {
             const Tool tool = command.tool;
-            QObject::connect(action, &QAction::triggered, &window, [&window, tool] { CopyToolToClipboard(window, tool); });
+            QObject::connect(action, &QAction::triggered, &window,
+                             [&window, tool] { CopyToolToClipboard(window, tool); });
         }
         window.addAction(action);
     }

@@ -42,7 +42,8 @@ void UseMainWindowFonts(QWidget& window)
             control->setFont(DesignFont(16, true));
         } else if (qobject_cast<QGroupBox*>(control) || qobject_cast<CaptionedPanel*>(control)) {
             // "   Xc (Ом)" is one pixel smaller: at 13 pixels its ")" would run under its field.
-            control->setFont(DesignFont(control->objectName() == QLatin1String("capacitiveReactanceResultPanel") ? 12 : 13));
+            control->setFont(
+                DesignFont(control->objectName() == QLatin1String("capacitiveReactanceResultPanel") ? 12 : 13));
         }
     }
 }

@@ -17,32 +17,39 @@ struct Field {
 
 struct ToolFields {
     const char* caption;
-    const char* operation;  // empty: read from the caption before the result row
+    const char* operation; // empty: read from the caption before the result row
     QList<Field> inputs;
     QList<Field> results;
 };
 
 const ToolFields& FieldsOf(Tool tool)
 {
-    static const ToolFields conversion1{"Перетворення 1",
-                                        "F, L, C → ω, XL, XC",
-                                        {{"frequencyEdit", "F", "Гц"}, {"inductanceEdit", "L", "мГн"}, {"capacitanceEdit", "C", "мкФ"}},
-                                        {{"omegaResult", "ω", "1/с"}, {"inductiveReactanceResult", "XL", "Ом"}, {"capacitiveReactanceResult", "XC", "Ом"}}};
-    static const ToolFields conversion2{"Перетворення 2",
-                                        "F, XL, XC → ω, L, C",
-                                        {{"frequency2Edit", "F", "Гц"}, {"inductiveReactanceEdit", "XL", "Ом"}, {"capacitiveReactanceEdit", "XC", "Ом"}},
-                                        {{"omega2Result", "ω", "1/с"}, {"inductanceResult", "L", "мГн"}, {"capacitanceResult", "C", "мкФ"}}};
-    static const ToolFields complex{"Дії над комплексними числами",
-                                    "",
-                                    {{"a1Edit", "a1", ""}, {"b1Edit", "b1", ""}, {"a2Edit", "a2", ""}, {"b2Edit", "b2", ""}},
-                                    {{"modulus1Result", "M1", ""},
-                                     {"angle1Result", "φ1", "°"},
-                                     {"modulus2Result", "M2", ""},
-                                     {"angle2Result", "φ2", "°"},
-                                     {"aResult", "a", ""},
-                                     {"bResult", "b", ""},
-                                     {"modulusResult", "M", ""},
-                                     {"angleResult", "φ", "°"}}};
+    static const ToolFields conversion1{
+        "Перетворення 1",
+        "F, L, C → ω, XL, XC",
+        {{"frequencyEdit", "F", "Гц"}, {"inductanceEdit", "L", "мГн"}, {"capacitanceEdit", "C", "мкФ"}},
+        {{"omegaResult", "ω", "1/с"},
+         {"inductiveReactanceResult", "XL", "Ом"},
+         {"capacitiveReactanceResult", "XC", "Ом"}}};
+    static const ToolFields conversion2{
+        "Перетворення 2",
+        "F, XL, XC → ω, L, C",
+        {{"frequency2Edit", "F", "Гц"},
+         {"inductiveReactanceEdit", "XL", "Ом"},
+         {"capacitiveReactanceEdit", "XC", "Ом"}},
+        {{"omega2Result", "ω", "1/с"}, {"inductanceResult", "L", "мГн"}, {"capacitanceResult", "C", "мкФ"}}};
+    static const ToolFields complex{
+        "Дії над комплексними числами",
+        "",
+        {{"a1Edit", "a1", ""}, {"b1Edit", "b1", ""}, {"a2Edit", "a2", ""}, {"b2Edit", "b2", ""}},
+        {{"modulus1Result", "M1", ""},
+         {"angle1Result", "φ1", "°"},
+         {"modulus2Result", "M2", ""},
+         {"angle2Result", "φ2", "°"},
+         {"aResult", "a", ""},
+         {"bResult", "b", ""},
+         {"modulusResult", "M", ""},
+         {"angleResult", "φ", "°"}}};
     switch (tool) {
     case Tool::Conversion1:
         return conversion1;
@@ -83,7 +90,8 @@ ToolSnapshot SnapshotOf(const QWidget& window, Tool tool)
     snapshot.kind = tool;
     snapshot.tool = QString::fromUtf8(fields.caption);
     for (const Field& field : fields.inputs)
-        snapshot.inputs.append({QString::fromUtf8(field.symbol), TextOf(window, field.name), QString::fromUtf8(field.unit)});
+        snapshot.inputs.append(
+            {QString::fromUtf8(field.symbol), TextOf(window, field.name), QString::fromUtf8(field.unit)});
     for (const Field& field : fields.results) {
         const QString text = TextOf(window, field.name);
         if (!text.isEmpty())

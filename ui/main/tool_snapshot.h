@@ -18,10 +18,10 @@ struct QuantityText {
 
 struct ToolSnapshot {
     Tool kind = Tool::Conversion1;
-    QString tool;       // the group's caption
-    QString operation;  // what was computed from what
+    QString tool; // the group's caption
+    QString operation; // what was computed from what
     QList<QuantityText> inputs;
-    QList<QuantityText> results;  // only the fields that show a result
+    QList<QuantityText> results; // only the fields that show a result
 };
 
 // `window` is the main window; its fields are found by their names.

@@ -10,11 +10,12 @@ void LinkDiagrams(MainWindow& mainWindow, DiagramsWindow& diagrams)
 {
     QObject::connect(&mainWindow, &MainWindow::ComplexResultShown, &diagrams, &DiagramsWindow::ShowComplexResult);
     QObject::connect(&mainWindow, &MainWindow::ComplexResultsCleared, &diagrams, &DiagramsWindow::ClearComplexResult);
-    QObject::connect(&mainWindow, &MainWindow::Conversion1ResultShown, &diagrams, &DiagramsWindow::ShowConversion1Result);
+    QObject::connect(&mainWindow, &MainWindow::Conversion1ResultShown, &diagrams,
+                     &DiagramsWindow::ShowConversion1Result);
     QObject::connect(&mainWindow, &MainWindow::Conversion1ResultsCleared, &diagrams,
                      &DiagramsWindow::ClearConversion1Result);
     diagrams.SetAnchor(&mainWindow);
     QAction* open = AddMainWindowAction(mainWindow, QStringLiteral("Діаграми"), QKeySequence(Qt::Key_F2),
-                                    QStringLiteral("diagramsAction"));
+                                        QStringLiteral("diagramsAction"));
     QObject::connect(open, &QAction::triggered, &diagrams, &DiagramsWindow::Open);
 }

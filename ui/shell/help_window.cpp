@@ -7,8 +7,9 @@
 #include "ui/kit/guard.h"
 
 HelpWindow::HelpWindow(QWidget* parent)
-    : TopLevelWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                        | Qt::WindowCloseButtonHint)
+    : TopLevelWindow(parent,
+                     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint)
 {
     setupUi(this);
     // The text box's viewport sets its own text-beam pointer.

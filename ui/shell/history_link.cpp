@@ -29,6 +29,6 @@ void LinkHistory(MainWindow& mainWindow, HistoryWindow& history)
                      [&mainWindow, &history] { AddRow(mainWindow, history, Tool::Complex); });
     history.SetAnchor(&mainWindow);
     QAction* open = AddMainWindowAction(mainWindow, QStringLiteral("Журнал обчислень"), QKeySequence(Qt::Key_F9),
-                                    QStringLiteral("historyAction"));
+                                        QStringLiteral("historyAction"));
     QObject::connect(open, &QAction::triggered, &history, &HistoryWindow::Open);
 }

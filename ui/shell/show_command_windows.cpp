@@ -12,9 +12,9 @@ StartupShow StartupShowCommand()
         return StartupShow::Normal;
     }
     switch (info.wShowWindow) {
-    case SW_SHOWMAXIMIZED:    // 3
+    case SW_SHOWMAXIMIZED: // 3
         return StartupShow::Maximized;
-    case SW_SHOWMINNOACTIVE:  // 7
+    case SW_SHOWMINNOACTIVE: // 7
         return StartupShow::Minimized;
     default:
         return StartupShow::Normal;

@@ -28,9 +28,8 @@ void TiledBanner::setTile(const QPixmap& picture)
         return;
     }
     // Painted as a bitmap, a one-bit picture would come out in the pen's colour.
-    tile_ = picture.depth() == 1
-        ? QPixmap::fromImage(picture.toImage().convertToFormat(QImage::Format_RGB32))
-        : picture.copy();
+    tile_ = picture.depth() == 1 ? QPixmap::fromImage(picture.toImage().convertToFormat(QImage::Format_RGB32))
+                                 : picture.copy();
     RequestRepaint();
 }
 

@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "calculated.h"
-#include "tests/support/test_main.h"
 #include "ink.h"
+#include "tests/support/test_main.h"
 #include "ui/diagrams/diagram_painting.h"
 #include "ui/diagrams/diagram_svg.h"
 #include "ui/diagrams/diagrams_window.h"
@@ -21,7 +21,7 @@ const QByteArray kOld = "old contents";
 
 // What the window asked and reported while saving.
 struct Dialogue {
-    QString answer;  // the file chosen, relative to the folder; empty gives up
+    QString answer; // the file chosen, relative to the folder; empty gives up
     bool replace = false;
     QStringList suggested, askedToReplace, failures;
 };
@@ -89,7 +89,7 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("exists");
     QTest::addColumn<bool>("replace");
-    QTest::addColumn<QString>("outcome");  // png, svg, old (file untouched), none (no file), or a failure's words
+    QTest::addColumn<QString>("outcome"); // png, svg, old (file untouched), none (no file), or a failure's words
 
     // Without SVG in the build an SVG name is refused like any other that is not PNG.
     const QString svg = kSvgAvailable ? QStringLiteral("svg") : QStringLiteral("лише як PNG (.png)");
@@ -98,11 +98,12 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed_data()
     QTest::newRow("suffix in capitals") << "A.PNG" << false << false << "png";
     QTest::newRow("replacing refused") << "a.png" << true << false << "old";
     QTest::newRow("replacing allowed") << (kSvgAvailable ? "a.svg" : "a.png") << true << true
-                                        << (kSvgAvailable ? "svg" : "png");
+                                       << (kSvgAvailable ? "svg" : "png");
     QTest::newRow("given up") << "" << false << false << "none";
     QTest::newRow("folder missing") << "missing/a.png" << false << false << "Не вдалося зберегти діаграму у файл";
     QTest::newRow("neither PNG nor SVG") << "a.jpg" << false << false
-                                          << (kSvgAvailable ? "лише як PNG (.png) або SVG (.svg)" : "лише як PNG (.png)");
+                                         << (kSvgAvailable ? "лише як PNG (.png) або SVG (.svg)"
+                                                           : "лише як PNG (.png)");
 }
 
 void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()
@@ -138,7 +139,9 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()
     } else if (outcome == "png") {
         QImage image(path, "PNG");
         QVERIFY(!image.isNull());
-        QCOMPARE(image.size(), Named<PhasorView>(window, "phasorView")->size() * Named<PhasorView>(window, "phasorView")->devicePixelRatio());
+        QCOMPARE(image.size(),
+                 Named<PhasorView>(window, "phasorView")->size()
+                     * Named<PhasorView>(window, "phasorView")->devicePixelRatio());
         QVERIFY(InkCount(image, image.rect(), paint::kRed) > 50);
     } else if (outcome == "svg") {
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "calculated.h"
-#include "tests/support/test_main.h"
 #include "ink.h"
+#include "tests/support/test_main.h"
 #include "ui/diagrams/diagram_painting.h"
 #include "ui/diagrams/diagrams_window.h"
 
@@ -52,7 +52,7 @@ void TestDiagramViews::phasorInkOnEveryArrow_data()
 {
     QTest::addColumn<calc::TComplexOp>("op");
     QTest::addColumn<QString>("inputs");
-    QTest::addColumn<int>("bareQuadrant");  // no arrow and no label there
+    QTest::addColumn<int>("bareQuadrant"); // no arrow and no label there
     QTest::newRow("first quadrant") << calc::coSum << "3;4;1;2" << 3;
     QTest::newRow("second and third quadrant") << calc::coProduct << "-3;4;1;2" << 4;
     QTest::newRow("a dot beside 1E308") << calc::coSum << "1E308;0;1;1" << 3;
@@ -78,8 +78,9 @@ void TestDiagramViews::phasorInkOnEveryArrow()
         QVERIFY2(InkCount(image, Around(where, 3), kPhasorColours[i]) > 0, p.name.c_str());
     }
     const double r = plane.radius;
-    const QPointF corner = plane.origin + QPointF(bareQuadrant == 1 || bareQuadrant == 4 ? 1 : -1,
-                                                  bareQuadrant == 1 || bareQuadrant == 2 ? -1 : 1) * r * 0.9;
+    const QPointF corner = plane.origin
+        + QPointF(bareQuadrant == 1 || bareQuadrant == 4 ? 1 : -1, bareQuadrant == 1 || bareQuadrant == 2 ? -1 : 1) * r
+            * 0.9;
     const QRect quadrant = QRectF(plane.origin, corner).normalized().adjusted(12, 12, -12, -12).toRect();
     for (const QColor& colour : kPhasorColours)
         QCOMPARE(InkCount(image, quadrant, colour), 0);
@@ -126,16 +127,21 @@ void TestDiagramViews::emptyViewsDrawOnlyTheirReason()
         QVERIFY(InkCount(*image, middle, paint::kInk) > 100);
         QCOMPARE(InkCount(*image, all, paint::kInk), InkCount(*image, middle, paint::kInk));
     }
-    QVERIFY(Named<PhasorView>(window, "phasorView")->IsEmpty() && Named<FrequencyView>(window, "frequencyView")->IsEmpty());
+    QVERIFY(Named<PhasorView>(window, "phasorView")->IsEmpty()
+            && Named<FrequencyView>(window, "frequencyView")->IsEmpty());
 }
 
 void TestDiagramViews::screenReaderHearsWhatIsDrawn()
 {
     DiagramsWindow window;
-    QCOMPARE(Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Name), QStringLiteral("Векторна діаграма"));
-    QCOMPARE(Accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Name), QStringLiteral("Частотна характеристика"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Named<PhasorView>(window, "phasorView"))->role(), QAccessible::Graphic);
-    QVERIFY(Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description).startsWith(QStringLiteral("Ще немає результату")));
+    QCOMPARE(Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Name),
+             QStringLiteral("Векторна діаграма"));
+    QCOMPARE(Accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Name),
+             QStringLiteral("Частотна характеристика"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Named<PhasorView>(window, "phasorView"))->role(),
+             QAccessible::Graphic);
+    QVERIFY(Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description)
+                .startsWith(QStringLiteral("Ще немає результату")));
 
     ShowComplex(window, calc::coSum, "3;4;1;2");
     ShowConversion(window, "50;100;10");
@@ -151,7 +157,8 @@ void TestDiagramViews::screenReaderHearsWhatIsDrawn()
         QVERIFY2(frequency.contains(part), qPrintable(frequency));
 
     window.ClearConversion1Result();
-    QVERIFY(Accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Description).contains(QStringLiteral("очищено")));
+    QVERIFY(Accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Description)
+                .contains(QStringLiteral("очищено")));
     QCOMPARE(Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description), phasors);
 
     // Tab from the tabs reaches the drawing, where a screen reader reads it.

@@ -3,18 +3,18 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <stdexcept>
 
 #include "calc/failures.h"
 #include "calc/regional_settings.h"
-#include "ui/kit/top_level_window.h"
-#include "ui/kit/guard.h"
-#include "ui/kit/regional_settings.h"
 #include "tests/support/test_main.h"
 #include "ui/kit/bundled_fonts.h"
+#include "ui/kit/guard.h"
+#include "ui/kit/regional_settings.h"
+#include "ui/kit/top_level_window.h"
 
 namespace {
 
@@ -25,9 +25,12 @@ struct Reported {
 
 QString KindOf(const std::exception& failure)
 {
-    if (dynamic_cast<const calc::EZeroDivide*>(&failure)) return QStringLiteral("EZeroDivide");
-    if (dynamic_cast<const calc::EConvertError*>(&failure)) return QStringLiteral("EConvertError");
-    if (dynamic_cast<const std::runtime_error*>(&failure)) return QStringLiteral("runtime_error");
+    if (dynamic_cast<const calc::EZeroDivide*>(&failure))
+        return QStringLiteral("EZeroDivide");
+    if (dynamic_cast<const calc::EConvertError*>(&failure))
+        return QStringLiteral("EConvertError");
+    if (dynamic_cast<const std::runtime_error*>(&failure))
+        return QStringLiteral("runtime_error");
     return QStringLiteral("other");
 }
 
@@ -92,10 +95,14 @@ void ApplicationTest::guardedSlotReportsFailure_data()
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("division by zero") << 0 << "Floating point division by zero" << "EZeroDivide";
-    QTest::newRow("not a number") << 1 << "'abc' is not a valid floating point value" << "EConvertError";
-    QTest::newRow("standard exception") << 2 << "broken" << "runtime_error";
-    QTest::newRow("not an exception class") << 3 << "Exception of unknown kind" << "runtime_error";
+    QTest::newRow("division by zero") << 0 << "Floating point division by zero"
+                                      << "EZeroDivide";
+    QTest::newRow("not a number") << 1 << "'abc' is not a valid floating point value"
+                                  << "EConvertError";
+    QTest::newRow("standard exception") << 2 << "broken"
+                                        << "runtime_error";
+    QTest::newRow("not an exception class") << 3 << "Exception of unknown kind"
+                                            << "runtime_error";
 }
 
 void ApplicationTest::guardedSlotReportsFailure()
@@ -109,10 +116,14 @@ void ApplicationTest::guardedSlotReportsFailure()
     QObject::connect(&button, &QPushButton::clicked, &button, Guarded([&] {
         if (fail) {
             switch (which) {
-            case 0: throw calc::EZeroDivide();
-            case 1: throw calc::EConvertError("abc");
-            case 2: throw std::runtime_error("broken");
-            default: throw 42;
+            case 0:
+                throw calc::EZeroDivide();
+            case 1:
+                throw calc::EConvertError("abc");
+            case 2:
+                throw std::runtime_error("broken");
+            default:
+                throw 42;
             }
         }
         ++completed;
@@ -170,7 +181,8 @@ void ApplicationTest::failureDuringReportIsReportedToo()
     QPushButton button;
     QObject::connect(&button, &QPushButton::clicked, &button, Guarded([] { throw calc::EZeroDivide(); }));
     button.click();
-    QCOMPARE(reported.messages, (QStringList{QStringLiteral("Floating point division by zero"), QStringLiteral("tick")}));
+    QCOMPARE(reported.messages,
+             (QStringList{QStringLiteral("Floating point division by zero"), QStringLiteral("tick")}));
 }
 
 void ApplicationTest::failingReportDoesNotEscape()

@@ -69,14 +69,13 @@ void ClockTextTest::formatClockText_data()
     ClockForms named = dotted;
     named.longMonthNames = QStringList(12, QStringLiteral("x"));
     named.longMonthNames[11] = QStringLiteral("grudnya");
-    QTest::newRow("given names") << WithPicture(named, "d mmmm yyyy") << At(2001, 12, 14, 0, 0, 0)
-                                 << "14 grudnya 2001";
+    QTest::newRow("given names") << WithPicture(named, "d mmmm yyyy") << At(2001, 12, 14, 0, 0, 0) << "14 grudnya 2001";
     QTest::newRow("upper-case tokens") << WithPicture(dotted, "DD/MM/YYYY") << At(2001, 2, 3, 0, 0, 0) << "03.02.2001";
     QTest::newRow("y and yyy") << WithPicture(dotted, "y-yyy") << At(2009, 2, 3, 0, 0, 0) << "09-2009";
     QTest::newRow("quoted text copied") << WithPicture(dotted, "dd/mm/yyyy' d/m'") << At(2001, 12, 14, 0, 0, 0)
                                         << "14.12.2001 d/m";
-    QTest::newRow("other characters copied") << WithPicture(dotted, "yyyy-mm-dd") << At(2001, 2, 3, 0, 0, 0)
-                                             << "2001-02-03";
+    QTest::newRow("other characters copied")
+        << WithPicture(dotted, "yyyy-mm-dd") << At(2001, 2, 3, 0, 0, 0) << "2001-02-03";
 }
 
 void ClockTextTest::formatClockText()

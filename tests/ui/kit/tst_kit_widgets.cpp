@@ -118,7 +118,8 @@ void KitWidgetsTest::captionedPanelDrawsBevels_data()
     QTest::addColumn<QPoint>("lightAt");
     QTest::addColumn<QPoint>("darkAt");
     QTest::newRow("outer raised") << int(CaptionedPanel::NoBevel) << QPoint(0, 0) << QPoint(99, 39);
-    QTest::newRow("outer raised, inner lowered: inner ring") << int(CaptionedPanel::Lowered) << QPoint(98, 38) << QPoint(1, 1);
+    QTest::newRow("outer raised, inner lowered: inner ring")
+        << int(CaptionedPanel::Lowered) << QPoint(98, 38) << QPoint(1, 1);
 }
 
 void KitWidgetsTest::captionedPanelDrawsBevels()

@@ -19,8 +19,7 @@ const QString kSheet =
     QStringLiteral("QLabel, ResultField { font: bold 16px \"%1\"; }").arg(QString::fromLatin1(kFontFamily));
 
 // A result field as the main window has it, and a plain QLabel set up the same way.
-template <typename Label>
-void SetUpField(Label& field, const QString& text)
+template <typename Label> void SetUpField(Label& field, const QString& text)
 {
     field.setFrameShape(QFrame::Panel);
     field.setFrameShadow(QFrame::Sunken);

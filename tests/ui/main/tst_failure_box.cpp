@@ -100,8 +100,7 @@ void TestFailureBox::wholeMessageReadable_data()
     QTest::newRow("one word wider than the box") << QString(300, u'7') + u'x' << false;
     QTest::newRow("many short words") << QStringLiteral("1 ").repeated(400) + u'x' << false;
     QTest::newRow("a paste of thousands of characters") << QString(5000, u'9') + u'x' << true;
-    QTest::newRow("a letter among three thousand digits") << QString(1500, u'7') + u'x' + QString(1500, u'7')
-                                                          << false;
+    QTest::newRow("a letter among three thousand digits") << QString(1500, u'7') + u'x' + QString(1500, u'7') << false;
     QTest::newRow("thousands of short words") << QStringLiteral("12 ").repeated(2000) + u'x' << true;
 }
 

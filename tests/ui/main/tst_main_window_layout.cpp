@@ -162,7 +162,8 @@ void TestMainWindowLayout::siblingsDoNotOverlap()
     for (const QWidget* a : controls) {
         for (const QWidget* b : controls) {
             if (a != b && a->parentWidget() == b->parentWidget()) {
-                QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + u' ' + b->objectName()));
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + u' ' + b->objectName()));
             }
         }
     }
@@ -332,9 +333,9 @@ void TestMainWindowLayout::widestResultsFit_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     const char* const wide[] = {"-1,759E308", "1,5915E302", "-0,0009877", "-8,888E-308"};
-    for (const char* field : {"omegaResult", "inductiveReactanceResult", "capacitiveReactanceResult", "omega2Result",
-                              "inductanceResult", "capacitanceResult", "modulus1Result", "modulus2Result",
-                              "modulusResult", "aResult", "bResult"}) {
+    for (const char* field :
+         {"omegaResult", "inductiveReactanceResult", "capacitiveReactanceResult", "omega2Result", "inductanceResult",
+          "capacitanceResult", "modulus1Result", "modulus2Result", "modulusResult", "aResult", "bResult"}) {
         for (const char* text : wide) {
             QTest::addRow("%s %s", field, text) << QString::fromLatin1(field) << QString::fromLatin1(text);
         }
@@ -353,7 +354,8 @@ void TestMainWindowLayout::widestResultsFit()
     auto* label = window_->findChild<ResultField*>(field);
     label->setText(text);
     QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width(),
-             qPrintable(QStringLiteral("%1 px of %2").arg(QFontMetrics(label->font()).horizontalAdvance(text))
+             qPrintable(QStringLiteral("%1 px of %2")
+                            .arg(QFontMetrics(label->font()).horizontalAdvance(text))
                             .arg(label->contentsRect().width())));
 }
 
@@ -362,10 +364,13 @@ void TestMainWindowLayout::labelsAndClockStayClearOfNeighbours()
     for (const char* caption : {"Z  = Z1 +  Z2 =", "Z  = Z1 -  Z2 =", "Z  = Z1 *  Z2 =", "Z  = Z1 :  Z2 ="}) {
         Named<AutoSizeLabel>(*window_, "operationLabel")->setText(QString::fromLatin1(caption));
         QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->x(), 24);
-        QVERIFY(Named<AutoSizeLabel>(*window_, "operationLabel")->geometry().right() < Named<CaptionedPanel>(*window_, "aResultPanel")->x());
+        QVERIFY(Named<AutoSizeLabel>(*window_, "operationLabel")->geometry().right()
+                < Named<CaptionedPanel>(*window_, "aResultPanel")->x());
     }
-    QVERIFY(Named<AutoSizeLabel>(*window_, "z1Label")->geometry().right() < Named<CaptionedPanel>(*window_, "a1EditPanel")->x());
-    QVERIFY(Named<AutoSizeLabel>(*window_, "z2Label")->geometry().right() < Named<CaptionedPanel>(*window_, "a2EditPanel")->x());
+    QVERIFY(Named<AutoSizeLabel>(*window_, "z1Label")->geometry().right()
+            < Named<CaptionedPanel>(*window_, "a1EditPanel")->x());
+    QVERIFY(Named<AutoSizeLabel>(*window_, "z2Label")->geometry().right()
+            < Named<CaptionedPanel>(*window_, "a2EditPanel")->x());
 
     // A long date and time in the Ukrainian forms.
     ClockForms forms;

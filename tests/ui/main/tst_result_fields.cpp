@@ -4,10 +4,10 @@
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <cmath>
 #include <QLocale>
 #include <QPainter>
 #include <QTest>
+#include <cmath>
 
 #include "calc/number_text.h"
 #include "tests/support/main_window_driver.h"
@@ -138,20 +138,21 @@ void TestResultFields::widestTextInsideField()
     QCOMPARE(Difference(free, blank), ink);
     // Device pixels that the contents rectangle covers, even in part.
     const QRect c = shown->contentsRect();
-    const QRect inside(QPoint(int(std::floor(c.left() * ratio)), int(std::floor(c.top() * ratio))),
-                       QPoint(int(std::ceil((c.left() + c.width()) * ratio)) - 1,
-                              int(std::ceil((c.top() + c.height()) * ratio)) - 1));
+    const QRect inside(
+        QPoint(int(std::floor(c.left() * ratio)), int(std::floor(c.top() * ratio))),
+        QPoint(int(std::ceil((c.left() + c.width()) * ratio)) - 1, int(std::ceil((c.top() + c.height()) * ratio)) - 1));
     QVERIFY2(!ink.isEmpty(), qPrintable(text));
-    QVERIFY2(inside.contains(ink), qPrintable(QStringLiteral("%1: ink %2,%3 %4x%5 outside %6,%7 %8x%9")
-                                                  .arg(text)
-                                                  .arg(ink.x())
-                                                  .arg(ink.y())
-                                                  .arg(ink.width())
-                                                  .arg(ink.height())
-                                                  .arg(inside.x())
-                                                  .arg(inside.y())
-                                                  .arg(inside.width())
-                                                  .arg(inside.height())));
+    QVERIFY2(inside.contains(ink),
+             qPrintable(QStringLiteral("%1: ink %2,%3 %4x%5 outside %6,%7 %8x%9")
+                            .arg(text)
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(inside.x())
+                            .arg(inside.y())
+                            .arg(inside.width())
+                            .arg(inside.height())));
     // Drawn in its own face, at most as large as the field's font.
     const QFont drawn = shown->DrawnFont();
     QCOMPARE(drawn.family(), shown->font().family());
@@ -161,8 +162,11 @@ void TestResultFields::widestTextInsideField()
 
 void TestResultFields::accessibleValuesAfterCalculationAndReset()
 {
-    RunSteps(*window_, QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button|frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button|"
-                                    "a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=-1|multiplyButton"));
+    RunSteps(*window_,
+             QStringLiteral(
+                 "frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button|frequency2Edit=50|"
+                 "inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button|"
+                 "a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=-1|multiplyButton"));
     for (const QString& name : kResultNames) {
         auto* field = window_->findChild<ResultField*>(name);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
@@ -180,7 +184,8 @@ void TestResultFields::accessibleValuesAfterCalculationAndReset()
     };
     for (const QString& name : kIndicatorNames) {
         QCOMPARE(arrow(name)->role(), QAccessible::Graphic);
-        QCOMPARE(arrow(name)->text(QAccessible::Name), QStringLiteral("Результати праворуч відповідають введеним даним"));
+        QCOMPARE(arrow(name)->text(QAccessible::Name),
+                 QStringLiteral("Результати праворуч відповідають введеним даним"));
         QVERIFY(!arrow(name)->state().invisible);
     }
     RunSteps(*window_, QStringLiteral("resetConversion1Button|resetConversion2Button|resetComplexButton"));

@@ -53,22 +53,26 @@ const Field kFields[] = {
 
 struct Button {
     QString name;
-    QStringList inputs;      // empty for a reset
-    int op = -1;             // complex operation, -1 for the conversions
+    QStringList inputs; // empty for a reset
+    int op = -1; // complex operation, -1 for the conversions
 };
 
 const Button kButtons[] = {
-    {"calculateConversion1Button", kConv1}, {"calculateConversion2Button", kConv2},
-    {"addButton", kComplex, calc::coSum}, {"subtractButton", kComplex, calc::coDifference},
-    {"multiplyButton", kComplex, calc::coProduct}, {"divideButton", kComplex, calc::coQuotient},
-    {"resetConversion1Button", {}}, {"resetConversion2Button", {}}, {"resetComplexButton", {}},
+    {"calculateConversion1Button", kConv1},
+    {"calculateConversion2Button", kConv2},
+    {"addButton", kComplex, calc::coSum},
+    {"subtractButton", kComplex, calc::coDifference},
+    {"multiplyButton", kComplex, calc::coProduct},
+    {"divideButton", kComplex, calc::coQuotient},
+    {"resetConversion1Button", {}},
+    {"resetConversion2Button", {}},
+    {"resetComplexButton", {}},
 };
 
 // The inputs the walk types into, by a random index: a seed's walk depends on this order.
-const char* const kWalkInputs[] = {"frequencyEdit",  "inductanceEdit",         "capacitanceEdit",
-                                   "frequency2Edit", "inductiveReactanceEdit", "capacitiveReactanceEdit",
-                                   "a1Edit",         "a2Edit",                 "b2Edit",
-                                   "b1Edit"};
+const char* const kWalkInputs[] = {
+    "frequencyEdit",           "inductanceEdit", "capacitanceEdit", "frequency2Edit", "inductiveReactanceEdit",
+    "capacitiveReactanceEdit", "a1Edit",         "a2Edit",          "b2Edit",         "b1Edit"};
 
 const QString kCaptions[] = {"Z  = Z1 +  Z2 =", "Z  = Z1 -  Z2 =", "Z  = Z1 *  Z2 =", "Z  = Z1 :  Z2 ="};
 
@@ -117,20 +121,23 @@ QString TestScreenPromise::ClickAndCheckBox(const Button& button)
     }
     try {
         if (button.name == QStringLiteral("calculateConversion1Button")) {
-            const auto r = calc::CalcConversion1(Std(inputs["frequencyEdit"]), Std(inputs["inductanceEdit"]), Std(inputs["capacitanceEdit"]),
-                                                 RegionalSettings::Current().DecimalSeparator());
+            const auto r =
+                calc::CalcConversion1(Std(inputs["frequencyEdit"]), Std(inputs["inductanceEdit"]),
+                                      Std(inputs["capacitanceEdit"]), RegionalSettings::Current().DecimalSeparator());
             texts = {{"omegaResult", QString::fromStdString(r.OmegaText)},
                      {"inductiveReactanceResult", QString::fromStdString(r.XLText)},
                      {"capacitiveReactanceResult", QString::fromStdString(r.XCText)}};
         } else if (button.name == QStringLiteral("calculateConversion2Button")) {
-            const auto r = calc::CalcConversion2(Std(inputs["frequency2Edit"]), Std(inputs["inductiveReactanceEdit"]), Std(inputs["capacitiveReactanceEdit"]),
+            const auto r = calc::CalcConversion2(Std(inputs["frequency2Edit"]), Std(inputs["inductiveReactanceEdit"]),
+                                                 Std(inputs["capacitiveReactanceEdit"]),
                                                  RegionalSettings::Current().DecimalSeparator());
             texts = {{"omega2Result", QString::fromStdString(r.OmegaText)},
                      {"inductanceResult", QString::fromStdString(r.LText)},
                      {"capacitanceResult", QString::fromStdString(r.CText)}};
         } else if (button.op >= 0) {
             const auto r = calc::CalcComplex(calc::TComplexOp(button.op), Std(inputs["a1Edit"]), Std(inputs["b1Edit"]),
-                                             Std(inputs["a2Edit"]), Std(inputs["b2Edit"]), RegionalSettings::Current().DecimalSeparator());
+                                             Std(inputs["a2Edit"]), Std(inputs["b2Edit"]),
+                                             RegionalSettings::Current().DecimalSeparator());
             texts = {{"modulus1Result", QString::fromStdString(r.M1Text)},
                      {"angle1Result", QString::fromStdString(r.Angle1Text)},
                      {"modulus2Result", QString::fromStdString(r.M2Text)},
@@ -223,20 +230,25 @@ QString TestScreenPromise::BrokenPromise() const
         }
         for (const QString& input : field.inputs) {
             if (InputText(input) != c.inputs[input]) {
-                return where + QStringLiteral("still shows \"%1\" after %2 changed from \"%3\" to \"%4\"")
-                                   .arg(label->text(), input, c.inputs[input], InputText(input));
+                return where
+                    + QStringLiteral("still shows \"%1\" after %2 changed from \"%3\" to \"%4\"")
+                          .arg(label->text(), input, c.inputs[input], InputText(input));
             }
         }
-        if (field.indicator == QStringLiteral("zIndicator") && Named<AutoSizeLabel>(*window_, "operationLabel")->text() != kCaptions[c.op]) {
-            return where + QStringLiteral("belongs to \"%1\" but operationLabel reads \"%2\"")
-                               .arg(kCaptions[c.op], Named<AutoSizeLabel>(*window_, "operationLabel")->text());
+        if (field.indicator == QStringLiteral("zIndicator")
+            && Named<AutoSizeLabel>(*window_, "operationLabel")->text() != kCaptions[c.op]) {
+            return where
+                + QStringLiteral("belongs to \"%1\" but operationLabel reads \"%2\"")
+                      .arg(kCaptions[c.op], Named<AutoSizeLabel>(*window_, "operationLabel")->text());
         }
         if (window_->findChild<PictureWidget*>(field.indicator)->isHidden()) {
             return where + QStringLiteral("is shown with its row's indicator hidden");
         }
     }
-    if (!std::count(std::begin(kCaptions), std::end(kCaptions), Named<AutoSizeLabel>(*window_, "operationLabel")->text())) {
-        return QStringLiteral("operationLabel reads \"%1\"").arg(Named<AutoSizeLabel>(*window_, "operationLabel")->text());
+    if (!std::count(std::begin(kCaptions), std::end(kCaptions),
+                    Named<AutoSizeLabel>(*window_, "operationLabel")->text())) {
+        return QStringLiteral("operationLabel reads \"%1\"")
+            .arg(Named<AutoSizeLabel>(*window_, "operationLabel")->text());
     }
     return {};
 }
@@ -244,9 +256,11 @@ QString TestScreenPromise::BrokenPromise() const
 void TestScreenPromise::randomUserActions()
 {
     const quint32 seed = qEnvironmentVariableIsSet("VELTRA_PROMISE_SEED")
-                             ? qEnvironmentVariableIntValue("VELTRA_PROMISE_SEED") : 20011214u;
+        ? qEnvironmentVariableIntValue("VELTRA_PROMISE_SEED")
+        : 20011214u;
     const int actions = qEnvironmentVariableIsSet("VELTRA_PROMISE_ACTIONS")
-                            ? qEnvironmentVariableIntValue("VELTRA_PROMISE_ACTIONS") : 3000;
+        ? qEnvironmentVariableIntValue("VELTRA_PROMISE_ACTIONS")
+        : 3000;
     random_.seed(seed);
 
     boxes_ = new FailureBoxWatcher(window_);

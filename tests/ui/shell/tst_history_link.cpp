@@ -17,18 +17,19 @@
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/test_main.h"
+#include "ui/diagrams/diagrams_window.h"
 #include "ui/history/history_window.h"
-#include "ui/kit/result_field.h"
 #include "ui/kit/regional_settings.h"
+#include "ui/kit/result_field.h"
 #include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 #include "ui/shell/diagrams_link.h"
-#include "ui/diagrams/diagrams_window.h"
 #include "ui/shell/history_link.h"
 
 namespace {
 
-const QString kConv1 = QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button");
+const QString kConv1 =
+    QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button");
 const QString kConv1Row = QStringLiteral("Перетворення 1|F, L, C → ω, XL, XC|F = 50 Гц; L = 100 мГн; C = 10 мкФ|"
                                          "ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом");
 const QString kZ = QStringLiteral("a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=2");
@@ -118,21 +119,27 @@ void TestHistoryLink::rowPerSuccessfulCalculation_data()
     QTest::addColumn<QStringList>("rows");
 
     QTest::newRow("conversion 1") << kConv1 << QStringList{kConv1Row};
-    QTest::newRow("failures add none: conversions at start, quotient of zeros") << "calculateConversion1Button|calculateConversion2Button|divideButton" << QStringList{};
-    QTest::newRow("bad text adds none, then the fixed one adds") << "frequencyEdit=5x|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button|frequencyEdit=50|calculateConversion1Button"
-                                                                << QStringList{kConv1Row};
+    QTest::newRow("failures add none: conversions at start, quotient of zeros")
+        << "calculateConversion1Button|calculateConversion2Button|divideButton" << QStringList{};
+    QTest::newRow("bad text adds none, then the fixed one adds")
+        << "frequencyEdit=5x|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button|frequencyEdit=50|"
+           "calculateConversion1Button"
+        << QStringList{kConv1Row};
     QTest::newRow("inputs as typed, blanks kept")
         << "frequency2Edit= 50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3 |calculateConversion2Button"
         << QStringList{"Перетворення 2|F, XL, XC → ω, L, C|F =  50 Гц; XL = 31,42 Ом; XC = 318,3  Ом|"
                        "ω = 314,2 1/с; L = 100,01 мГн; C = 10 мкФ"};
     QTest::newRow("sum, failed quotient, product")
         << kZ + "|addButton|b2Edit=0|a2Edit=0|divideButton|a2Edit=1|b2Edit=2|multiplyButton"
-        << QStringList{"Дії над комплексними числами|Z = Z1 + Z2|" + kZInputs + "|" + kZ1Z2 +
-                           "a = 4; b = 6; M = 7,211; φ = 56,3°",
-                       "Дії над комплексними числами|Z = Z1 * Z2|" + kZInputs + "|" + kZ1Z2 +
-                           "a = -5; b = 10; M = 11,18; φ = -63,4°"};
-    QTest::newRow("resets and edits add none") << kConv1 + "|resetConversion1Button|inductanceEdit=5|resetConversion2Button|resetComplexButton" << QStringList{kConv1Row};
-    QTest::newRow("the same calculation twice: two rows") << kConv1 + "|calculateConversion1Button" << QStringList{kConv1Row, kConv1Row};
+        << QStringList{"Дії над комплексними числами|Z = Z1 + Z2|" + kZInputs + "|" + kZ1Z2
+                           + "a = 4; b = 6; M = 7,211; φ = 56,3°",
+                       "Дії над комплексними числами|Z = Z1 * Z2|" + kZInputs + "|" + kZ1Z2
+                           + "a = -5; b = 10; M = 11,18; φ = -63,4°"};
+    QTest::newRow("resets and edits add none")
+        << kConv1 + "|resetConversion1Button|inductanceEdit=5|resetConversion2Button|resetComplexButton"
+        << QStringList{kConv1Row};
+    QTest::newRow("the same calculation twice: two rows")
+        << kConv1 + "|calculateConversion1Button" << QStringList{kConv1Row, kConv1Row};
 }
 
 void TestHistoryLink::rowPerSuccessfulCalculation()
@@ -145,9 +152,9 @@ void TestHistoryLink::rowPerSuccessfulCalculation()
     // A row holds exactly what the result fields show.
     if (steps == kConv1) {
         QCOMPARE(history_->Model().Rows().at(0).at(4),
-                 "ω = " + Named<ResultField>(*main_, "omegaResult")->text() + " 1/с; XL = " +
-                     Named<ResultField>(*main_, "inductiveReactanceResult")->text() + " Ом; XC = " +
-                     Named<ResultField>(*main_, "capacitiveReactanceResult")->text() + " Ом");
+                 "ω = " + Named<ResultField>(*main_, "omegaResult")->text()
+                     + " 1/с; XL = " + Named<ResultField>(*main_, "inductiveReactanceResult")->text()
+                     + " Ом; XC = " + Named<ResultField>(*main_, "capacitiveReactanceResult")->text() + " Ом");
     }
 }
 
@@ -186,14 +193,18 @@ void TestHistoryLink::csvForEitherSeparator_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("decimal comma: semicolons")
-        << ',' << kConv1 + "|frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button"
+        << ','
+        << kConv1
+            + "|frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button"
         << QStringList{"Час;Інструмент;Дія;Введено;Результати",
                        "Перетворення 1;F, L, C → ω, XL, XC;\"F = 50 Гц; L = 100 мГн; C = 10 мкФ\";"
                        "\"ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом\"",
                        "Перетворення 2;F, XL, XC → ω, L, C;\"F = 50 Гц; XL = 31,42 Ом; XC = 318,3 Ом\";"
                        "\"ω = 314,2 1/с; L = 100,01 мГн; C = 10 мкФ\""};
     QTest::newRow("decimal point: commas")
-        << '.' << "frequency2Edit=50|inductiveReactanceEdit=31.42|capacitiveReactanceEdit=318.3|calculateConversion2Button|a1Edit=1.5|addButton"
+        << '.'
+        << "frequency2Edit=50|inductiveReactanceEdit=31.42|capacitiveReactanceEdit=318.3|calculateConversion2Button|"
+           "a1Edit=1.5|addButton"
         << QStringList{"Час,Інструмент,Дія,Введено,Результати",
                        "Перетворення 2,\"F, XL, XC → ω, L, C\",F = 50 Гц; XL = 31.42 Ом; XC = 318.3 Ом,"
                        "ω = 314.2 1/с; L = 100.01 мГн; C = 10 мкФ",
@@ -258,8 +269,8 @@ void TestHistoryLink::csvAsksBeforeReplacingAndSaysWhenItCannot()
     answers.path = dir.filePath(QStringLiteral("no such folder/history.csv"));
     QCOMPARE(history_->SaveCsv(), QString());
     QCOMPARE(answers.failures.size(), 1);
-    QVERIFY2(answers.failures[0].startsWith(QStringLiteral("Не вдалося зберегти журнал у файл «") +
-                                            QDir::toNativeSeparators(answers.path) + QStringLiteral("»: ")),
+    QVERIFY2(answers.failures[0].startsWith(QStringLiteral("Не вдалося зберегти журнал у файл «")
+                                            + QDir::toNativeSeparators(answers.path) + QStringLiteral("»: ")),
              qPrintable(answers.failures[0]));
 }
 

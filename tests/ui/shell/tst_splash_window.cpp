@@ -1,7 +1,7 @@
 #include <QElapsedTimer>
 #include <QImage>
-#include <QSignalSpy>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 
@@ -80,10 +80,12 @@ void TestSplashWindow::labelsCarryTheirTextsAndFont_data()
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<int>("width");
     QTest::newRow("descriptionLabel") << "descriptionLabel"
-                            << "Програма розрахунку параметрів електричних кіл комплексним методом"
-                            << QPoint(40, 136) << 481;
-    QTest::newRow("datesLabel") << "datesLabel" << "11 січня - 11 жовтня 2001 року" << QPoint(336, 152) << 189;
-    QTest::newRow("authorLabel") << "authorLabel" << "Програму розробив: ЗЕЛМАРІН" << QPoint(40, 168) << 477;
+                                      << "Програма розрахунку параметрів електричних кіл комплексним методом"
+                                      << QPoint(40, 136) << 481;
+    QTest::newRow("datesLabel") << "datesLabel"
+                                << "11 січня - 11 жовтня 2001 року" << QPoint(336, 152) << 189;
+    QTest::newRow("authorLabel") << "authorLabel"
+                                 << "Програму розробив: ЗЕЛМАРІН" << QPoint(40, 168) << 477;
 }
 
 void TestSplashWindow::labelsCarryTheirTextsAndFont()
@@ -124,7 +126,8 @@ void TestSplashWindow::productNameShowsTheStippleThroughItsSilver()
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = Named<PictureWidget>(splash, "productNamePicture")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture =
+        Named<PictureWidget>(splash, "productNamePicture")->picture().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage tile = Named<TiledBanner>(splash, "banner")->tile().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint at = Named<PictureWidget>(splash, "productNamePicture")->pos();
 

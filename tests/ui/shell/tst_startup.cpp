@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "calc/failures.h"
+#include "tests/support/test_main.h"
 #include "ui/diagrams/diagrams_window.h"
 #include "ui/history/history_window.h"
-#include "tests/support/test_main.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/startup.h"
@@ -47,8 +47,7 @@ void PollWhileRunning(QObject* owner, std::function<bool()> step)
 }
 
 // The start-up sequence owns its windows; a test finds them among the top-level ones.
-template <class Window>
-Window* Running()
+template <class Window> Window* Running()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* found = qobject_cast<Window*>(window))
@@ -99,7 +98,8 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
             QTest::keyClick(splash, Qt::Key_Escape);
             QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 150));
             splash->close();
-            inputIgnored = Running<SplashWindow>() == splash && !splash->isVisible() && !splash->IsTimeUp() && !Running<MainWindow>();
+            inputIgnored = Running<SplashWindow>() == splash && !splash->isVisible() && !splash->IsTimeUp()
+                && !Running<MainWindow>();
             return false;
         }
         if (!mainWin || !mainWin->isVisible())
@@ -167,8 +167,7 @@ void TestStartup::failureTextNamesClassModuleAndMessage()
     QFETCH(std::shared_ptr<std::exception>, failure);
     QFETCH(quintptr, address);
     QFETCH(QString, text);
-    QCOMPARE(StartupFailureText(*failure, QStringLiteral("veltra3"), reinterpret_cast<const void*>(address)),
-             text);
+    QCOMPARE(StartupFailureText(*failure, QStringLiteral("veltra3"), reinterpret_cast<const void*>(address)), text);
 }
 
 void TestStartup::failedStepShowsApplicationErrorAndGivesOne()

@@ -93,7 +93,8 @@ void TestTiledBanner::tilesFromTopLeftRowByRow()
             const QRgb want = expected.pixel(x % tileSize.width(), y % tileSize.height());
             if (painted.pixel(x, y) != want)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                     .arg(x).arg(y)
+                                     .arg(x)
+                                     .arg(y)
                                      .arg(painted.pixel(x, y), 8, 16)
                                      .arg(want, 8, 16)));
         }

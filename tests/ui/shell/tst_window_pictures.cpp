@@ -50,7 +50,9 @@ std::unique_ptr<QWidget> MainWindowWithResults()
     // The window's keys reach it only while it is active.
     if (!ShowActive(*window))
         return window;
-    RunSteps(*window, QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=2"));
+    RunSteps(
+        *window,
+        QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=2"));
     for (const char* keys : {"F3", "F7"})
         QTest::keySequence(QApplication::focusWidget(), QKeySequence(QString::fromLatin1(keys)));
     return window;
@@ -70,9 +72,10 @@ std::unique_ptr<QWidget> HistoryWithRows()
     window->AddRow({QStringLiteral("09:05:07"), QStringLiteral("Перетворення 1"), QStringLiteral("F, L, C → ω, XL, XC"),
                     QStringLiteral("F = 50 Гц; L = 100 мГн; C = 10 мкФ"),
                     QStringLiteral("ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом")});
-    window->AddRow({QStringLiteral("09:05:09"), QStringLiteral("Дії над комплексними числами"), QStringLiteral("Z = Z1 * Z2"),
-                    QStringLiteral("a1 = 3; b1 = 4; a2 = 1; b2 = 2"),
-                    QStringLiteral("M1 = 5; φ1 = 53,1°; M2 = 2,236; φ2 = 63,4°; a = -5; b = 10; M = 11,18; φ = -63,4°")});
+    window->AddRow(
+        {QStringLiteral("09:05:09"), QStringLiteral("Дії над комплексними числами"), QStringLiteral("Z = Z1 * Z2"),
+         QStringLiteral("a1 = 3; b1 = 4; a2 = 1; b2 = 2"),
+         QStringLiteral("M1 = 5; φ1 = 53,1°; M2 = 2,236; φ2 = 63,4°; a = -5; b = 10; M = 11,18; φ = -63,4°")});
     window->Open();
     return window;
 }
