@@ -21,7 +21,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick
   dbus-daemon at-spi2-core
   desktop-file-utils appstream dpkg-dev file
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
   wine wine64 xclip unzip binutils
 )
 

@@ -59,6 +59,7 @@ strict=(-DVELTRA_WERROR=ON)
 
 stage "build" scripts/build.sh build "${strict[@]}" &&
   stage "tests" run_ctest build
+stage "code style (.clang-format)" scripts/check_format.sh
 stage "generated files match the commit" scripts/check_generated.sh build-tools "${strict[@]}"
 stage "build with sanitizers" scripts/build.sh build-asan -DVELTRA_SANITIZE=ON "${strict[@]}" &&
   stage "tests with sanitizers" sanitizer_tests

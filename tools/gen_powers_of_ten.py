@@ -9,7 +9,7 @@ from extended_rounding import hex_literal, round_extended  # noqa: E402
 
 
 def table(name, exponents):
-    rows = [f"    {hex_literal(round_extended(10 ** k))},  // 1e{k}" for k in exponents]
+    rows = [f"    {hex_literal(round_extended(10 ** k))}, // 1e{k}" for k in exponents]
     return f"inline constexpr Extended {name}[] = {{\n" + "\n".join(rows) + "\n};\n"
 
 
