@@ -122,9 +122,6 @@ void TestWindowPictures::windowLooksAsItsReference()
     QFETCH(int, shot);
     const std::unique_ptr<QWidget> window = kShots[shot].make();
     QVERIFY(ShowActive(*window));
-#ifdef _WIN32
-    QSKIP("Wine's font rasteriser draws the text with other pixels than FreeType's");
-#endif
     CompareWithReference(PictureOf(*window),
                          QStringLiteral(VELTRA_REFERENCE_DIR "/%1.png").arg(QString::fromLatin1(kShots[shot].name)),
                          QStringLiteral(VELTRA_ACTUAL_DIR));
