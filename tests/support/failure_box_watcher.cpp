@@ -9,6 +9,12 @@
 #include <QTest>
 #include <utility>
 
+QAbstractButton* FailureBoxOk(const QWidget& box)
+{
+    const auto* buttons = box.findChild<QDialogButtonBox*>(QStringLiteral("failureButtons"));
+    return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+}
+
 FailureBoxWatcher::FailureBoxWatcher(QObject* parent) : QObject(parent)
 {
     check_.setInterval(10);
@@ -79,8 +85,7 @@ void FailureBoxWatcher::CloseIfReady()
     }
     check_.stop();
     current_ = nullptr;
-    const auto* buttons = box->findChild<QDialogButtonBox*>(QStringLiteral("failureButtons"));
-    if (QAbstractButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr) {
+    if (QAbstractButton* ok = FailureBoxOk(*box)) {
         QTest::mouseClick(ok, Qt::LeftButton);
     } else {
         box->reject();

@@ -13,6 +13,9 @@
 
 #include "ui/main/failure_box.h"
 
+// The box's OK button, or null.
+QAbstractButton* FailureBoxOk(const QWidget& box);
+
 struct SeenFailureBox {
     QString text;
     QString caption;

@@ -68,7 +68,7 @@ FailureBox::FailureBox(const QString& caption, const QString& text, QWidget* par
     // Not translated: the box reads as the desktop's own.
     buttons_->addButton(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    ShowStyleIcon();
+    FollowStyle();
 
     // The toolkit's message box grid: the icon at the top left, a 7-pixel gap,
     // the text, and the buttons across the whole width below.
@@ -80,7 +80,7 @@ FailureBox::FailureBox(const QString& caption, const QString& text, QWidget* par
     grid->setSizeConstraint(QLayout::SetNoConstraint);
 }
 
-void FailureBox::ShowStyleIcon()
+void FailureBox::FollowStyle()
 {
     const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this);
@@ -119,7 +119,7 @@ void FailureBox::showEvent(QShowEvent* event)
 void FailureBox::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::StyleChange) {
-        ShowStyleIcon();
+        FollowStyle();
     }
     QDialog::changeEvent(event);
 }

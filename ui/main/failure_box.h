@@ -25,7 +25,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ShowStyleIcon();
+    void FollowStyle();
     void FitToText();
     void KeepWithinScreen();
 

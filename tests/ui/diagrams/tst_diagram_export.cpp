@@ -84,12 +84,14 @@ void TestDiagramExport::contextMenuSavesOnlyWhatIsThere()
     QVERIFY(!save->isEnabled());
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("exists");
     QTest::addColumn<bool>("replace");
-    QTest::addColumn<QString>("outcome"); // png, svg, old (file untouched), none (no file), or a failure's words
+    QTest::addColumn<QString>("outcome");  // png, svg, old (file untouched), none (no file), or a failure's words
 
     // Without SVG in the build an SVG name is refused like any other that is not PNG.
     const QString svg = kSvgAvailable ? QStringLiteral("svg") : QStringLiteral("лише як PNG (.png)");
@@ -98,13 +100,13 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed_data()
     QTest::newRow("suffix in capitals") << "A.PNG" << false << false << "png";
     QTest::newRow("replacing refused") << "a.png" << true << false << "old";
     QTest::newRow("replacing allowed") << (kSvgAvailable ? "a.svg" : "a.png") << true << true
-                                       << (kSvgAvailable ? "svg" : "png");
+                                        << (kSvgAvailable ? "svg" : "png");
     QTest::newRow("given up") << "" << false << false << "none";
     QTest::newRow("folder missing") << "missing/a.png" << false << false << "Не вдалося зберегти діаграму у файл";
     QTest::newRow("neither PNG nor SVG") << "a.jpg" << false << false
-                                         << (kSvgAvailable ? "лише як PNG (.png) або SVG (.svg)"
-                                                           : "лише як PNG (.png)");
+                                          << (kSvgAvailable ? "лише як PNG (.png) або SVG (.svg)" : "лише як PNG (.png)");
 }
+// clang-format on
 
 void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()
 {

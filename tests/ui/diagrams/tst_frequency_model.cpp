@@ -72,61 +72,42 @@ private slots:
     void emptyCharacteristicSaysWhy();
 };
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestFrequencyModel::rangeMarksAndClipping_data()
 {
-    QTest::addColumn<QString>("inputs"); // F;L;C as typed
-    QTest::addColumn<QString>("reason"); // part of the reason when nothing is drawn
+    QTest::addColumn<QString>("inputs");  // F;L;C as typed
+    QTest::addColumn<QString>("reason");  // part of the reason when nothing is drawn
     QTest::addColumn<int>("fLow");
     QTest::addColumn<int>("fHigh");
-    QTest::addColumn<QString>("f0"); // f0's text, empty when it is not marked
+    QTest::addColumn<QString>("f0");      // f0's text, empty when it is not marked
     QTest::addColumn<bool>("fMarked");
-    QTest::addColumn<int>("pointsAtF"); // XL and XC at F that can be drawn
-    QTest::addColumn<QString>("note"); // part of a note under the plot
+    QTest::addColumn<int>("pointsAtF");   // XL and XC at F that can be drawn
+    QTest::addColumn<QString>("note");    // part of a note under the plot
     QTest::addColumn<QString>("clipped"); // which curve lost points: "XL", "XC" or ""
 
-    QTest::newRow("50 Hz, 100 mH, 10 µF") << "50;100;10"
-                                          << "" << -1 << 5 << "159,2" << true << 2 << ""
-                                          << "";
-    QTest::newRow("1000 Hz, 1 mH, 1 µF") << "1000;1;1"
-                                         << "" << 1 << 6 << "5033" << true << 2 << ""
-                                         << "";
-    QTest::newRow("negative F") << "-50;100;10"
-                                << "" << 0 << 5 << "159,2" << false << 0 << "від'ємну частоту"
-                                << "";
-    QTest::newRow("L = 1E308 mH: XL overflows at the top") << "50;1E308;1"
-                                                           << "" << -153 << 4 << "5,033E-151" << true << 2 << ""
-                                                           << "XL";
-    QTest::newRow("L = 4,94E-324 mH: XL underflows at the bottom") << "50;4,94E-324;10"
-                                                                   << "" << -1 << 167 << "7,16E164" << true << 1 << ""
-                                                                   << "XL";
-    QTest::newRow("F = 2,8E307: the axis ends at 1E308") << "2,8E307;1;1"
-                                                         << "" << 1 << 308 << "5033" << true << 2 << ""
-                                                         << "";
-    QTest::newRow("subnormal F off the axis")
-        << "4,94E-324;1;1E308"
-        << "" << -153 << -148 << "5,033E-151" << false << 0 << "поза межами осі частот"
+    QTest::newRow("50 Hz, 100 mH, 10 µF") << "50;100;10" << "" << -1 << 5 << "159,2" << true << 2 << "" << "";
+    QTest::newRow("1000 Hz, 1 mH, 1 µF") << "1000;1;1" << "" << 1 << 6 << "5033" << true << 2 << "" << "";
+    QTest::newRow("negative F") << "-50;100;10" << "" << 0 << 5 << "159,2" << false << 0 << "від'ємну частоту" << "";
+    QTest::newRow("L = 1E308 mH: XL overflows at the top") << "50;1E308;1" << "" << -153 << 4 << "5,033E-151" << true
+        << 2 << "" << "XL";
+    QTest::newRow("L = 4,94E-324 mH: XL underflows at the bottom") << "50;4,94E-324;10" << "" << -1 << 167
+        << "7,16E164" << true << 1 << "" << "XL";
+    QTest::newRow("F = 2,8E307: the axis ends at 1E308") << "2,8E307;1;1" << "" << 1 << 308 << "5033" << true << 2 << ""
         << "";
-    QTest::newRow("f0 beyond the double range")
-        << "1E300;4,94E-324;4,94E-324"
-        << "" << 298 << 302 << "" << true << 2 << "Резонансна частота f0 поза межами"
-        << "";
-    QTest::newRow("every reactance beyond normal doubles") << "1E10;4,94E-324;1E308"
-                                                           << "виходять за межі" << 0 << 0 << "" << false << 0 << ""
-                                                           << "";
-    QTest::newRow("negative L") << "50;-100;10"
-                                << "потребує додатних L і C; введено L = -100 мГн, C = 10 мкФ" << 0 << 0 << "" << false
-                                << 0 << ""
-                                << "";
-    QTest::newRow("zero L") << "50;0;10"
-                            << "потребує додатних L і C" << 0 << 0 << "" << false << 0 << ""
-                            << "";
-    QTest::newRow("negative zero L") << "50;-0;10"
-                                     << "потребує додатних L і C" << 0 << 0 << "" << false << 0 << ""
-                                     << "";
-    QTest::newRow("negative C") << "50;100;-10"
-                                << "потребує додатних L і C" << 0 << 0 << "" << false << 0 << ""
-                                << "";
+    QTest::newRow("subnormal F off the axis") << "4,94E-324;1;1E308" << "" << -153 << -148 << "5,033E-151" << false
+        << 0 << "поза межами осі частот" << "";
+    QTest::newRow("f0 beyond the double range") << "1E300;4,94E-324;4,94E-324" << "" << 298 << 302 << "" << true << 2
+        << "Резонансна частота f0 поза межами" << "";
+    QTest::newRow("every reactance beyond normal doubles") << "1E10;4,94E-324;1E308" << "виходять за межі" << 0 << 0
+        << "" << false << 0 << "" << "";
+    QTest::newRow("negative L") << "50;-100;10" << "потребує додатних L і C; введено L = -100 мГн, C = 10 мкФ" << 0 << 0
+        << "" << false << 0 << "" << "";
+    QTest::newRow("zero L") << "50;0;10" << "потребує додатних L і C" << 0 << 0 << "" << false << 0 << "" << "";
+    QTest::newRow("negative zero L") << "50;-0;10" << "потребує додатних L і C" << 0 << 0 << "" << false << 0 << "" << "";
+    QTest::newRow("negative C") << "50;100;-10" << "потребує додатних L і C" << 0 << 0 << "" << false << 0 << "" << "";
 }
+// clang-format on
 
 void TestFrequencyModel::rangeMarksAndClipping()
 {

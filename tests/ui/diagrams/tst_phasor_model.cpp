@@ -42,10 +42,12 @@ private slots:
     void emptyDiagramSaysWhy();
 };
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestPhasorModel::endPointsScaleAndTexts_data()
 {
     QTest::addColumn<calc::TComplexOp>("op");
-    QTest::addColumn<QString>("inputs"); // a1;b1;a2;b2 as typed
+    QTest::addColumn<QString>("inputs");  // a1;b1;a2;b2 as typed
     QTest::addColumn<QList<QPointF>>("tips");
     QTest::addColumn<QString>("dots");
     QTest::addColumn<QStringList>("values");
@@ -54,49 +56,48 @@ void TestPhasorModel::endPointsScaleAndTexts_data()
     QTest::addColumn<QString>("note");
 
     QTest::newRow("sum, first quadrant") << calc::coSum << "3;4;1;2"
-                                         << QList<QPointF>{{0.416025, 0.554700},
-                                                           {0.138675, 0.277350},
-                                                           {0.554700, 0.832050}}
-                                         << "" << QStringList{"3 + j4", "1 + j2", "4 + j6"} << "7,211"
-                                         << QStringList{"53,1", "63,4", "56,3"} << "";
-    QTest::newRow("quotient into the fourth quadrant")
-        << calc::coQuotient << "3;4;1;2" << QList<QPointF>{{0.6, 0.8}, {0.2, 0.4}, {0.44, -0.08}} << ""
+        << QList<QPointF>{{0.416025, 0.554700}, {0.138675, 0.277350}, {0.554700, 0.832050}} << ""
+        << QStringList{"3 + j4", "1 + j2", "4 + j6"} << "7,211" << QStringList{"53,1", "63,4", "56,3"} << "";
+    QTest::newRow("quotient into the fourth quadrant") << calc::coQuotient << "3;4;1;2"
+        << QList<QPointF>{{0.6, 0.8}, {0.2, 0.4}, {0.44, -0.08}} << ""
         << QStringList{"3 + j4", "1 + j2", "2,2 - j0,4"} << "5" << QStringList{"53,1", "63,4", "-10,3"} << "";
-    QTest::newRow("second quadrant, zero Z2")
-        << calc::coSum << "-3;4;0;0" << QList<QPointF>{{-0.6, 0.8}, {0, 0}, {-0.6, 0.8}} << "Z2"
+    QTest::newRow("second quadrant, zero Z2") << calc::coSum << "-3;4;0;0"
+        << QList<QPointF>{{-0.6, 0.8}, {0, 0}, {-0.6, 0.8}} << "Z2"
         << QStringList{"-3 + j4", "0 + j0", "-3 + j4"} << "5" << QStringList{"127", "", "127"}
         << kNote.arg("Z1: -53,1° у полі, 127° тут; Z: -53,1° у полі, 127° тут");
-    QTest::newRow("negative real part, negative zero imaginary part")
-        << calc::coSum << "-3;-0;0;0" << QList<QPointF>{{-1, 0}, {0, 0}, {-1, 0}} << "Z2"
+    QTest::newRow("negative real part, negative zero imaginary part") << calc::coSum << "-3;-0;0;0"
+        << QList<QPointF>{{-1, 0}, {0, 0}, {-1, 0}} << "Z2"
         << QStringList{"-3 + j0", "0 + j0", "-3 + j0"} << "3" << QStringList{"180", "", "180"}
         << kNote.arg("Z1: 0° у полі, 180° тут; Z: 0° у полі, 180° тут");
-    QTest::newRow("straight down") << calc::coDifference << "0;-5;0;0" << QList<QPointF>{{0, -1}, {0, 0}, {0, -1}}
-                                   << "Z2" << QStringList{"0 - j5", "0 + j0", "0 - j5"} << "5"
-                                   << QStringList{"-90", "", "-90"}
-                                   << kNote.arg("Z1: 90° у полі, -90° тут; Z: 90° у полі, -90° тут");
-    QTest::newRow("negative zero real part points up")
-        << calc::coSum << "-0;5;-0;-0" << QList<QPointF>{{0, 1}, {0, 0}, {0, 1}} << "Z2"
+    QTest::newRow("straight down") << calc::coDifference << "0;-5;0;0"
+        << QList<QPointF>{{0, -1}, {0, 0}, {0, -1}} << "Z2"
+        << QStringList{"0 - j5", "0 + j0", "0 - j5"} << "5" << QStringList{"-90", "", "-90"}
+        << kNote.arg("Z1: 90° у полі, -90° тут; Z: 90° у полі, -90° тут");
+    QTest::newRow("negative zero real part points up") << calc::coSum << "-0;5;-0;-0"
+        << QList<QPointF>{{0, 1}, {0, 0}, {0, 1}} << "Z2"
         << QStringList{"0 + j5", "0 + j0", "0 + j5"} << "5" << QStringList{"90", "", "90"} << "";
-    QTest::newRow("all zero") << calc::coProduct << "0;0;0;0" << QList<QPointF>{{0, 0}, {0, 0}, {0, 0}} << "Z1 Z2 Z"
-                              << QStringList{"0 + j0", "0 + j0", "0 + j0"} << "0" << QStringList{"", "", ""} << "";
-    QTest::newRow("just too short for an arrow")
-        << calc::coSum << "100;0;3;0" << QList<QPointF>{{0.970874, 0}, {0.029126, 0}, {1, 0}} << "Z2"
+    QTest::newRow("all zero") << calc::coProduct << "0;0;0;0"
+        << QList<QPointF>{{0, 0}, {0, 0}, {0, 0}} << "Z1 Z2 Z"
+        << QStringList{"0 + j0", "0 + j0", "0 + j0"} << "0" << QStringList{"", "", ""} << "";
+    QTest::newRow("just too short for an arrow") << calc::coSum << "100;0;3;0"
+        << QList<QPointF>{{0.970874, 0}, {0.029126, 0}, {1, 0}} << "Z2"
         << QStringList{"100 + j0", "3 + j0", "103 + j0"} << "103" << QStringList{"0", "0", "0"} << "";
-    QTest::newRow("just long enough for an arrow")
-        << calc::coSum << "100;0;5;0" << QList<QPointF>{{0.952381, 0}, {0.047619, 0}, {1, 0}} << ""
+    QTest::newRow("just long enough for an arrow") << calc::coSum << "100;0;5;0"
+        << QList<QPointF>{{0.952381, 0}, {0.047619, 0}, {1, 0}} << ""
         << QStringList{"100 + j0", "5 + j0", "105 + j0"} << "105" << QStringList{"0", "0", "0"} << "";
-    QTest::newRow("1E308 beside 1") << calc::coSum << "1E308;0;1;1" << QList<QPointF>{{1, 0}, {0, 0}, {1, 0}} << "Z2"
-                                    << QStringList{"1E308 + j0", "1 + j1", "1E308 + j1"} << "1E308"
-                                    << QStringList{"0", "45", "5,73E-307"} << "";
-    QTest::newRow("moduli near the double range")
-        << calc::coSum << "1E308;1E308;-1E308;0" << QList<QPointF>{{0.707107, 0.707107}, {-0.707107, 0}, {0, 0.707107}}
-        << "" << QStringList{"1E308 + j1E308", "-1E308 + j0", "0 + j1E308"} << "1,414E308"
+    QTest::newRow("1E308 beside 1") << calc::coSum << "1E308;0;1;1"
+        << QList<QPointF>{{1, 0}, {0, 0}, {1, 0}} << "Z2"
+        << QStringList{"1E308 + j0", "1 + j1", "1E308 + j1"} << "1E308" << QStringList{"0", "45", "5,73E-307"} << "";
+    QTest::newRow("moduli near the double range") << calc::coSum << "1E308;1E308;-1E308;0"
+        << QList<QPointF>{{0.707107, 0.707107}, {-0.707107, 0}, {0, 0.707107}} << ""
+        << QStringList{"1E308 + j1E308", "-1E308 + j0", "0 + j1E308"} << "1,414E308"
         << QStringList{"45", "180", "90"} << kNote.arg("Z2: 0° у полі, 180° тут");
     QTest::newRow("smallest subnormal") << calc::coSum << "4,94E-324;0;0;4,94E-324"
-                                        << QList<QPointF>{{0.707107, 0}, {0, 0.707107}, {0.707107, 0.707107}} << ""
-                                        << QStringList{"4,941E-324 + j0", "0 + j4,941E-324", "4,941E-324 + j4,941E-324"}
-                                        << "4,941E-324" << QStringList{"0", "90", "45"} << "";
+        << QList<QPointF>{{0.707107, 0}, {0, 0.707107}, {0.707107, 0.707107}} << ""
+        << QStringList{"4,941E-324 + j0", "0 + j4,941E-324", "4,941E-324 + j4,941E-324"} << "4,941E-324"
+        << QStringList{"0", "90", "45"} << "";
 }
+// clang-format on
 
 void TestPhasorModel::endPointsScaleAndTexts()
 {

@@ -90,20 +90,19 @@ void ApplicationTest::cleanup()
     Application::Instance()->SetFailureReport({});
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void ApplicationTest::guardedSlotReportsFailure_data()
 {
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("division by zero") << 0 << "Floating point division by zero"
-                                      << "EZeroDivide";
-    QTest::newRow("not a number") << 1 << "'abc' is not a valid floating point value"
-                                  << "EConvertError";
-    QTest::newRow("standard exception") << 2 << "broken"
-                                        << "runtime_error";
-    QTest::newRow("not an exception class") << 3 << "Exception of unknown kind"
-                                            << "runtime_error";
+    QTest::newRow("division by zero") << 0 << "Floating point division by zero" << "EZeroDivide";
+    QTest::newRow("not a number") << 1 << "'abc' is not a valid floating point value" << "EConvertError";
+    QTest::newRow("standard exception") << 2 << "broken" << "runtime_error";
+    QTest::newRow("not an exception class") << 3 << "Exception of unknown kind" << "runtime_error";
 }
+// clang-format on
 
 void ApplicationTest::guardedSlotReportsFailure()
 {

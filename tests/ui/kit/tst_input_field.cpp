@@ -135,27 +135,22 @@ void TestInputField::cleanup()
     RegionalSettings::Current().SetDecimalSeparator(separator_);
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestInputField::firstLine_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line");
-    QTest::newRow("no break") << "12,5"
-                              << "12,5";
-    QTest::newRow("trailing LF") << "12,5\n"
-                                 << "12,5";
-    QTest::newRow("trailing CR LF") << "12,5\r\n"
-                                    << "12,5";
-    QTest::newRow("CR alone") << "7\r8"
-                              << "7";
-    QTest::newRow("two lines") << "1\n2\n3"
-                               << "1";
-    QTest::newRow("break first") << "\n5"
-                                 << "";
-    QTest::newRow("tab and blanks stay") << " 1\t2 \n"
-                                         << " 1\t2 ";
-    QTest::newRow("empty") << ""
-                           << "";
+    QTest::newRow("no break") << "12,5" << "12,5";
+    QTest::newRow("trailing LF") << "12,5\n" << "12,5";
+    QTest::newRow("trailing CR LF") << "12,5\r\n" << "12,5";
+    QTest::newRow("CR alone") << "7\r8" << "7";
+    QTest::newRow("two lines") << "1\n2\n3" << "1";
+    QTest::newRow("break first") << "\n5" << "";
+    QTest::newRow("tab and blanks stay") << " 1\t2 \n" << " 1\t2 ";
+    QTest::newRow("empty") << "" << "";
 }
+// clang-format on
 
 void TestInputField::firstLine()
 {
@@ -164,6 +159,8 @@ void TestInputField::firstLine()
     QCOMPARE(InputField::FirstLine(text), line);
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestInputField::pasteKeepsTheFirstLine_data()
 {
     QTest::addColumn<QString>("how");
@@ -172,19 +169,14 @@ void TestInputField::pasteKeepsTheFirstLine_data()
     // The field reads "0", the caret after it; "all" selects the text first.
     const QStringList ways = {"Ctrl+V", "Shift+Insert", "context menu"};
     for (const QString& how : ways) {
-        QTest::addRow("%s, line from a terminal", qPrintable(how)) << how << "12,5\n"
-                                                                   << "012,5";
-        QTest::addRow("%s, Windows line end", qPrintable(how)) << how << "3\r\n4\r\n"
-                                                               << "03";
-        QTest::addRow("%s, a tab still reaches the parser", qPrintable(how)) << how << "1\t2\n3"
-                                                                             << "01\t2";
-        QTest::addRow("%s, nothing before the break", qPrintable(how)) << how << "\n9"
-                                                                       << "0";
-        QTest::addRow("%s, over a selection", qPrintable(how)) << how + " all"
-                                                               << "-7\r"
-                                                               << "-7";
+        QTest::addRow("%s, line from a terminal", qPrintable(how)) << how << "12,5\n" << "012,5";
+        QTest::addRow("%s, Windows line end", qPrintable(how)) << how << "3\r\n4\r\n" << "03";
+        QTest::addRow("%s, a tab still reaches the parser", qPrintable(how)) << how << "1\t2\n3" << "01\t2";
+        QTest::addRow("%s, nothing before the break", qPrintable(how)) << how << "\n9" << "0";
+        QTest::addRow("%s, over a selection", qPrintable(how)) << how + " all" << "-7\r" << "-7";
     }
 }
+// clang-format on
 
 void TestInputField::pasteKeepsTheFirstLine()
 {
@@ -266,6 +258,8 @@ void TestInputField::keypadDecimalKeyTypesTheSeparator()
     QCOMPARE(edit_->text(), expected);
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestInputField::menuIsQtsOwn_data()
 {
     QTest::addColumn<bool>("ukrainian");
@@ -282,28 +276,19 @@ void TestInputField::menuIsQtsOwn_data()
             return QTest::addRow("%s, %s", ukrainian ? "Ukrainian" : "English", state) << ukrainian;
         };
         // text, typed, undone, from, length, read-only, clipboard, keys shown
-        row("empty, clipboard empty") << ""
-                                      << "" << false << 0 << 0 << false << "" << true;
-        row("empty, text on the clipboard") << ""
-                                            << "" << false << 0 << 0 << false << "7" << true;
-        row("caret in the text") << "12,5"
-                                 << "" << false << 0 << 0 << false << "7" << true;
-        row("part selected, clipboard empty") << "12,5"
-                                              << "" << false << 1 << 2 << false << "" << true;
-        row("all selected") << "12,5"
-                            << "" << false << 0 << 4 << false << "7" << true;
-        row("typed, so undo") << "12"
-                              << ",5" << false << 0 << 0 << false << "7" << true;
-        row("typed and undone, so redo") << "12"
-                                         << ",5" << true << 0 << 0 << false << "7" << true;
-        row("read-only") << "12,5"
-                         << "" << false << 0 << 0 << true << "7" << true;
-        row("read-only, part selected") << "12,5"
-                                        << "" << false << 1 << 2 << true << "7" << true;
-        row("keys hidden") << "12"
-                           << ",5" << false << 1 << 2 << false << "7" << false;
+        row("empty, clipboard empty") << "" << "" << false << 0 << 0 << false << "" << true;
+        row("empty, text on the clipboard") << "" << "" << false << 0 << 0 << false << "7" << true;
+        row("caret in the text") << "12,5" << "" << false << 0 << 0 << false << "7" << true;
+        row("part selected, clipboard empty") << "12,5" << "" << false << 1 << 2 << false << "" << true;
+        row("all selected") << "12,5" << "" << false << 0 << 4 << false << "7" << true;
+        row("typed, so undo") << "12" << ",5" << false << 0 << 0 << false << "7" << true;
+        row("typed and undone, so redo") << "12" << ",5" << true << 0 << 0 << false << "7" << true;
+        row("read-only") << "12,5" << "" << false << 0 << 0 << true << "7" << true;
+        row("read-only, part selected") << "12,5" << "" << false << 1 << 2 << true << "7" << true;
+        row("keys hidden") << "12" << ",5" << false << 1 << 2 << false << "7" << false;
     }
 }
+// clang-format on
 
 void TestInputField::menuIsQtsOwn()
 {

@@ -112,15 +112,17 @@ void KitWidgetsTest::pictureButtonNeverTakesFocus()
     QVERIFY(!button->isCheckable());
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void KitWidgetsTest::captionedPanelDrawsBevels_data()
 {
     QTest::addColumn<int>("inner");
     QTest::addColumn<QPoint>("lightAt");
     QTest::addColumn<QPoint>("darkAt");
     QTest::newRow("outer raised") << int(CaptionedPanel::NoBevel) << QPoint(0, 0) << QPoint(99, 39);
-    QTest::newRow("outer raised, inner lowered: inner ring")
-        << int(CaptionedPanel::Lowered) << QPoint(98, 38) << QPoint(1, 1);
+    QTest::newRow("outer raised, inner lowered: inner ring") << int(CaptionedPanel::Lowered) << QPoint(98, 38) << QPoint(1, 1);
 }
+// clang-format on
 
 void KitWidgetsTest::captionedPanelDrawsBevels()
 {

@@ -40,18 +40,12 @@ struct BoxLook {
     bool scrolls = false;
 };
 
-QAbstractButton* OkOf(const QWidget& box)
-{
-    const auto* buttons = box.findChild<QDialogButtonBox*>(QStringLiteral("failureButtons"));
-    return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
-}
-
 BoxLook LookAt(FailureBox* box)
 {
     BoxLook look;
     look.text = box->text();
     look.caption = box->windowTitle();
-    look.okText = OkOf(*box) ? OkOf(*box)->text() : QString();
+    look.okText = FailureBoxOk(*box) ? FailureBoxOk(*box)->text() : QString();
     look.frame = box->frameGeometry();
     look.screen = box->screen()->availableGeometry();
     if (const auto* view = box->findChild<QTextEdit*>(QStringLiteral("failureText"))) {
@@ -163,8 +157,8 @@ void TestFailureBox::shortMessageLooksAsAPlainBox()
     QCOMPARE(view->geometry(), label->geometry());
     QCOMPARE(icon->geometry(), plainIcon->geometry());
     QCOMPARE(icon->pixmap().toImage(), plainIcon->pixmap().toImage());
-    QVERIFY(OkOf(ours) && plain.button(QMessageBox::Ok));
-    QCOMPARE(OkOf(ours)->geometry(), plain.button(QMessageBox::Ok)->geometry());
+    QVERIFY(FailureBoxOk(ours) && plain.button(QMessageBox::Ok));
+    QCOMPARE(FailureBoxOk(ours)->geometry(), plain.button(QMessageBox::Ok)->geometry());
 }
 
 void TestFailureBox::readAsAnAlert()

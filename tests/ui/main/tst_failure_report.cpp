@@ -34,6 +34,8 @@ void TestFailureReport::init()
     boxes_ = new FailureBoxWatcher(window_);
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestFailureReport::failureRows_data()
 {
     QTest::addColumn<QString>("steps");
@@ -43,45 +45,35 @@ void TestFailureReport::failureRows_data()
     QTest::addColumn<QString>("goodResults");
 
     const QString conv1 = QStringLiteral("omegaIndicator inductiveReactanceIndicator capacitiveReactanceIndicator");
-    const QString conv1Good =
-        QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button");
-    const QString conv1Results =
-        QStringLiteral("omegaResult=314,2 inductiveReactanceResult=31,42 capacitiveReactanceResult=318,3");
+    const QString conv1Good = QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button");
+    const QString conv1Results = QStringLiteral("omegaResult=314,2 inductiveReactanceResult=31,42 capacitiveReactanceResult=318,3");
 
-    QTest::newRow("abc in F") << "frequencyEdit=abc|calculateConversion1Button"
-                              << "'abc' is not a valid floating point value." << conv1 << conv1Good << conv1Results;
-    QTest::newRow("F emptied") << "frequencyEdit=|calculateConversion1Button"
-                               << "'' is not a valid floating point value." << conv1 << conv1Good << conv1Results;
-    QTest::newRow("point instead of comma")
-        << "frequencyEdit=1.5|calculateConversion1Button"
-        << "'1.5' is not a valid floating point value." << conv1 << conv1Good << conv1Results;
-    QTest::newRow("Cyrillic text") << "inductanceEdit=сто|calculateConversion1Button"
-                                   << "'сто' is not a valid floating point value." << conv1 << conv1Good
-                                   << conv1Results;
+    QTest::newRow("abc in F") << "frequencyEdit=abc|calculateConversion1Button" << "'abc' is not a valid floating point value." << conv1
+                              << conv1Good << conv1Results;
+    QTest::newRow("F emptied") << "frequencyEdit=|calculateConversion1Button" << "'' is not a valid floating point value." << conv1
+                               << conv1Good << conv1Results;
+    QTest::newRow("point instead of comma") << "frequencyEdit=1.5|calculateConversion1Button" << "'1.5' is not a valid floating point value."
+                                            << conv1 << conv1Good << conv1Results;
+    QTest::newRow("Cyrillic text") << "inductanceEdit=сто|calculateConversion1Button" << "'сто' is not a valid floating point value." << conv1
+                                   << conv1Good << conv1Results;
     QTest::newRow("trailing blank is allowed")
-        << "frequencyEdit=1,5 |inductanceEdit=1|capacitanceEdit=1|calculateConversion1Button"
-        << "" << conv1 << conv1Good << conv1Results;
-    QTest::newRow("F = 0") << "inductanceEdit=1|capacitanceEdit=1|calculateConversion1Button"
-                           << "Floating point division by zero." << conv1 << conv1Good << conv1Results;
-    QTest::newRow("F underflows to 0")
-        << "frequencyEdit=1E-400|inductanceEdit=1|capacitanceEdit=1|calculateConversion1Button"
-        << "Floating point division by zero." << conv1 << conv1Good << conv1Results;
-    QTest::newRow("F overflows") << "frequencyEdit=1E400|calculateConversion1Button"
-                                 << "Floating point overflow." << conv1 << conv1Good << conv1Results;
+        << "frequencyEdit=1,5 |inductanceEdit=1|capacitanceEdit=1|calculateConversion1Button" << "" << conv1 << conv1Good << conv1Results;
+    QTest::newRow("F = 0") << "inductanceEdit=1|capacitanceEdit=1|calculateConversion1Button" << "Floating point division by zero." << conv1 << conv1Good
+                           << conv1Results;
+    QTest::newRow("F underflows to 0") << "frequencyEdit=1E-400|inductanceEdit=1|capacitanceEdit=1|calculateConversion1Button" << "Floating point division by zero."
+                                       << conv1 << conv1Good << conv1Results;
+    QTest::newRow("F overflows") << "frequencyEdit=1E400|calculateConversion1Button" << "Floating point overflow." << conv1 << conv1Good
+                                 << conv1Results;
     QTest::newRow("conversion 2 with F = 0 and XL = 0")
-        << "capacitiveReactanceEdit=1|calculateConversion2Button"
-        << "Invalid floating point operation."
-        << "omega2Indicator inductanceIndicator capacitanceIndicator"
-        << "frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button"
-        << "omega2Result=314,2 inductanceResult=100,01 capacitanceResult=10";
+        << "capacitiveReactanceEdit=1|calculateConversion2Button" << "Invalid floating point operation." << "omega2Indicator inductanceIndicator capacitanceIndicator"
+        << "frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button" << "omega2Result=314,2 inductanceResult=100,01 capacitanceResult=10";
     QTest::newRow("quotient with Z2 = 0")
-        << "a1Edit=3|b1Edit=4|divideButton"
-        << "Invalid floating point operation."
-        << "z1Indicator z2Indicator zIndicator"
+        << "a1Edit=3|b1Edit=4|divideButton" << "Invalid floating point operation." << "z1Indicator z2Indicator zIndicator"
         << "a2Edit=1|b2Edit=2|divideButton"
         << "modulus1Result=5 angle1Result=53,1 modulus2Result=2,236 angle2Result=63,4 aResult=2,2 bResult=-0,4 "
            "modulusResult=2,236 angleResult=-10,3";
 }
+// clang-format on
 
 void TestFailureReport::failureRows()
 {

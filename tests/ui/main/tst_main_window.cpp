@@ -69,6 +69,8 @@ void TestMainWindow::init()
     boxes_ = new FailureBoxWatcher(window_);
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestMainWindow::handlerEffects_data()
 {
     QTest::addColumn<QString>("steps");
@@ -79,80 +81,49 @@ void TestMainWindow::handlerEffects_data()
     QTest::addColumn<QString>("boxes");
 
     const QString conv1Inputs = QStringLiteral("frequencyEdit=50 inductanceEdit=100 capacitanceEdit=10");
-    const QString conv2Inputs =
-        QStringLiteral("frequency2Edit=50 inductiveReactanceEdit=31,42 capacitiveReactanceEdit=318,3");
+    const QString conv2Inputs = QStringLiteral("frequency2Edit=50 inductiveReactanceEdit=31,42 capacitiveReactanceEdit=318,3");
     const QString zInputs = QStringLiteral("a1Edit=3 b1Edit=4 a2Edit=1 b2Edit=2");
     const QString allZ = QStringLiteral("z1Indicator z2Indicator zIndicator");
     const QString divZero = QStringLiteral("Floating point division by zero.");
     const QString invalid = QStringLiteral("Invalid floating point operation.");
 
-    QTest::newRow("conversion 1") << kConv1 << "omegaIndicator inductiveReactanceIndicator capacitiveReactanceIndicator"
-                                  << kConv1Results << kSum << conv1Inputs << "";
+    QTest::newRow("conversion 1")
+        << kConv1 << "omegaIndicator inductiveReactanceIndicator capacitiveReactanceIndicator" << kConv1Results << kSum << conv1Inputs << "";
     QTest::newRow("conversion 1 at start fails")
-        << "calculateConversion1Button"
-        << "omegaIndicator inductiveReactanceIndicator capacitiveReactanceIndicator"
-        << "" << kSum << "" << divZero;
+        << "calculateConversion1Button" << "omegaIndicator inductiveReactanceIndicator capacitiveReactanceIndicator" << "" << kSum << "" << divZero;
     QTest::newRow("conversion 1 twice rewrites the same texts")
-        << kConv1 + "|calculateConversion1Button"
-        << "omegaIndicator inductiveReactanceIndicator capacitiveReactanceIndicator" << kConv1Results << kSum
-        << conv1Inputs << "";
-    QTest::newRow("typing into L keeps the F and C rows") << kConv1 + "|inductanceEdit+5"
-                                                          << "omegaIndicator capacitiveReactanceIndicator"
-                                                          << "omegaResult=314,2 capacitiveReactanceResult=318,3" << kSum
-                                                          << "frequencyEdit=50 inductanceEdit=1005 capacitanceEdit=10"
-                                                          << "";
-    QTest::newRow("typing into C keeps the F and L rows") << kConv1 + "|capacitanceEdit+5"
-                                                          << "omegaIndicator inductiveReactanceIndicator"
-                                                          << "omegaResult=314,2 inductiveReactanceResult=31,42" << kSum
-                                                          << "frequencyEdit=50 inductanceEdit=100 capacitanceEdit=105"
-                                                          << "";
+        << kConv1 + "|calculateConversion1Button" << "omegaIndicator inductiveReactanceIndicator capacitiveReactanceIndicator" << kConv1Results << kSum << conv1Inputs << "";
+    QTest::newRow("typing into L keeps the F and C rows")
+        << kConv1 + "|inductanceEdit+5" << "omegaIndicator capacitiveReactanceIndicator" << "omegaResult=314,2 capacitiveReactanceResult=318,3" << kSum
+        << "frequencyEdit=50 inductanceEdit=1005 capacitanceEdit=10" << "";
+    QTest::newRow("typing into C keeps the F and L rows")
+        << kConv1 + "|capacitanceEdit+5" << "omegaIndicator inductiveReactanceIndicator" << "omegaResult=314,2 inductiveReactanceResult=31,42" << kSum
+        << "frequencyEdit=50 inductanceEdit=100 capacitanceEdit=105" << "";
     QTest::newRow("typing into F clears conversion 1")
-        << kConv1 + "|frequencyEdit+5"
-        << ""
-        << "" << kSum << "frequencyEdit=505 inductanceEdit=100 capacitanceEdit=10"
-        << "";
+        << kConv1 + "|frequencyEdit+5" << "" << "" << kSum << "frequencyEdit=505 inductanceEdit=100 capacitanceEdit=10" << "";
     QTest::newRow("emptied F: conversion error with the indicators shown")
-        << kConv1 + "|frequencyEdit=|calculateConversion1Button"
-        << "omegaIndicator inductiveReactanceIndicator capacitiveReactanceIndicator"
-        << "" << kSum << "frequencyEdit= inductanceEdit=100 capacitanceEdit=10"
+        << kConv1 + "|frequencyEdit=|calculateConversion1Button" << "omegaIndicator inductiveReactanceIndicator capacitiveReactanceIndicator" << "" << kSum << "frequencyEdit= inductanceEdit=100 capacitanceEdit=10"
         << "'' is not a valid floating point value.";
-    QTest::newRow("reset conversion 1") << kConv1 + "|resetConversion1Button"
-                                        << ""
-                                        << "" << kSum << ""
-                                        << "";
+    QTest::newRow("reset conversion 1")
+        << kConv1 + "|resetConversion1Button" << "" << "" << kSum << "" << "";
     QTest::newRow("failed click keeps the earlier results")
-        << kConv1 + "|inductanceEdit=x|calculateConversion1Button"
-        << "omegaIndicator inductiveReactanceIndicator capacitiveReactanceIndicator"
-        << "omegaResult=314,2 capacitiveReactanceResult=318,3" << kSum
-        << "frequencyEdit=50 inductanceEdit=x capacitanceEdit=10"
-        << "'x' is not a valid floating point value.";
+        << kConv1 + "|inductanceEdit=x|calculateConversion1Button" << "omegaIndicator inductiveReactanceIndicator capacitiveReactanceIndicator" << "omegaResult=314,2 capacitiveReactanceResult=318,3" << kSum
+        << "frequencyEdit=50 inductanceEdit=x capacitanceEdit=10" << "'x' is not a valid floating point value.";
 
-    QTest::newRow("conversion 2") << kConv2 << "omega2Indicator inductanceIndicator capacitanceIndicator"
-                                  << kConv2Results << kSum << conv2Inputs << "";
-    QTest::newRow("conversion 2 at start fails") << "calculateConversion2Button"
-                                                 << "omega2Indicator inductanceIndicator capacitanceIndicator"
-                                                 << "" << kSum << "" << invalid;
+    QTest::newRow("conversion 2")
+        << kConv2 << "omega2Indicator inductanceIndicator capacitanceIndicator" << kConv2Results << kSum << conv2Inputs << "";
+    QTest::newRow("conversion 2 at start fails")
+        << "calculateConversion2Button" << "omega2Indicator inductanceIndicator capacitanceIndicator" << "" << kSum << "" << invalid;
     QTest::newRow("typing into XL keeps the F and XC rows")
-        << kConv2 + "|inductiveReactanceEdit+1"
-        << "omega2Indicator capacitanceIndicator"
-        << "omega2Result=314,2 capacitanceResult=10" << kSum
-        << "frequency2Edit=50 inductiveReactanceEdit=31,421 capacitiveReactanceEdit=318,3"
-        << "";
+        << kConv2 + "|inductiveReactanceEdit+1" << "omega2Indicator capacitanceIndicator" << "omega2Result=314,2 capacitanceResult=10" << kSum
+        << "frequency2Edit=50 inductiveReactanceEdit=31,421 capacitiveReactanceEdit=318,3" << "";
     QTest::newRow("typing into XC keeps the F and XL rows")
-        << kConv2 + "|capacitiveReactanceEdit+1"
-        << "omega2Indicator inductanceIndicator"
-        << "omega2Result=314,2 inductanceResult=100,01" << kSum
-        << "frequency2Edit=50 inductiveReactanceEdit=31,42 capacitiveReactanceEdit=318,31"
-        << "";
+        << kConv2 + "|capacitiveReactanceEdit+1" << "omega2Indicator inductanceIndicator" << "omega2Result=314,2 inductanceResult=100,01" << kSum
+        << "frequency2Edit=50 inductiveReactanceEdit=31,42 capacitiveReactanceEdit=318,31" << "";
     QTest::newRow("typing into F clears conversion 2")
-        << kConv2 + "|frequency2Edit+1"
-        << ""
-        << "" << kSum << "frequency2Edit=501 inductiveReactanceEdit=31,42 capacitiveReactanceEdit=318,3"
-        << "";
-    QTest::newRow("reset conversion 2") << kConv2 + "|resetConversion2Button"
-                                        << ""
-                                        << "" << kSum << ""
-                                        << "";
+        << kConv2 + "|frequency2Edit+1" << "" << "" << kSum << "frequency2Edit=501 inductiveReactanceEdit=31,42 capacitiveReactanceEdit=318,3" << "";
+    QTest::newRow("reset conversion 2")
+        << kConv2 + "|resetConversion2Button" << "" << "" << kSum << "" << "";
 
     QTest::newRow("sum")
         << kZ + "|addButton" << allZ
@@ -178,44 +149,39 @@ void TestMainWindow::handlerEffects_data()
         << "multiplyButton" << allZ
         << "modulus1Result=0 angle1Result=90 modulus2Result=0 angle2Result=90 aResult=0 bResult=0 modulusResult=0 "
            "angleResult=90"
-        << kProduct << ""
-        << "";
-    QTest::newRow("quotient of zeros fails") << "divideButton" << allZ << "" << kSum << "" << invalid;
+        << kProduct << "" << "";
+    QTest::newRow("quotient of zeros fails")
+        << "divideButton" << allZ << "" << kSum << "" << invalid;
     QTest::newRow("editing a1 keeps Z2's modulus and angle")
-        << kZ + "|multiplyButton|a1Edit+1"
-        << "z2Indicator" << kZ2Results << kProduct << "a1Edit=31 b1Edit=4 a2Edit=1 b2Edit=2"
-        << "";
+        << kZ + "|multiplyButton|a1Edit+1" << "z2Indicator" << kZ2Results << kProduct
+        << "a1Edit=31 b1Edit=4 a2Edit=1 b2Edit=2" << "";
     QTest::newRow("editing b1 keeps Z2's modulus and angle")
-        << kZ + "|multiplyButton|b1Edit+1"
-        << "z2Indicator" << kZ2Results << kProduct << "a1Edit=3 b1Edit=41 a2Edit=1 b2Edit=2"
-        << "";
+        << kZ + "|multiplyButton|b1Edit+1" << "z2Indicator" << kZ2Results << kProduct
+        << "a1Edit=3 b1Edit=41 a2Edit=1 b2Edit=2" << "";
     QTest::newRow("editing a2 keeps Z1's modulus and angle")
-        << kZ + "|multiplyButton|a2Edit+1"
-        << "z1Indicator" << kZ1Results << kProduct << "a1Edit=3 b1Edit=4 a2Edit=11 b2Edit=2"
-        << "";
+        << kZ + "|multiplyButton|a2Edit+1" << "z1Indicator" << kZ1Results << kProduct
+        << "a1Edit=3 b1Edit=4 a2Edit=11 b2Edit=2" << "";
     QTest::newRow("editing b2 keeps Z1's modulus and angle")
-        << kZ + "|multiplyButton|b2Edit+1"
-        << "z1Indicator" << kZ1Results << kProduct << "a1Edit=3 b1Edit=4 a2Edit=1 b2Edit=21"
-        << "";
+        << kZ + "|multiplyButton|b2Edit+1" << "z1Indicator" << kZ1Results << kProduct
+        << "a1Edit=3 b1Edit=4 a2Edit=1 b2Edit=21" << "";
     QTest::newRow("quotient after a sum with Z2 = 0 keeps the sum")
         << "a1Edit=3|b1Edit=4|addButton|divideButton" << allZ
         << "modulus1Result=5 angle1Result=53,1 modulus2Result=0 angle2Result=90 aResult=3 bResult=4 modulusResult=5 "
            "angleResult=53,1"
         << kSum << "a1Edit=3 b1Edit=4" << invalid;
-    QTest::newRow("quotient after setting Z2 to 0") << kZ + "|divideButton|a2Edit=0|b2Edit=0|divideButton" << allZ
-                                                    << kZ1Results << kQuotient << "a1Edit=3 b1Edit=4" << invalid;
-    QTest::newRow("reset the complex tool after a product") << kZ + "|multiplyButton|resetComplexButton"
-                                                            << ""
-                                                            << "" << kSum << ""
-                                                            << "";
+    QTest::newRow("quotient after setting Z2 to 0")
+        << kZ + "|divideButton|a2Edit=0|b2Edit=0|divideButton" << allZ << kZ1Results << kQuotient << "a1Edit=3 b1Edit=4"
+        << invalid;
+    QTest::newRow("reset the complex tool after a product")
+        << kZ + "|multiplyButton|resetComplexButton" << "" << "" << kSum << "" << "";
 
     QTest::newRow("the tools do not touch each other")
         << kConv1 + "|" + kConv2 + "|" + kZ + "|subtractButton|frequency2Edit+1|resetConversion1Button" << allZ
         << "modulus1Result=5 angle1Result=53,1 modulus2Result=2,236 angle2Result=63,4 aResult=2 bResult=2 "
            "modulusResult=2,828 angleResult=45"
-        << kDifference << "frequency2Edit=501 inductiveReactanceEdit=31,42 capacitiveReactanceEdit=318,3 " + zInputs
-        << "";
+        << kDifference << "frequency2Edit=501 inductiveReactanceEdit=31,42 capacitiveReactanceEdit=318,3 " + zInputs << "";
 }
+// clang-format on
 
 void TestMainWindow::handlerEffects()
 {
@@ -241,26 +207,22 @@ void TestMainWindow::handlerEffects()
     QCOMPARE(seen.join(u'|'), boxes);
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestMainWindow::resetRunsTheChangeHandlersOfChangedInputsOnly_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("reset");
     QTest::addColumn<QStringList>("changed");
-    QTest::newRow("conversion 1, nothing changed") << ""
-                                                   << "resetConversion1Button" << QStringList{};
-    QTest::newRow("conversion 1, F and C changed")
-        << "frequencyEdit=50|capacitanceEdit=1"
-        << "resetConversion1Button" << QStringList{"frequencyEdit", "capacitanceEdit"};
-    QTest::newRow("conversion 2, XL and XC changed")
-        << "inductiveReactanceEdit=2|capacitiveReactanceEdit=3|calculateConversion2Button"
-        << "resetConversion2Button" << QStringList{"inductiveReactanceEdit", "capacitiveReactanceEdit"};
-    QTest::newRow("complex, nothing changed") << "multiplyButton"
-                                              << "resetComplexButton" << QStringList{};
-    QTest::newRow("complex, a1 and b2 changed") << "a1Edit=3|b2Edit=4|multiplyButton"
-                                                << "resetComplexButton" << QStringList{"a1Edit", "b2Edit"};
-    QTest::newRow("complex, b1 emptied and a2 changed") << "b1Edit=|a2Edit=2"
-                                                        << "resetComplexButton" << QStringList{"a2Edit", "b1Edit"};
+    QTest::newRow("conversion 1, nothing changed") << "" << "resetConversion1Button" << QStringList{};
+    QTest::newRow("conversion 1, F and C changed") << "frequencyEdit=50|capacitanceEdit=1" << "resetConversion1Button" << QStringList{"frequencyEdit", "capacitanceEdit"};
+    QTest::newRow("conversion 2, XL and XC changed") << "inductiveReactanceEdit=2|capacitiveReactanceEdit=3|calculateConversion2Button" << "resetConversion2Button" << QStringList{"inductiveReactanceEdit", "capacitiveReactanceEdit"};
+    QTest::newRow("complex, nothing changed") << "multiplyButton" << "resetComplexButton" << QStringList{};
+    QTest::newRow("complex, a1 and b2 changed") << "a1Edit=3|b2Edit=4|multiplyButton" << "resetComplexButton" << QStringList{"a1Edit", "b2Edit"};
+    QTest::newRow("complex, b1 emptied and a2 changed")
+        << "b1Edit=|a2Edit=2" << "resetComplexButton" << QStringList{"a2Edit", "b1Edit"};
 }
+// clang-format on
 
 void TestMainWindow::resetRunsTheChangeHandlersOfChangedInputsOnly()
 {
@@ -297,22 +259,19 @@ void TestMainWindow::changeHandlerRunsInsideTheReset()
     QCOMPARE(ResultTexts(*window_), QString());
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestMainWindow::resultSignalsCarryTheInputsAsRead_data()
 {
     QTest::addColumn<QString>("steps");
-    QTest::addColumn<QString>("emitted"); // the values each signal carried, with the results' texts
-    QTest::newRow("conversion 1")
-        << "frequencyEdit= 5E1|inductanceEdit=,5|capacitanceEdit=10|calculateConversion1Button"
-        << "1: 50 0.5 10 -> 314,2 0,1571 318,3";
-    QTest::newRow("conversion 2")
-        << "frequency2Edit=+50|inductiveReactanceEdit=1E-400|capacitiveReactanceEdit=,5|calculateConversion2Button"
-        << "2: 50 0 0.5 -> 314,2 0 6366";
+    QTest::addColumn<QString>("emitted");  // the values each signal carried, with the results' texts
+    QTest::newRow("conversion 1") << "frequencyEdit= 5E1|inductanceEdit=,5|capacitanceEdit=10|calculateConversion1Button" << "1: 50 0.5 10 -> 314,2 0,1571 318,3";
+    QTest::newRow("conversion 2") << "frequency2Edit=+50|inductiveReactanceEdit=1E-400|capacitiveReactanceEdit=,5|calculateConversion2Button" << "2: 50 0 0.5 -> 314,2 0 6366";
     QTest::newRow("complex, the operation clicked") << "a1Edit=-3|b1Edit=4,5E1|a2Edit=,25|b2Edit=-1|subtractButton"
                                                     << "op 1: -3 45 0.25 -1 -> -3,25 46";
-    QTest::newRow("a failed calculation emits nothing")
-        << "frequencyEdit=50|inductanceEdit=100|capacitanceEdit=0|calculateConversion1Button"
-        << "";
+    QTest::newRow("a failed calculation emits nothing") << "frequencyEdit=50|inductanceEdit=100|capacitanceEdit=0|calculateConversion1Button" << "";
 }
+// clang-format on
 
 void TestMainWindow::resultSignalsCarryTheInputsAsRead()
 {

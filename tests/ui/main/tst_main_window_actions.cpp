@@ -203,6 +203,8 @@ Outcome TestMainWindowActions::Run(const QString& steps, Way way, const QString&
             BoxTexts(boxes),     window.isVisible()};
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestMainWindowActions::menuAndKeysRunTheButtons_data()
 {
     QTest::addColumn<QString>("steps");
@@ -210,57 +212,23 @@ void TestMainWindowActions::menuAndKeysRunTheButtons_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("button");
 
-    QTest::newRow("conversion 1") << kConv1 << "calculateConversion1Action"
-                                  << "F3"
-                                  << "calculateConversion1Button";
-    QTest::newRow("conversion 1 at start: division by zero") << ""
-                                                             << "calculateConversion1Action"
-                                                             << "F3"
-                                                             << "calculateConversion1Button";
-    QTest::newRow("conversion 1, bad text") << "inductanceEdit=1.5"
-                                            << "calculateConversion1Action"
-                                            << "F3"
-                                            << "calculateConversion1Button";
-    QTest::newRow("conversion 1 cleared") << kConv1 + "|calculateConversion1Button"
-                                          << "clearConversion1Action"
-                                          << "Alt+1"
-                                          << "resetConversion1Button";
-    QTest::newRow("conversion 2") << kConv2 << "calculateConversion2Action"
-                                  << "F4"
-                                  << "calculateConversion2Button";
-    QTest::newRow("conversion 2 at start: invalid operation") << ""
-                                                              << "calculateConversion2Action"
-                                                              << "F4"
-                                                              << "calculateConversion2Button";
-    QTest::newRow("conversion 2 cleared") << kConv2 + "|calculateConversion2Button"
-                                          << "clearConversion2Action"
-                                          << "Alt+2"
-                                          << "resetConversion2Button";
-    QTest::newRow("sum") << kZ << "sumAction"
-                         << "F5"
-                         << "addButton";
-    QTest::newRow("difference") << kZ << "differenceAction"
-                                << "F6"
-                                << "subtractButton";
-    QTest::newRow("product") << kZ << "productAction"
-                             << "F7"
-                             << "multiplyButton";
-    QTest::newRow("quotient") << kZ << "quotientAction"
-                              << "F8"
-                              << "divideButton";
-    QTest::newRow("quotient of zeros: invalid operation") << ""
-                                                          << "quotientAction"
-                                                          << "F8"
-                                                          << "divideButton";
-    QTest::newRow("failed quotient keeps the sum on screen") << "a1Edit=3|b1Edit=4|addButton"
-                                                             << "quotientAction"
-                                                             << "F8"
-                                                             << "divideButton";
-    QTest::newRow("complex cleared after a product") << kZ + "|multiplyButton"
-                                                     << "clearComplexAction"
-                                                     << "Alt+3"
-                                                     << "resetComplexButton";
+    QTest::newRow("conversion 1") << kConv1 << "calculateConversion1Action" << "F3" << "calculateConversion1Button";
+    QTest::newRow("conversion 1 at start: division by zero") << "" << "calculateConversion1Action" << "F3" << "calculateConversion1Button";
+    QTest::newRow("conversion 1, bad text") << "inductanceEdit=1.5" << "calculateConversion1Action" << "F3" << "calculateConversion1Button";
+    QTest::newRow("conversion 1 cleared") << kConv1 + "|calculateConversion1Button" << "clearConversion1Action" << "Alt+1" << "resetConversion1Button";
+    QTest::newRow("conversion 2") << kConv2 << "calculateConversion2Action" << "F4" << "calculateConversion2Button";
+    QTest::newRow("conversion 2 at start: invalid operation") << "" << "calculateConversion2Action" << "F4" << "calculateConversion2Button";
+    QTest::newRow("conversion 2 cleared") << kConv2 + "|calculateConversion2Button" << "clearConversion2Action" << "Alt+2" << "resetConversion2Button";
+    QTest::newRow("sum") << kZ << "sumAction" << "F5" << "addButton";
+    QTest::newRow("difference") << kZ << "differenceAction" << "F6" << "subtractButton";
+    QTest::newRow("product") << kZ << "productAction" << "F7" << "multiplyButton";
+    QTest::newRow("quotient") << kZ << "quotientAction" << "F8" << "divideButton";
+    QTest::newRow("quotient of zeros: invalid operation") << "" << "quotientAction" << "F8" << "divideButton";
+    QTest::newRow("failed quotient keeps the sum on screen")
+        << "a1Edit=3|b1Edit=4|addButton" << "quotientAction" << "F8" << "divideButton";
+    QTest::newRow("complex cleared after a product") << kZ + "|multiplyButton" << "clearComplexAction" << "Alt+3" << "resetComplexButton";
 }
+// clang-format on
 
 void TestMainWindowActions::menuAndKeysRunTheButtons()
 {
@@ -365,33 +333,27 @@ void TestMainWindowActions::menuOpensOutsideTheInputsOnly()
     own->close();
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestMainWindowActions::copyWholeTool_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("copied");
 
-    QTest::newRow("conversion 1 computed")
-        << kConv1 + "|calculateConversion1Button"
-        << "Ctrl+1"
-        << "F = 50 Гц; L = 100 мГн; C = 10 мкФ; ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом";
-    QTest::newRow("conversion 1, L edited: its result gone")
-        << kConv1 + "|calculateConversion1Button|inductanceEdit+7"
-        << "Ctrl+1"
-        << "F = 50 Гц; L = 1007 мГн; C = 10 мкФ; ω = 314,2 1/с; XC = 318,3 Ом";
-    QTest::newRow("conversion 2 not computed") << kConv2 << "Ctrl+2"
-                                               << "F = 50 Гц; XL = 31,42 Ом; XC = 318,3 Ом";
-    QTest::newRow("text as typed: quotes, semicolons") << "frequency2Edit=\"1;2\" "
-                                                       << "Ctrl+2"
-                                                       << "F = \"1;2\"  Гц; XL = 0 Ом; XC = 0 Ом";
-    QTest::newRow("product") << kZ + "|multiplyButton"
-                             << "Ctrl+3"
+    QTest::newRow("conversion 1 computed") << kConv1 + "|calculateConversion1Button" << "Ctrl+1"
+                                           << "F = 50 Гц; L = 100 мГн; C = 10 мкФ; ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом";
+    QTest::newRow("conversion 1, L edited: its result gone") << kConv1 + "|calculateConversion1Button|inductanceEdit+7" << "Ctrl+1"
+                                           << "F = 50 Гц; L = 1007 мГн; C = 10 мкФ; ω = 314,2 1/с; XC = 318,3 Ом";
+    QTest::newRow("conversion 2 not computed") << kConv2 << "Ctrl+2" << "F = 50 Гц; XL = 31,42 Ом; XC = 318,3 Ом";
+    QTest::newRow("text as typed: quotes, semicolons") << "frequency2Edit=\"1;2\" " << "Ctrl+2"
+                                                      << "F = \"1;2\"  Гц; XL = 0 Ом; XC = 0 Ом";
+    QTest::newRow("product") << kZ + "|multiplyButton" << "Ctrl+3"
                              << "Z = Z1 * Z2; a1 = 3; b1 = 4; a2 = 1; b2 = 2; M1 = 5; φ1 = 53,1°; M2 = 2,236; "
                                 "φ2 = 63,4°; a = -5; b = 10; M = 11,18; φ = -63,4°";
-    QTest::newRow("complex after a reset") << kZ + "|multiplyButton|resetComplexButton"
-                                           << "Ctrl+3"
-                                           << "a1 = 0; b1 = 0; a2 = 0; b2 = 0";
+    QTest::newRow("complex after a reset") << kZ + "|multiplyButton|resetComplexButton" << "Ctrl+3" << "a1 = 0; b1 = 0; a2 = 0; b2 = 0";
 }
+// clang-format on
 
 void TestMainWindowActions::copyWholeTool()
 {

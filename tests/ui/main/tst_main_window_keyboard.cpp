@@ -77,20 +77,22 @@ void TestMainWindowKeyboard::startState()
     QCOMPARE(Named<QLineEdit>(*window_, "frequencyEdit")->text(), QStringLiteral("50"));
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestMainWindowKeyboard::tabOrder_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<bool>("backwards");
     QTest::addColumn<QString>("to");
-    const QStringList order = {
-        "frequencyEdit",           "inductanceEdit", "capacitanceEdit", "frequency2Edit", "inductiveReactanceEdit",
-        "capacitiveReactanceEdit", "a1Edit",         "b1Edit",          "a2Edit",         "b2Edit"};
+    const QStringList order = {"frequencyEdit", "inductanceEdit", "capacitanceEdit", "frequency2Edit", "inductiveReactanceEdit",
+                               "capacitiveReactanceEdit", "a1Edit", "b1Edit", "a2Edit", "b2Edit"};
     for (int i = 0; i < order.size(); ++i) {
         const QString& next = order[(i + 1) % order.size()];
         QTest::addRow("Tab %s", qPrintable(order[i])) << order[i] << false << next;
         QTest::addRow("Shift+Tab %s", qPrintable(next)) << next << true << order[i];
     }
 }
+// clang-format on
 
 void TestMainWindowKeyboard::tabOrder()
 {
@@ -160,6 +162,8 @@ Outcome TestMainWindowKeyboard::Run(const QString& steps, const std::function<vo
             BoxTexts(boxes)};
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestMainWindowKeyboard::returnRunsTheToolsButton_data()
 {
     QTest::addColumn<QString>("steps");
@@ -168,39 +172,27 @@ void TestMainWindowKeyboard::returnRunsTheToolsButton_data()
     QTest::addColumn<QString>("button");
 
     const QString conv1 = QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10");
-    const QString conv2 =
-        QStringLiteral("frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3");
+    const QString conv2 = QStringLiteral("frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3");
     const int ret = Qt::Key_Return;
     const int enter = Qt::Key_Enter;
     QTest::newRow("Return in F of conversion 1") << conv1 << "frequencyEdit" << ret << "calculateConversion1Button";
     QTest::newRow("Return in L of conversion 1") << conv1 << "inductanceEdit" << ret << "calculateConversion1Button";
-    QTest::newRow("keypad Enter in C of conversion 1")
-        << conv1 << "capacitanceEdit" << enter << "calculateConversion1Button";
-    QTest::newRow("Return at start: the same failure box") << ""
-                                                           << "inductanceEdit" << ret << "calculateConversion1Button";
-    QTest::newRow("Return on a bad text: the same failure box")
-        << "frequencyEdit=5x"
-        << "frequencyEdit" << ret << "calculateConversion1Button";
+    QTest::newRow("keypad Enter in C of conversion 1") << conv1 << "capacitanceEdit" << enter << "calculateConversion1Button";
+    QTest::newRow("Return at start: the same failure box") << "" << "inductanceEdit" << ret << "calculateConversion1Button";
+    QTest::newRow("Return on a bad text: the same failure box") << "frequencyEdit=5x" << "frequencyEdit" << ret << "calculateConversion1Button";
     QTest::newRow("Return in F of conversion 2") << conv2 << "frequency2Edit" << ret << "calculateConversion2Button";
-    QTest::newRow("keypad Enter in XC of conversion 2")
-        << conv2 << "capacitiveReactanceEdit" << enter << "calculateConversion2Button";
-    QTest::newRow("keypad Enter at start of conversion 2")
-        << ""
-        << "inductiveReactanceEdit" << enter << "calculateConversion2Button";
+    QTest::newRow("keypad Enter in XC of conversion 2") << conv2 << "capacitiveReactanceEdit" << enter << "calculateConversion2Button";
+    QTest::newRow("keypad Enter at start of conversion 2") << "" << "inductiveReactanceEdit" << enter << "calculateConversion2Button";
     QTest::newRow("complex at start: the sum") << kZ << "a1Edit" << ret << "addButton";
-    QTest::newRow("zeros at start: the sum") << ""
-                                             << "b2Edit" << enter << "addButton";
-    QTest::newRow("after a difference") << kZ + "|subtractButton|b2Edit+1"
-                                        << "a2Edit" << ret << "subtractButton";
-    QTest::newRow("after a product") << kZ + "|multiplyButton|a1Edit+1"
-                                     << "b1Edit" << enter << "multiplyButton";
-    QTest::newRow("after a quotient") << kZ + "|divideButton|b1Edit+1"
-                                      << "b2Edit" << ret << "divideButton";
-    QTest::newRow("a quotient that failed left the sum") << "a1Edit=3|b1Edit=4|addButton|divideButton|a2Edit=2"
-                                                         << "a1Edit" << ret << "addButton";
-    QTest::newRow("after a reset: the sum") << kZ + "|multiplyButton|resetComplexButton|a1Edit=2"
-                                            << "a1Edit" << ret << "addButton";
+    QTest::newRow("zeros at start: the sum") << "" << "b2Edit" << enter << "addButton";
+    QTest::newRow("after a difference") << kZ + "|subtractButton|b2Edit+1" << "a2Edit" << ret << "subtractButton";
+    QTest::newRow("after a product") << kZ + "|multiplyButton|a1Edit+1" << "b1Edit" << enter << "multiplyButton";
+    QTest::newRow("after a quotient") << kZ + "|divideButton|b1Edit+1" << "b2Edit" << ret << "divideButton";
+    QTest::newRow("a quotient that failed left the sum")
+        << "a1Edit=3|b1Edit=4|addButton|divideButton|a2Edit=2" << "a1Edit" << ret << "addButton";
+    QTest::newRow("after a reset: the sum") << kZ + "|multiplyButton|resetComplexButton|a1Edit=2" << "a1Edit" << ret << "addButton";
 }
+// clang-format on
 
 void TestMainWindowKeyboard::returnRunsTheToolsButton()
 {

@@ -97,6 +97,8 @@ void TestDiagramsLink::f2OpensEscapeClosesPlaceKept()
     QCOMPARE(open, 1);
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestDiagramsLink::viewsFollowTheResultFields_data()
 {
     QTest::addColumn<QString>("steps");
@@ -104,8 +106,7 @@ void TestDiagramsLink::viewsFollowTheResultFields_data()
     QTest::addColumn<bool>("frequency");
     QTest::addColumn<QString>("title");
 
-    const QString conversion =
-        QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button");
+    const QString conversion = QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button");
     const QString sum = QStringLiteral("a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=2|addButton");
     QTest::newRow("nothing yet") << "" << false << false << "";
     QTest::newRow("conversion 1") << conversion << false << true << "";
@@ -113,14 +114,12 @@ void TestDiagramsLink::viewsFollowTheResultFields_data()
     QTest::newRow("L edited, ω and XC still shown") << conversion + "|inductanceEdit+1" << false << false << "";
     QTest::newRow("C edited") << conversion + "|capacitanceEdit=" << false << false << "";
     QTest::newRow("conversion 1 reset") << conversion + "|resetConversion1Button" << false << false << "";
-    QTest::newRow("failed click after an edit")
-        << conversion + "|capacitanceEdit=0|calculateConversion1Button" << false << false << "";
-    QTest::newRow("computed again after an edit")
-        << conversion + "|inductanceEdit=200|calculateConversion1Button" << false << true << "";
-    QTest::newRow("negative L: fields shown, characteristic explains")
-        << "frequencyEdit=50|inductanceEdit=-100|capacitanceEdit=10|calculateConversion1Button" << false << true << "";
-    QTest::newRow("conversion 2 and a sum leave it")
-        << conversion + "|frequency2Edit=7|calculateConversion2Button|" + sum << true << true << "Z = Z1 + Z2";
+    QTest::newRow("failed click after an edit") << conversion + "|capacitanceEdit=0|calculateConversion1Button" << false << false << "";
+    QTest::newRow("computed again after an edit") << conversion + "|inductanceEdit=200|calculateConversion1Button" << false << true << "";
+    QTest::newRow("negative L: fields shown, characteristic explains") << "frequencyEdit=50|inductanceEdit=-100|capacitanceEdit=10|calculateConversion1Button" << false
+                                                                       << true << "";
+    QTest::newRow("conversion 2 and a sum leave it") << conversion + "|frequency2Edit=7|calculateConversion2Button|" + sum << true << true
+                                                     << "Z = Z1 + Z2";
     QTest::newRow("sum") << sum << true << false << "Z = Z1 + Z2";
     QTest::newRow("then the product") << sum + "|multiplyButton" << true << false << "Z = Z1 * Z2";
     QTest::newRow("a1 edited") << sum + "|a1Edit+1" << false << false << "";
@@ -128,13 +127,13 @@ void TestDiagramsLink::viewsFollowTheResultFields_data()
     QTest::newRow("a2 edited") << sum + "|a2Edit+1" << false << false << "";
     QTest::newRow("b2 edited") << sum + "|b2Edit+1" << false << false << "";
     QTest::newRow("complex reset") << sum + "|resetComplexButton" << false << false << "";
-    QTest::newRow("complex reset with every input already 0")
-        << "a1Edit=0|b1Edit=0|a2Edit=0|b2Edit=0|multiplyButton|resetComplexButton" << false << false << "";
-    QTest::newRow("quotient by zero fails after the edits")
-        << sum + "|a2Edit=0|b2Edit=0|divideButton" << false << false << "";
-    QTest::newRow("conversion 1 reset leaves the phasors")
-        << sum + "|" + conversion + "|resetConversion1Button" << true << false << "Z = Z1 + Z2";
+    QTest::newRow("complex reset with every input already 0") << "a1Edit=0|b1Edit=0|a2Edit=0|b2Edit=0|multiplyButton|resetComplexButton" << false
+                                                              << false << "";
+    QTest::newRow("quotient by zero fails after the edits") << sum + "|a2Edit=0|b2Edit=0|divideButton" << false << false << "";
+    QTest::newRow("conversion 1 reset leaves the phasors") << sum + "|" + conversion + "|resetConversion1Button" << true << false
+                                                           << "Z = Z1 + Z2";
 }
+// clang-format on
 
 void TestDiagramsLink::viewsFollowTheResultFields()
 {

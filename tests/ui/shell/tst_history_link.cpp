@@ -113,34 +113,31 @@ void TestHistoryLink::cleanup()
     RegionalSettings::Current().SetDecimalSeparator(',');
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestHistoryLink::rowPerSuccessfulCalculation_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QStringList>("rows");
 
     QTest::newRow("conversion 1") << kConv1 << QStringList{kConv1Row};
-    QTest::newRow("failures add none: conversions at start, quotient of zeros")
-        << "calculateConversion1Button|calculateConversion2Button|divideButton" << QStringList{};
-    QTest::newRow("bad text adds none, then the fixed one adds")
-        << "frequencyEdit=5x|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button|frequencyEdit=50|"
-           "calculateConversion1Button"
-        << QStringList{kConv1Row};
+    QTest::newRow("failures add none: conversions at start, quotient of zeros") << "calculateConversion1Button|calculateConversion2Button|divideButton" << QStringList{};
+    QTest::newRow("bad text adds none, then the fixed one adds") << "frequencyEdit=5x|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button|frequencyEdit=50|calculateConversion1Button"
+                                                                << QStringList{kConv1Row};
     QTest::newRow("inputs as typed, blanks kept")
         << "frequency2Edit= 50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3 |calculateConversion2Button"
         << QStringList{"Перетворення 2|F, XL, XC → ω, L, C|F =  50 Гц; XL = 31,42 Ом; XC = 318,3  Ом|"
                        "ω = 314,2 1/с; L = 100,01 мГн; C = 10 мкФ"};
     QTest::newRow("sum, failed quotient, product")
         << kZ + "|addButton|b2Edit=0|a2Edit=0|divideButton|a2Edit=1|b2Edit=2|multiplyButton"
-        << QStringList{"Дії над комплексними числами|Z = Z1 + Z2|" + kZInputs + "|" + kZ1Z2
-                           + "a = 4; b = 6; M = 7,211; φ = 56,3°",
-                       "Дії над комплексними числами|Z = Z1 * Z2|" + kZInputs + "|" + kZ1Z2
-                           + "a = -5; b = 10; M = 11,18; φ = -63,4°"};
-    QTest::newRow("resets and edits add none")
-        << kConv1 + "|resetConversion1Button|inductanceEdit=5|resetConversion2Button|resetComplexButton"
-        << QStringList{kConv1Row};
-    QTest::newRow("the same calculation twice: two rows")
-        << kConv1 + "|calculateConversion1Button" << QStringList{kConv1Row, kConv1Row};
+        << QStringList{"Дії над комплексними числами|Z = Z1 + Z2|" + kZInputs + "|" + kZ1Z2 +
+                           "a = 4; b = 6; M = 7,211; φ = 56,3°",
+                       "Дії над комплексними числами|Z = Z1 * Z2|" + kZInputs + "|" + kZ1Z2 +
+                           "a = -5; b = 10; M = 11,18; φ = -63,4°"};
+    QTest::newRow("resets and edits add none") << kConv1 + "|resetConversion1Button|inductanceEdit=5|resetConversion2Button|resetComplexButton" << QStringList{kConv1Row};
+    QTest::newRow("the same calculation twice: two rows") << kConv1 + "|calculateConversion1Button" << QStringList{kConv1Row, kConv1Row};
 }
+// clang-format on
 
 void TestHistoryLink::rowPerSuccessfulCalculation()
 {
@@ -186,6 +183,8 @@ void TestHistoryLink::selectedRowsCopiedAsColumns()
     QCOMPARE(QGuiApplication::clipboard()->text().count(QStringLiteral("\r\n")), 3);
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestHistoryLink::csvForEitherSeparator_data()
 {
     QTest::addColumn<char>("decimal");
@@ -193,24 +192,21 @@ void TestHistoryLink::csvForEitherSeparator_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("decimal comma: semicolons")
-        << ','
-        << kConv1
-            + "|frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button"
+        << ',' << kConv1 + "|frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button"
         << QStringList{"Час;Інструмент;Дія;Введено;Результати",
                        "Перетворення 1;F, L, C → ω, XL, XC;\"F = 50 Гц; L = 100 мГн; C = 10 мкФ\";"
                        "\"ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом\"",
                        "Перетворення 2;F, XL, XC → ω, L, C;\"F = 50 Гц; XL = 31,42 Ом; XC = 318,3 Ом\";"
                        "\"ω = 314,2 1/с; L = 100,01 мГн; C = 10 мкФ\""};
     QTest::newRow("decimal point: commas")
-        << '.'
-        << "frequency2Edit=50|inductiveReactanceEdit=31.42|capacitiveReactanceEdit=318.3|calculateConversion2Button|"
-           "a1Edit=1.5|addButton"
+        << '.' << "frequency2Edit=50|inductiveReactanceEdit=31.42|capacitiveReactanceEdit=318.3|calculateConversion2Button|a1Edit=1.5|addButton"
         << QStringList{"Час,Інструмент,Дія,Введено,Результати",
                        "Перетворення 2,\"F, XL, XC → ω, L, C\",F = 50 Гц; XL = 31.42 Ом; XC = 318.3 Ом,"
                        "ω = 314.2 1/с; L = 100.01 мГн; C = 10 мкФ",
                        "Дії над комплексними числами,Z = Z1 + Z2,a1 = 1.5; b1 = 0; a2 = 0; b2 = 0,"
                        "M1 = 1.5; φ1 = 0°; M2 = 0; φ2 = 90°; a = 1.5; b = 0; M = 1.5; φ = 0°"};
 }
+// clang-format on
 
 void TestHistoryLink::csvForEitherSeparator()
 {

@@ -73,6 +73,8 @@ void TestSplashWindow::controlsSitWhereDescribed()
     QCOMPARE(control->geometry(), geometry);
 }
 
+// clang-format would break these rows at every string; one row, one line.
+// clang-format off
 void TestSplashWindow::labelsCarryTheirTextsAndFont_data()
 {
     QTest::addColumn<QString>("name");
@@ -80,13 +82,12 @@ void TestSplashWindow::labelsCarryTheirTextsAndFont_data()
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<int>("width");
     QTest::newRow("descriptionLabel") << "descriptionLabel"
-                                      << "Програма розрахунку параметрів електричних кіл комплексним методом"
-                                      << QPoint(40, 136) << 481;
-    QTest::newRow("datesLabel") << "datesLabel"
-                                << "11 січня - 11 жовтня 2001 року" << QPoint(336, 152) << 189;
-    QTest::newRow("authorLabel") << "authorLabel"
-                                 << "Програму розробив: ЗЕЛМАРІН" << QPoint(40, 168) << 477;
+                            << "Програма розрахунку параметрів електричних кіл комплексним методом"
+                            << QPoint(40, 136) << 481;
+    QTest::newRow("datesLabel") << "datesLabel" << "11 січня - 11 жовтня 2001 року" << QPoint(336, 152) << 189;
+    QTest::newRow("authorLabel") << "authorLabel" << "Програму розробив: ЗЕЛМАРІН" << QPoint(40, 168) << 477;
 }
+// clang-format on
 
 void TestSplashWindow::labelsCarryTheirTextsAndFont()
 {
