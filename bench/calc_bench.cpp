@@ -130,7 +130,7 @@ BENCHMARK(CalcConversion2Call);
 void CalcComplexCall(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(calc::CalcComplex(calc::coQuotient, "3", "4", "1", "2", ','));
+        benchmark::DoNotOptimize(calc::CalcComplex(calc::ComplexOp::Quotient, "3", "4", "1", "2", ','));
 }
 BENCHMARK(CalcComplexCall);
 
@@ -138,7 +138,7 @@ void CalcComplexCall53Bit(benchmark::State& state)
 {
     const Caller53Bit caller;
     for (auto _ : state)
-        benchmark::DoNotOptimize(calc::CalcComplex(calc::coQuotient, "3", "4", "1", "2", ','));
+        benchmark::DoNotOptimize(calc::CalcComplex(calc::ComplexOp::Quotient, "3", "4", "1", "2", ','));
 }
 BENCHMARK(CalcComplexCall53Bit);
 

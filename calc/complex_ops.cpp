@@ -24,23 +24,23 @@ struct Parts {
 };
 
 // Each part is one extended expression from doubles, rounded to double once; a before b.
-Parts Combine(TComplexOp op, Extended a1, Extended b1, Extended a2, Extended b2)
+Parts Combine(ComplexOp op, Extended a1, Extended b1, Extended a2, Extended b2)
 {
     Parts z{};
     switch (op) {
-    case coSum:
+    case ComplexOp::Sum:
         z.a = RoundToDouble(a1 + a2);
         z.b = RoundToDouble(b1 + b2);
         break;
-    case coDifference:
+    case ComplexOp::Difference:
         z.a = RoundToDouble(a1 - a2);
         z.b = RoundToDouble(b1 - b2);
         break;
-    case coProduct:
+    case ComplexOp::Product:
         z.a = RoundToDouble(a1 * a2 - b1 * b2);
         z.b = RoundToDouble(a1 * b2 + a2 * b1);
         break;
-    case coQuotient: {
+    case ComplexOp::Quotient: {
         const Extended divisor = a2 * a2 + b2 * b2;
         z.a = RoundToDouble(Divide(a1 * a2 + b1 * b2, divisor));
         z.b = RoundToDouble(Divide(b1 * a2 - a1 * b2, divisor));
@@ -91,11 +91,11 @@ double ComplexArgument(double re, double im)
     return Fenced(static_cast<double>(angle * detail::kDegreesPerRadian));
 }
 
-TComplexResult CalcComplex(TComplexOp op, std::string_view a1Text, std::string_view b1Text, std::string_view a2Text,
+ComplexResult CalcComplex(ComplexOp op, std::string_view a1Text, std::string_view b1Text, std::string_view a2Text,
                            std::string_view b2Text, char separator)
 {
     const detail::X87Scope x87;
-    TComplexResult r;
+    ComplexResult r;
     r.Op = op;
     r.A1 = InputValue(a1Text, separator);
     r.B1 = InputValue(b1Text, separator);

@@ -6,11 +6,11 @@
 
 namespace calc {
 
-enum TComplexOp { coSum, coDifference, coProduct, coQuotient };
+enum class ComplexOp { Sum, Difference, Product, Quotient };
 
 // The operation and the inputs as the calculation read them, then what it computed.
-struct TComplexResult {
-    TComplexOp Op = coSum;
+struct ComplexResult {
+    ComplexOp Op = ComplexOp::Sum;
     double A1 = 0, B1 = 0, A2 = 0, B2 = 0;
     double M1 = 0, Angle1 = 0, M2 = 0, Angle2 = 0, A = 0, B = 0, M = 0, Angle = 0;
     std::string M1Text, Angle1Text, M2Text, Angle2Text, AText, BText, MText, AngleText;
@@ -18,7 +18,7 @@ struct TComplexResult {
 
 // Inputs in the order a1, b1, a2, b2; `separator` is the decimal separator of inputs and result
 // texts. Throws EConvertError, EZeroDivide, EInvalidOp or EOverflow.
-TComplexResult CalcComplex(TComplexOp op, std::string_view a1, std::string_view b1, std::string_view a2,
+ComplexResult CalcComplex(ComplexOp op, std::string_view a1, std::string_view b1, std::string_view a2,
                            std::string_view b2, char separator);
 
 // Modulus of re + j*im; throws EOverflow when it exceeds the double range.

@@ -15,10 +15,10 @@ using detail::RoundToDouble;
 
 // Each quantity is one extended expression from doubles, rounded to double once.
 
-TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::string_view c, char separator)
+Conversion1Result CalcConversion1(std::string_view f, std::string_view l, std::string_view c, char separator)
 {
     const detail::X87Scope x87;
-    TConversion1Result r;
+    Conversion1Result r;
     r.F = InputValue(f, separator);
     r.L = InputValue(l, separator);
     r.C = InputValue(c, separator);
@@ -33,10 +33,10 @@ TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::
     return r;
 }
 
-TConversion2Result CalcConversion2(std::string_view f, std::string_view xl, std::string_view xc, char separator)
+Conversion2Result CalcConversion2(std::string_view f, std::string_view xl, std::string_view xc, char separator)
 {
     const detail::X87Scope x87;
-    TConversion2Result r;
+    Conversion2Result r;
     r.F = InputValue(f, separator);
     r.XL = InputValue(xl, separator);
     r.XC = InputValue(xc, separator);

@@ -8,13 +8,13 @@ namespace calc {
 
 // Each result holds the inputs as the calculation read them, then what it computed.
 
-struct TConversion1Result {
+struct Conversion1Result {
     double F = 0, L = 0, C = 0;
     double Omega = 0, XL = 0, XC = 0;
     std::string OmegaText, XLText, XCText;
 };
 
-struct TConversion2Result {
+struct Conversion2Result {
     double F = 0, XL = 0, XC = 0;
     double Omega = 0, L = 0, C = 0;
     std::string OmegaText, LText, CText;
@@ -22,9 +22,9 @@ struct TConversion2Result {
 
 // F in Hz, L in mH, C in uF; `separator` is the decimal separator of inputs and result texts.
 // Throws EConvertError, EZeroDivide, EInvalidOp or EOverflow.
-TConversion1Result CalcConversion1(std::string_view f, std::string_view l, std::string_view c, char separator);
+Conversion1Result CalcConversion1(std::string_view f, std::string_view l, std::string_view c, char separator);
 
 // F in Hz, XL and XC in ohms. Throws as CalcConversion1.
-TConversion2Result CalcConversion2(std::string_view f, std::string_view xl, std::string_view xc, char separator);
+Conversion2Result CalcConversion2(std::string_view f, std::string_view xl, std::string_view xc, char separator);
 
 } // namespace calc

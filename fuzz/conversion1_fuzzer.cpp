@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::ExpectedInputs readable = fuzz::ReadInputs(t, input.separator);
     const auto failure = fuzz::RunCalculation(
         input, [&] { return calc::CalcConversion1(t[0], t[1], t[2], input.separator); },
-        [&](const calc::TConversion1Result& r, const std::vector<double>& in, const std::string& details) {
+        [&](const calc::Conversion1Result& r, const std::vector<double>& in, const std::string& details) {
             fuzz::RequireResult(r.Omega, r.OmegaText, 4, input.separator, "omega", details);
             fuzz::RequireResult(r.XL, r.XLText, 4, input.separator, "XL", details);
             fuzz::RequireResult(r.XC, r.XCText, 4, input.separator, "XC", details);

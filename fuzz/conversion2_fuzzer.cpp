@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::ExpectedInputs readable = fuzz::ReadInputs(t, input.separator);
     const auto failure = fuzz::RunCalculation(
         input, [&] { return calc::CalcConversion2(t[0], t[1], t[2], input.separator); },
-        [&](const calc::TConversion2Result& r, const std::vector<double>& in, const std::string& details) {
+        [&](const calc::Conversion2Result& r, const std::vector<double>& in, const std::string& details) {
             fuzz::RequireResult(r.Omega, r.OmegaText, 4, input.separator, "omega", details);
             fuzz::RequireResult(r.L, r.LText, 5, input.separator, "L", details);
             fuzz::RequireResult(r.C, r.CText, 4, input.separator, "C", details);

@@ -183,11 +183,11 @@ def modulus(re, im):
 
 def complex_op(op, texts):
     a1, b1, a2, b2 = (input_value(t) for t in texts)
-    if op == "coSum":
+    if op == "Sum":
         a, b = to_double(R(a1 + a2)), to_double(R(b1 + b2))
-    elif op == "coDifference":
+    elif op == "Difference":
         a, b = to_double(R(a1 - a2)), to_double(R(b1 - b2))
-    elif op == "coProduct":
+    elif op == "Product":
         a, b = to_double(R(R(a1 * a2) - R(b1 * b2))), to_double(R(R(a1 * b2) + R(a2 * b1)))
     else:
         d = R(R(a2 * a2) + R(b2 * b2))
@@ -244,7 +244,7 @@ def main():
     lines += ["", "struct CalcCase { const char* op; const char* in[4]; const char* fault; unsigned long long bits[5]; };",
               "const CalcCase kCalcCases[] = {"]
     for _ in range(600):
-        op = rng.choice(["CalcConversion1", "CalcConversion2", "coSum", "coDifference", "coProduct", "coQuotient"])
+        op = rng.choice(["CalcConversion1", "CalcConversion2", "Sum", "Difference", "Product", "Quotient"])
         if op.startswith("CalcConversion"):
             texts = [random_operand(rng) for _ in range(3)]
             result = outcome(conversion1 if op.endswith("1") else conversion2, texts)

@@ -24,23 +24,23 @@ void ExpectQuantity(double value, const std::string& text, const Quantity& expec
 }
 
 struct OperationRow {
-    TComplexOp op;
+    ComplexOp op;
     Quantity a, b, m, angle;
 };
 
 // Z1 = 3 + j4, Z2 = 1 + j2
 const OperationRow kOperationRows[] = {
-    {coSum, {"4", "4"}, {"6", "6"}, {"7.211102550927978", "7,211"}, {"56.30993343456412", "56,3"}},
-    {coDifference, {"2", "2"}, {"2", "2"}, {"2.8284271247461903", "2,828"}, {"45.00000076761726", "45"}},
-    {coProduct, {"-5", "-5"}, {"10", "10"}, {"11.180339887498949", "11,18"}, {"-63.434949905005595", "-63,4"}},
-    {coQuotient, {"2.2", "2,2"}, {"-0.4", "-0,4"}, {"2.23606797749979", "2,236"}, {"-10.304846644547764", "-10,3"}},
+    {ComplexOp::Sum, {"4", "4"}, {"6", "6"}, {"7.211102550927978", "7,211"}, {"56.30993343456412", "56,3"}},
+    {ComplexOp::Difference, {"2", "2"}, {"2", "2"}, {"2.8284271247461903", "2,828"}, {"45.00000076761726", "45"}},
+    {ComplexOp::Product, {"-5", "-5"}, {"10", "10"}, {"11.180339887498949", "11,18"}, {"-63.434949905005595", "-63,4"}},
+    {ComplexOp::Quotient, {"2.2", "2,2"}, {"-0.4", "-0,4"}, {"2.23606797749979", "2,236"}, {"-10.304846644547764", "-10,3"}},
 };
 
 TEST(CalcComplex, OperationsOnThreePlusJFourAndOnePlusJTwo)
 {
     for (const OperationRow& row : kOperationRows) {
-        SCOPED_TRACE("operation " + std::to_string(row.op));
-        const TComplexResult r = CalcComplex(row.op, "3", "4", "1", "2", ',');
+        SCOPED_TRACE("operation " + std::to_string(static_cast<int>(row.op)));
+        const ComplexResult r = CalcComplex(row.op, "3", "4", "1", "2", ',');
         ExpectQuantity(r.M1, r.M1Text, {"5", "5"});
         ExpectQuantity(r.Angle1, r.Angle1Text, {"53.13010326045784", "53,1"});
         ExpectQuantity(r.M2, r.M2Text, {"2.23606797749979", "2,236"});
@@ -53,24 +53,24 @@ TEST(CalcComplex, OperationsOnThreePlusJFourAndOnePlusJTwo)
 }
 
 struct InputRow {
-    TComplexOp op;
+    ComplexOp op;
     std::string a1, b1, a2, b2;
     const char* read[4];
 };
 
 const InputRow kInputRows[] = {
-    {coSum, "3", "4", "1", "2", {"3", "4", "1", "2"}},
-    {coDifference, " -3 ", "+4,5E1", ",25", "-0", {"-3", "45", "0.25", "-0"}},
-    {coProduct, "1E-320", "1E-400", "0,1", "1E308", {"1e-320", "0", "0.1", "1e308"}},
-    {coQuotient, "0", "0", "1", "-1", {"0", "0", "1", "-1"}},
+    {ComplexOp::Sum, "3", "4", "1", "2", {"3", "4", "1", "2"}},
+    {ComplexOp::Difference, " -3 ", "+4,5E1", ",25", "-0", {"-3", "45", "0.25", "-0"}},
+    {ComplexOp::Product, "1E-320", "1E-400", "0,1", "1E308", {"1e-320", "0", "0.1", "1e308"}},
+    {ComplexOp::Quotient, "0", "0", "1", "-1", {"0", "0", "1", "-1"}},
 };
 
 TEST(CalcComplex, ResultHoldsTheOperationAndTheInputsAsRead)
 {
     for (const InputRow& row : kInputRows) {
-        SCOPED_TRACE("operation " + std::to_string(row.op) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", "
+        SCOPED_TRACE("operation " + std::to_string(static_cast<int>(row.op)) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", "
                      + row.b2);
-        const TComplexResult r = CalcComplex(row.op, row.a1, row.b1, row.a2, row.b2, ',');
+        const ComplexResult r = CalcComplex(row.op, row.a1, row.b1, row.a2, row.b2, ',');
         EXPECT_EQ(r.Op, row.op);
         EXPECT_TRUE(SameBits(r.A1, Dbl(row.read[0])));
         EXPECT_TRUE(SameBits(r.B1, Dbl(row.read[1])));
@@ -81,16 +81,16 @@ TEST(CalcComplex, ResultHoldsTheOperationAndTheInputsAsRead)
 
 TEST(CalcComplex, FullStopSeparator)
 {
-    const TComplexResult r = CalcComplex(coQuotient, "3", "4.0", "1", "2", '.');
+    const ComplexResult r = CalcComplex(ComplexOp::Quotient, "3", "4.0", "1", "2", '.');
     EXPECT_EQ(r.AText, "2.2");
     EXPECT_EQ(r.M2Text, "2.236");
 }
 
 TEST(CalcComplex, ZeroSecondOperandIsAcceptedExceptByTheQuotient)
 {
-    for (const TComplexOp op : {coSum, coDifference, coProduct}) {
-        SCOPED_TRACE("operation " + std::to_string(op));
-        const TComplexResult r = CalcComplex(op, "0", "0", "0", "0", ',');
+    for (const ComplexOp op : {ComplexOp::Sum, ComplexOp::Difference, ComplexOp::Product}) {
+        SCOPED_TRACE("operation " + std::to_string(static_cast<int>(op)));
+        const ComplexResult r = CalcComplex(op, "0", "0", "0", "0", ',');
         EXPECT_TRUE(SameBits(r.M2, 0));
         EXPECT_TRUE(SameBits(r.Angle2, 90));
         EXPECT_EQ(r.Angle2Text, "90");
@@ -158,7 +158,7 @@ TEST(ComplexArgument, DirectionInAllFourQuadrants)
 }
 
 struct FailureRow {
-    TComplexOp op;
+    ComplexOp op;
     std::string a1, b1, a2, b2;
     const std::type_info& kind;
     std::string message;
@@ -168,23 +168,23 @@ const std::string kInvalidOp = "Invalid floating point operation";
 const std::string kOverflow = "Floating point overflow";
 
 const FailureRow kFailureRows[] = {
-    {coQuotient, "1", "1", "0", "0", typeid(EInvalidOp), kInvalidOp},
-    {coQuotient, "0", "0", "0", "0", typeid(EInvalidOp), kInvalidOp},
-    {coQuotient, "1E300", "0", "1E-300", "0", typeid(EOverflow), kOverflow},
-    {coQuotient, "1E-400", "0", "-0", "1E-400", typeid(EInvalidOp), kInvalidOp},
-    {coSum, "1E308", "0", "1E308", "0", typeid(EOverflow), kOverflow},
-    {coDifference, "0", "-1E308", "0", "1E308", typeid(EOverflow), kOverflow},
-    {coProduct, "1E200", "0", "1E200", "0", typeid(EOverflow), kOverflow},
-    {coSum, "1,5E308", "1,5E308", "0", "0", typeid(EOverflow), kOverflow},
-    {coSum, "1E400", "abc", "0", "0", typeid(EOverflow), kOverflow},
-    {coSum, "1", "abc", "1E400", "0", typeid(EConvertError), "'abc' is not a valid floating point value"},
-    {coQuotient, "1", "1", "0", "", typeid(EConvertError), "'' is not a valid floating point value"},
+    {ComplexOp::Quotient, "1", "1", "0", "0", typeid(EInvalidOp), kInvalidOp},
+    {ComplexOp::Quotient, "0", "0", "0", "0", typeid(EInvalidOp), kInvalidOp},
+    {ComplexOp::Quotient, "1E300", "0", "1E-300", "0", typeid(EOverflow), kOverflow},
+    {ComplexOp::Quotient, "1E-400", "0", "-0", "1E-400", typeid(EInvalidOp), kInvalidOp},
+    {ComplexOp::Sum, "1E308", "0", "1E308", "0", typeid(EOverflow), kOverflow},
+    {ComplexOp::Difference, "0", "-1E308", "0", "1E308", typeid(EOverflow), kOverflow},
+    {ComplexOp::Product, "1E200", "0", "1E200", "0", typeid(EOverflow), kOverflow},
+    {ComplexOp::Sum, "1,5E308", "1,5E308", "0", "0", typeid(EOverflow), kOverflow},
+    {ComplexOp::Sum, "1E400", "abc", "0", "0", typeid(EOverflow), kOverflow},
+    {ComplexOp::Sum, "1", "abc", "1E400", "0", typeid(EConvertError), "'abc' is not a valid floating point value"},
+    {ComplexOp::Quotient, "1", "1", "0", "", typeid(EConvertError), "'' is not a valid floating point value"},
 };
 
 TEST(CalcComplex, FaultsStopAtTheEarliestProblem)
 {
     for (const FailureRow& row : kFailureRows) {
-        SCOPED_TRACE("operation " + std::to_string(row.op) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", "
+        SCOPED_TRACE("operation " + std::to_string(static_cast<int>(row.op)) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", "
                      + row.b2);
         EXPECT_TRUE(
             FailsWith([&] { CalcComplex(row.op, row.a1, row.b1, row.a2, row.b2, ','); }, row.kind, row.message));

@@ -63,9 +63,9 @@ TEST(CalcConversion1, Results)
 {
     for (const ConversionRow& row : kConversion1Rows) {
         SCOPED_TRACE("F=" + row.in1 + " L=" + row.in2 + " C=" + row.in3);
-        const TConversion1Result r = CalcConversion1(row.in1, row.in2, row.in3, ',');
-        ExpectQuantities(row, r, &TConversion1Result::Omega, &TConversion1Result::OmegaText, &TConversion1Result::XL,
-                         &TConversion1Result::XLText, &TConversion1Result::XC, &TConversion1Result::XCText);
+        const Conversion1Result r = CalcConversion1(row.in1, row.in2, row.in3, ',');
+        ExpectQuantities(row, r, &Conversion1Result::Omega, &Conversion1Result::OmegaText, &Conversion1Result::XL,
+                         &Conversion1Result::XLText, &Conversion1Result::XC, &Conversion1Result::XCText);
     }
 }
 
@@ -73,15 +73,15 @@ TEST(CalcConversion2, Results)
 {
     for (const ConversionRow& row : kConversion2Rows) {
         SCOPED_TRACE("F=" + row.in1 + " XL=" + row.in2 + " XC=" + row.in3);
-        const TConversion2Result r = CalcConversion2(row.in1, row.in2, row.in3, ',');
-        ExpectQuantities(row, r, &TConversion2Result::Omega, &TConversion2Result::OmegaText, &TConversion2Result::L,
-                         &TConversion2Result::LText, &TConversion2Result::C, &TConversion2Result::CText);
+        const Conversion2Result r = CalcConversion2(row.in1, row.in2, row.in3, ',');
+        ExpectQuantities(row, r, &Conversion2Result::Omega, &Conversion2Result::OmegaText, &Conversion2Result::L,
+                         &Conversion2Result::LText, &Conversion2Result::C, &Conversion2Result::CText);
     }
 }
 
 TEST(CalcConversion1, FullStopSeparator)
 {
-    const TConversion1Result r = CalcConversion1("100000", "0.5", "2200", '.');
+    const Conversion1Result r = CalcConversion1("100000", "0.5", "2200", '.');
     EXPECT_EQ(r.OmegaText, "6.283E5");
     EXPECT_EQ(r.XLText, "314.2");
     EXPECT_TRUE(FailsWith([] { CalcConversion1("50", "0,5", "1", '.'); }, typeid(EConvertError),
@@ -124,14 +124,14 @@ void ExpectInputsAsRead(std::span<const InputRow> rows,
 
 TEST(CalcConversion1, ResultHoldsTheInputsAsRead)
 {
-    ExpectInputsAsRead(kConversion1Inputs, CalcConversion1, &TConversion1Result::F, &TConversion1Result::L,
-                       &TConversion1Result::C);
+    ExpectInputsAsRead(kConversion1Inputs, CalcConversion1, &Conversion1Result::F, &Conversion1Result::L,
+                       &Conversion1Result::C);
 }
 
 TEST(CalcConversion2, ResultHoldsTheInputsAsRead)
 {
-    ExpectInputsAsRead(kConversion2Inputs, CalcConversion2, &TConversion2Result::F, &TConversion2Result::XL,
-                       &TConversion2Result::XC);
+    ExpectInputsAsRead(kConversion2Inputs, CalcConversion2, &Conversion2Result::F, &Conversion2Result::XL,
+                       &Conversion2Result::XC);
 }
 
 struct FailureRow {

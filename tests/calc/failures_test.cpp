@@ -62,16 +62,16 @@ TEST(Failures, CalculationsLeaveNoFaultFlags)
     attempt([] { CalcConversion1("1E-300", "1", "1E-300", ','); });
     attempt([] { CalcConversion2("0", "0", "0", ','); });
     attempt([] { CalcConversion2("50", "5", "0", ','); });
-    attempt([] { CalcComplex(coQuotient, "1", "1", "0", "0", ','); });
-    attempt([] { CalcComplex(coSum, "1,5E308", "1,5E308", "0", "0", ','); });
-    attempt([] { CalcComplex(coProduct, "1E200", "0", "1E200", "0", ','); });
+    attempt([] { CalcComplex(ComplexOp::Quotient, "1", "1", "0", "0", ','); });
+    attempt([] { CalcComplex(ComplexOp::Sum, "1,5E308", "1,5E308", "0", "0", ','); });
+    attempt([] { CalcComplex(ComplexOp::Product, "1E200", "0", "1E200", "0", ','); });
     attempt([] { ParseNumberText("1E4933", ','); });
     attempt([] { ParseNumberText("1E4999", ','); });
     attempt([] { ParseNumberText(std::string(4940, '9'), ','); });
     attempt([] { ParseNumberText("1E4932", ','); });
-    attempt([] { CalcComplex(coSum, "1E4932", "0", "0", "0", ','); });
+    attempt([] { CalcComplex(ComplexOp::Sum, "1E4932", "0", "0", "0", ','); });
     EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
-    const TConversion1Result r = CalcConversion1("50", "100", "10", ',');
+    const Conversion1Result r = CalcConversion1("50", "100", "10", ',');
     EXPECT_EQ(r.XC, 318.309891613572);
 }
 

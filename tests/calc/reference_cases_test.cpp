@@ -59,10 +59,10 @@ std::vector<double> Calculate(const CalcCase& c)
         const auto r = CalcConversion2(c.in[0], c.in[1], c.in[2], ',');
         return {r.Omega, r.L, r.C};
     }
-    const TComplexOp kind = op == "coSum" ? coSum
-        : op == "coDifference"            ? coDifference
-        : op == "coProduct"               ? coProduct
-                                          : coQuotient;
+    const ComplexOp kind = op == "Sum" ? ComplexOp::Sum
+        : op == "Difference"              ? ComplexOp::Difference
+        : op == "Product"                 ? ComplexOp::Product
+                                          : ComplexOp::Quotient;
     const auto r = CalcComplex(kind, c.in[0], c.in[1], c.in[2], c.in[3], ',');
     return {r.A, r.B, r.M1, r.M2, r.M};
 }

@@ -29,7 +29,7 @@ struct CallRow {
 const CallRow kCalls[] = {
     {"CalcConversion1", [] { CalcConversion1("8,0E0", ",42157658", "5,262", ','); }, nullptr},
     {"CalcConversion2", [] { CalcConversion2("50", "31,42", "318,3", ','); }, nullptr},
-    {"CalcComplex", [] { CalcComplex(coQuotient, "3", "4", "1", "2", ','); }, nullptr},
+    {"CalcComplex", [] { CalcComplex(ComplexOp::Quotient, "3", "4", "1", "2", ','); }, nullptr},
     {"ParseNumberText", [] { ParseNumberText("1E-4940", ','); }, nullptr},
     {"FormatNumberText", [] { FormatNumberText(0.1, 4, ','); }, nullptr},
     {"FormatNumberText of a subnormal", [] { FormatNumberText(-4.94e-324, 4, ','); }, nullptr},
@@ -45,8 +45,8 @@ const CallRow kCalls[] = {
     {"ResonanceReactance", [] { ResonanceReactance(100, 10); }, nullptr},
     {"EConvertError", [] { CalcConversion1("50", "1.5", "1", ','); }, &typeid(EConvertError)},
     {"EZeroDivide", [] { CalcConversion1("50", "1", "0", ','); }, &typeid(EZeroDivide)},
-    {"EInvalidOp", [] { CalcComplex(coQuotient, "0", "0", "0", "0", ','); }, &typeid(EInvalidOp)},
-    {"EOverflow", [] { CalcComplex(coProduct, "1E200", "0", "1E200", "0", ','); }, &typeid(EOverflow)},
+    {"EInvalidOp", [] { CalcComplex(ComplexOp::Quotient, "0", "0", "0", "0", ','); }, &typeid(EInvalidOp)},
+    {"EOverflow", [] { CalcComplex(ComplexOp::Product, "1E200", "0", "1E200", "0", ','); }, &typeid(EOverflow)},
     {"EOverflow in ComplexModulus", [] { ComplexModulus(1.5e308, 1.5e308); }, &typeid(EOverflow)},
 };
 
@@ -99,11 +99,11 @@ TEST(X87Scope, ResultsDoNotDependOnTheCallersPrecisionOrRounding)
 {
     const std::uint16_t before = X87Control();
     SetX87Control(0x037F);
-    const TConversion1Result expected = CalcConversion1("8,0E0", ",42157658", "5,262", ',');
+    const Conversion1Result expected = CalcConversion1("8,0E0", ",42157658", "5,262", ',');
     for (const std::uint16_t control : {std::uint16_t{0x027F}, std::uint16_t{0x0C7F}, std::uint16_t{0x007F}}) {
         SCOPED_TRACE(control);
         SetX87Control(control);
-        const TConversion1Result r = CalcConversion1("8,0E0", ",42157658", "5,262", ',');
+        const Conversion1Result r = CalcConversion1("8,0E0", ",42157658", "5,262", ',');
         SetX87Control(before);
         EXPECT_TRUE(SameBits(r.XL, expected.XL));
         EXPECT_TRUE(SameBits(r.XC, expected.XC));

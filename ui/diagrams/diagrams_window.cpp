@@ -42,7 +42,7 @@ void DiagramsWindow::SaveShownView()
         saveFolder_ = QFileInfo(written).absolutePath();
 }
 
-void DiagramsWindow::ShowComplexResult(const calc::TComplexResult& result)
+void DiagramsWindow::ShowComplexResult(const calc::ComplexResult& result)
 {
     phasorView->SetDiagram(MakePhasorDiagram(result));
 }
@@ -52,7 +52,7 @@ void DiagramsWindow::ClearComplexResult()
     phasorView->SetDiagram(EmptyPhasorDiagram(EmptyCause::ResultCleared));
 }
 
-void DiagramsWindow::ShowConversion1Result(const calc::TConversion1Result& result)
+void DiagramsWindow::ShowConversion1Result(const calc::Conversion1Result& result)
 {
     frequencyView->SetCharacteristic(MakeFrequencyCharacteristic(result));
 }

@@ -23,9 +23,9 @@ public:
     // The view on the front tab, saved through the save choices.
     void SaveShownView();
 
-    void ShowComplexResult(const calc::TComplexResult& result);
+    void ShowComplexResult(const calc::ComplexResult& result);
     void ClearComplexResult();
-    void ShowConversion1Result(const calc::TConversion1Result& result);
+    void ShowConversion1Result(const calc::Conversion1Result& result);
     void ClearConversion1Result();
 
 private:

@@ -83,7 +83,7 @@ void FitReactanceAxis(FrequencyCharacteristic& d)
     d.xTicks = Ticks(d.xDecadeLow, d.xDecadeHigh);
 }
 
-std::string Description(const FrequencyCharacteristic& d, const calc::TConversion1Result& result)
+std::string Description(const FrequencyCharacteristic& d, const calc::Conversion1Result& result)
 {
     std::string text = "Частотна характеристика: XL = 2πfL і XC = 1/(2πfC) у логарифмічному масштабі, " + d.subtitle
         + "; частота від " + ShownNumber(std::pow(10.0, d.fDecadeLow)) + " до "
@@ -116,7 +116,7 @@ FrequencyCharacteristic EmptyFrequencyCharacteristic(EmptyCause cause)
     return d;
 }
 
-FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::TConversion1Result& result)
+FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::Conversion1Result& result)
 {
     const double f = result.F;
     const double l = result.L;

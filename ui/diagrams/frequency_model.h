@@ -51,4 +51,4 @@ struct FrequencyCharacteristic {
 FrequencyCharacteristic EmptyFrequencyCharacteristic(EmptyCause cause);
 
 // From the inputs as the conversion read them (F in Hz, L in mH, C in µF) and its results.
-FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::TConversion1Result& result);
+FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::Conversion1Result& result);

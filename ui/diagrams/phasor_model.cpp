@@ -112,7 +112,7 @@ PhasorDiagram EmptyPhasorDiagram(EmptyCause cause)
     return d;
 }
 
-PhasorDiagram MakePhasorDiagram(const calc::TComplexResult& result)
+PhasorDiagram MakePhasorDiagram(const calc::ComplexResult& result)
 {
     PhasorDiagram d;
     d.empty = false;

@@ -38,4 +38,4 @@ struct PhasorDiagram {
 PhasorDiagram EmptyPhasorDiagram(EmptyCause cause);
 
 // Texts come from ShownNumber, so the separator is the one the result fields used.
-PhasorDiagram MakePhasorDiagram(const calc::TComplexResult& result);
+PhasorDiagram MakePhasorDiagram(const calc::ComplexResult& result);

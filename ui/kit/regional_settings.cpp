@@ -1,6 +1,6 @@
 #include "ui/kit/regional_settings.h"
 
-#include "calc/regional_settings.h"
+#include "calc/decimal_separator.h"
 
 namespace {
 

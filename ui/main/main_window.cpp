@@ -12,16 +12,16 @@
 
 namespace {
 
-QString CaptionOf(calc::TComplexOp op)
+QString CaptionOf(calc::ComplexOp op)
 {
     switch (op) {
-    case calc::coDifference:
+    case calc::ComplexOp::Difference:
         return QStringLiteral("Z  = Z1 -  Z2 =");
-    case calc::coProduct:
+    case calc::ComplexOp::Product:
         return QStringLiteral("Z  = Z1 *  Z2 =");
-    case calc::coQuotient:
+    case calc::ComplexOp::Quotient:
         return QStringLiteral("Z  = Z1 :  Z2 =");
-    case calc::coSum:
+    case calc::ComplexOp::Sum:
         break;
     }
     return QStringLiteral("Z  = Z1 +  Z2 =");
@@ -195,7 +195,7 @@ void MainWindow::ClearResultRow()
 void MainWindow::calculateReactances()
 {
     ShowConversion1Arrows();
-    const calc::TConversion1Result r =
+    const calc::Conversion1Result r =
         calc::CalcConversion1(TextOf(frequencyEdit), TextOf(inductanceEdit), TextOf(capacitanceEdit), Separator());
     omegaResult->setText(ScreenText(r.OmegaText));
     inductiveReactanceResult->setText(ScreenText(r.XLText));
@@ -214,7 +214,7 @@ void MainWindow::resetConversion1()
 void MainWindow::calculateInductanceAndCapacitance()
 {
     ShowConversion2Arrows();
-    const calc::TConversion2Result r = calc::CalcConversion2(TextOf(frequency2Edit), TextOf(inductiveReactanceEdit),
+    const calc::Conversion2Result r = calc::CalcConversion2(TextOf(frequency2Edit), TextOf(inductiveReactanceEdit),
                                                              TextOf(capacitiveReactanceEdit), Separator());
     omega2Result->setText(ScreenText(r.OmegaText));
     inductanceResult->setText(ScreenText(r.LText));
@@ -230,10 +230,10 @@ void MainWindow::resetConversion2()
     clearConversion2Results();
 }
 
-void MainWindow::ComplexOperation(calc::TComplexOp op)
+void MainWindow::ComplexOperation(calc::ComplexOp op)
 {
     ShowComplexArrows();
-    const calc::TComplexResult r =
+    const calc::ComplexResult r =
         calc::CalcComplex(op, TextOf(a1Edit), TextOf(b1Edit), TextOf(a2Edit), TextOf(b2Edit), Separator());
     // Only after the whole calculation: a failed click leaves the operation alone.
     lastOperation_ = op;
@@ -251,28 +251,28 @@ void MainWindow::ComplexOperation(calc::TComplexOp op)
 
 void MainWindow::addComplex()
 {
-    ComplexOperation(calc::coSum);
+    ComplexOperation(calc::ComplexOp::Sum);
 }
 
 void MainWindow::subtractComplex()
 {
-    ComplexOperation(calc::coDifference);
+    ComplexOperation(calc::ComplexOp::Difference);
 }
 
 void MainWindow::multiplyComplex()
 {
-    ComplexOperation(calc::coProduct);
+    ComplexOperation(calc::ComplexOp::Product);
 }
 
 void MainWindow::divideComplex()
 {
-    ComplexOperation(calc::coQuotient);
+    ComplexOperation(calc::ComplexOp::Quotient);
 }
 
 void MainWindow::resetComplex()
 {
-    lastOperation_ = calc::coSum;
-    operationLabel->setText(CaptionOf(calc::coSum));
+    lastOperation_ = calc::ComplexOp::Sum;
+    operationLabel->setText(CaptionOf(calc::ComplexOp::Sum));
     // Hidden before the inputs change: their change handlers run inside this one.
     z1Indicator->hide();
     z2Indicator->hide();

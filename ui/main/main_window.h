@@ -20,11 +20,11 @@ public:
 
 signals:
     // For the diagrams and the history: a result just written, and results taken off the screen.
-    void ComplexResultShown(const calc::TComplexResult& result);
+    void ComplexResultShown(const calc::ComplexResult& result);
     void ComplexResultsCleared();
-    void Conversion1ResultShown(const calc::TConversion1Result& result);
+    void Conversion1ResultShown(const calc::Conversion1Result& result);
     void Conversion1ResultsCleared();
-    void Conversion2ResultShown(const calc::TConversion2Result& result);
+    void Conversion2ResultShown(const calc::Conversion2Result& result);
 
 private slots:
     void calculateReactances();
@@ -54,7 +54,7 @@ private:
     void ConnectKeys();
     // The last complex operation run, as its button would run it.
     void RepeatLastOperation();
-    void ComplexOperation(calc::TComplexOp op);
+    void ComplexOperation(calc::ComplexOp op);
 
     // Each tool's arrows, and the results with the arrows of their rows.
     void ShowConversion1Arrows();
@@ -66,5 +66,5 @@ private:
 
     QPointer<QWidget> helpWindow_;
     // The one whose caption stands before the result row: the sum at start and after a reset.
-    calc::TComplexOp lastOperation_ = calc::coSum;
+    calc::ComplexOp lastOperation_ = calc::ComplexOp::Sum;
 };

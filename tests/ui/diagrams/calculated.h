@@ -10,7 +10,7 @@
 #include "ui/kit/regional_settings.h"
 
 // "a1;b1;a2;b2" as typed.
-inline calc::TComplexResult ComplexResultFor(calc::TComplexOp op, const QString& inputs)
+inline calc::ComplexResult ComplexResultFor(calc::ComplexOp op, const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
     return calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(), t[3].toStdString(),
@@ -18,14 +18,14 @@ inline calc::TComplexResult ComplexResultFor(calc::TComplexOp op, const QString&
 }
 
 // "F;L;C" as typed.
-inline calc::TConversion1Result Conversion1ResultFor(const QString& inputs)
+inline calc::Conversion1Result Conversion1ResultFor(const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
     return calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
                                  RegionalSettings::Current().DecimalSeparator());
 }
 
-inline PhasorDiagram PhasorsFor(calc::TComplexOp op, const QString& inputs)
+inline PhasorDiagram PhasorsFor(calc::ComplexOp op, const QString& inputs)
 {
     return MakePhasorDiagram(ComplexResultFor(op, inputs));
 }

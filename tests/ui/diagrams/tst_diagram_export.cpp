@@ -43,7 +43,7 @@ SaveChoices Answering(Dialogue& d, const QString& folder)
 
 void ShowSum(DiagramsWindow& window)
 {
-    window.ShowComplexResult(calc::CalcComplex(calc::coSum, "3", "4", "1", "2", ','));
+    window.ShowComplexResult(calc::CalcComplex(calc::ComplexOp::Sum, "3", "4", "1", "2", ','));
 }
 
 QAction* SaveEntry(const DiagramsWindow& window)

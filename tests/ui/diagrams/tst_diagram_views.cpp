@@ -11,14 +11,14 @@
 #include "ui/diagrams/diagram_painting.h"
 #include "ui/diagrams/diagrams_window.h"
 
-Q_DECLARE_METATYPE(calc::TComplexOp)
+Q_DECLARE_METATYPE(calc::ComplexOp)
 
 namespace {
 
 const QSize kCanvas(760, 520);
 const QColor kPhasorColours[] = {paint::kBlue, paint::kGreen, paint::kRed};
 
-void ShowComplex(DiagramsWindow& window, calc::TComplexOp op, const QString& inputs)
+void ShowComplex(DiagramsWindow& window, calc::ComplexOp op, const QString& inputs)
 {
     window.ShowComplexResult(ComplexResultFor(op, inputs));
 }
@@ -50,18 +50,18 @@ private slots:
 
 void TestDiagramViews::phasorInkOnEveryArrow_data()
 {
-    QTest::addColumn<calc::TComplexOp>("op");
+    QTest::addColumn<calc::ComplexOp>("op");
     QTest::addColumn<QString>("inputs");
     QTest::addColumn<int>("bareQuadrant"); // no arrow and no label there
-    QTest::newRow("first quadrant") << calc::coSum << "3;4;1;2" << 3;
-    QTest::newRow("second and third quadrant") << calc::coProduct << "-3;4;1;2" << 4;
-    QTest::newRow("a dot beside 1E308") << calc::coSum << "1E308;0;1;1" << 3;
-    QTest::newRow("straight down") << calc::coDifference << "0;-5;0;0" << 2;
+    QTest::newRow("first quadrant") << calc::ComplexOp::Sum << "3;4;1;2" << 3;
+    QTest::newRow("second and third quadrant") << calc::ComplexOp::Product << "-3;4;1;2" << 4;
+    QTest::newRow("a dot beside 1E308") << calc::ComplexOp::Sum << "1E308;0;1;1" << 3;
+    QTest::newRow("straight down") << calc::ComplexOp::Difference << "0;-5;0;0" << 2;
 }
 
 void TestDiagramViews::phasorInkOnEveryArrow()
 {
-    QFETCH(calc::TComplexOp, op);
+    QFETCH(calc::ComplexOp, op);
     QFETCH(QString, inputs);
     QFETCH(int, bareQuadrant);
     PhasorView view;
@@ -113,7 +113,7 @@ void TestDiagramViews::frequencyInkOnCurvesAndMarks()
 void TestDiagramViews::emptyViewsDrawOnlyTheirReason()
 {
     DiagramsWindow window;
-    ShowComplex(window, calc::coSum, "3;4;1;2");
+    ShowComplex(window, calc::ComplexOp::Sum, "3;4;1;2");
     ShowConversion(window, "50;100;10");
     window.ClearComplexResult();
     window.ClearConversion1Result();
@@ -143,7 +143,7 @@ void TestDiagramViews::screenReaderHearsWhatIsDrawn()
     QVERIFY(Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description)
                 .startsWith(QStringLiteral("Ще немає результату")));
 
-    ShowComplex(window, calc::coSum, "3;4;1;2");
+    ShowComplex(window, calc::ComplexOp::Sum, "3;4;1;2");
     ShowConversion(window, "50;100;10");
     const QString phasors = Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description);
     for (const QString& part : {QStringLiteral("Z = Z1 + Z2"), QStringLiteral("Z1 = 3 + j4, модуль 5, напрям 53,1°"),

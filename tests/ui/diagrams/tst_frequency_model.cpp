@@ -37,7 +37,7 @@ void VerifyTicks(const std::vector<DecadeTick>& ticks, int low, int high)
 
 // Every point a normal double on the axes; XL rises as f, XC falls as 1/f, each
 // through the conversion's own result at F.
-void VerifyCurves(const FrequencyCharacteristic& d, double f, const calc::TConversion1Result& r)
+void VerifyCurves(const FrequencyCharacteristic& d, double f, const calc::Conversion1Result& r)
 {
     const double fLow = std::pow(10.0, d.fDecadeLow), fHigh = std::pow(10.0, d.fDecadeHigh);
     const double xLow = std::pow(10.0, d.xDecadeLow), xHigh = std::pow(10.0, d.xDecadeHigh);
@@ -135,7 +135,7 @@ void TestFrequencyModel::rangeMarksAndClipping()
     VerifyTicks(d.fTicks, d.fDecadeLow, d.fDecadeHigh);
     VerifyTicks(d.xTicks, d.xDecadeLow, d.xDecadeHigh);
 
-    const calc::TConversion1Result r = Conversion1ResultFor(inputs);
+    const calc::Conversion1Result r = Conversion1ResultFor(inputs);
     const double f = r.F;
     VerifyCurves(d, f, r);
 

@@ -8,7 +8,7 @@
 #include "calculated.h"
 #include "tests/support/test_main.h"
 
-Q_DECLARE_METATYPE(calc::TComplexOp)
+Q_DECLARE_METATYPE(calc::ComplexOp)
 
 namespace {
 
@@ -46,7 +46,7 @@ private slots:
 // clang-format off
 void TestPhasorModel::endPointsScaleAndTexts_data()
 {
-    QTest::addColumn<calc::TComplexOp>("op");
+    QTest::addColumn<calc::ComplexOp>("op");
     QTest::addColumn<QString>("inputs");  // a1;b1;a2;b2 as typed
     QTest::addColumn<QList<QPointF>>("tips");
     QTest::addColumn<QString>("dots");
@@ -55,44 +55,44 @@ void TestPhasorModel::endPointsScaleAndTexts_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("note");
 
-    QTest::newRow("sum, first quadrant") << calc::coSum << "3;4;1;2"
+    QTest::newRow("sum, first quadrant") << calc::ComplexOp::Sum << "3;4;1;2"
         << QList<QPointF>{{0.416025, 0.554700}, {0.138675, 0.277350}, {0.554700, 0.832050}} << ""
         << QStringList{"3 + j4", "1 + j2", "4 + j6"} << "7,211" << QStringList{"53,1", "63,4", "56,3"} << "";
-    QTest::newRow("quotient into the fourth quadrant") << calc::coQuotient << "3;4;1;2"
+    QTest::newRow("quotient into the fourth quadrant") << calc::ComplexOp::Quotient << "3;4;1;2"
         << QList<QPointF>{{0.6, 0.8}, {0.2, 0.4}, {0.44, -0.08}} << ""
         << QStringList{"3 + j4", "1 + j2", "2,2 - j0,4"} << "5" << QStringList{"53,1", "63,4", "-10,3"} << "";
-    QTest::newRow("second quadrant, zero Z2") << calc::coSum << "-3;4;0;0"
+    QTest::newRow("second quadrant, zero Z2") << calc::ComplexOp::Sum << "-3;4;0;0"
         << QList<QPointF>{{-0.6, 0.8}, {0, 0}, {-0.6, 0.8}} << "Z2"
         << QStringList{"-3 + j4", "0 + j0", "-3 + j4"} << "5" << QStringList{"127", "", "127"}
         << kNote.arg("Z1: -53,1° у полі, 127° тут; Z: -53,1° у полі, 127° тут");
-    QTest::newRow("negative real part, negative zero imaginary part") << calc::coSum << "-3;-0;0;0"
+    QTest::newRow("negative real part, negative zero imaginary part") << calc::ComplexOp::Sum << "-3;-0;0;0"
         << QList<QPointF>{{-1, 0}, {0, 0}, {-1, 0}} << "Z2"
         << QStringList{"-3 + j0", "0 + j0", "-3 + j0"} << "3" << QStringList{"180", "", "180"}
         << kNote.arg("Z1: 0° у полі, 180° тут; Z: 0° у полі, 180° тут");
-    QTest::newRow("straight down") << calc::coDifference << "0;-5;0;0"
+    QTest::newRow("straight down") << calc::ComplexOp::Difference << "0;-5;0;0"
         << QList<QPointF>{{0, -1}, {0, 0}, {0, -1}} << "Z2"
         << QStringList{"0 - j5", "0 + j0", "0 - j5"} << "5" << QStringList{"-90", "", "-90"}
         << kNote.arg("Z1: 90° у полі, -90° тут; Z: 90° у полі, -90° тут");
-    QTest::newRow("negative zero real part points up") << calc::coSum << "-0;5;-0;-0"
+    QTest::newRow("negative zero real part points up") << calc::ComplexOp::Sum << "-0;5;-0;-0"
         << QList<QPointF>{{0, 1}, {0, 0}, {0, 1}} << "Z2"
         << QStringList{"0 + j5", "0 + j0", "0 + j5"} << "5" << QStringList{"90", "", "90"} << "";
-    QTest::newRow("all zero") << calc::coProduct << "0;0;0;0"
+    QTest::newRow("all zero") << calc::ComplexOp::Product << "0;0;0;0"
         << QList<QPointF>{{0, 0}, {0, 0}, {0, 0}} << "Z1 Z2 Z"
         << QStringList{"0 + j0", "0 + j0", "0 + j0"} << "0" << QStringList{"", "", ""} << "";
-    QTest::newRow("just too short for an arrow") << calc::coSum << "100;0;3;0"
+    QTest::newRow("just too short for an arrow") << calc::ComplexOp::Sum << "100;0;3;0"
         << QList<QPointF>{{0.970874, 0}, {0.029126, 0}, {1, 0}} << "Z2"
         << QStringList{"100 + j0", "3 + j0", "103 + j0"} << "103" << QStringList{"0", "0", "0"} << "";
-    QTest::newRow("just long enough for an arrow") << calc::coSum << "100;0;5;0"
+    QTest::newRow("just long enough for an arrow") << calc::ComplexOp::Sum << "100;0;5;0"
         << QList<QPointF>{{0.952381, 0}, {0.047619, 0}, {1, 0}} << ""
         << QStringList{"100 + j0", "5 + j0", "105 + j0"} << "105" << QStringList{"0", "0", "0"} << "";
-    QTest::newRow("1E308 beside 1") << calc::coSum << "1E308;0;1;1"
+    QTest::newRow("1E308 beside 1") << calc::ComplexOp::Sum << "1E308;0;1;1"
         << QList<QPointF>{{1, 0}, {0, 0}, {1, 0}} << "Z2"
         << QStringList{"1E308 + j0", "1 + j1", "1E308 + j1"} << "1E308" << QStringList{"0", "45", "5,73E-307"} << "";
-    QTest::newRow("moduli near the double range") << calc::coSum << "1E308;1E308;-1E308;0"
+    QTest::newRow("moduli near the double range") << calc::ComplexOp::Sum << "1E308;1E308;-1E308;0"
         << QList<QPointF>{{0.707107, 0.707107}, {-0.707107, 0}, {0, 0.707107}} << ""
         << QStringList{"1E308 + j1E308", "-1E308 + j0", "0 + j1E308"} << "1,414E308"
         << QStringList{"45", "180", "90"} << kNote.arg("Z2: 0° у полі, 180° тут");
-    QTest::newRow("smallest subnormal") << calc::coSum << "4,94E-324;0;0;4,94E-324"
+    QTest::newRow("smallest subnormal") << calc::ComplexOp::Sum << "4,94E-324;0;0;4,94E-324"
         << QList<QPointF>{{0.707107, 0}, {0, 0.707107}, {0.707107, 0.707107}} << ""
         << QStringList{"4,941E-324 + j0", "0 + j4,941E-324", "4,941E-324 + j4,941E-324"} << "4,941E-324"
         << QStringList{"0", "90", "45"} << "";
@@ -101,7 +101,7 @@ void TestPhasorModel::endPointsScaleAndTexts_data()
 
 void TestPhasorModel::endPointsScaleAndTexts()
 {
-    QFETCH(calc::TComplexOp, op);
+    QFETCH(calc::ComplexOp, op);
     QFETCH(QString, inputs);
     QFETCH(QList<QPointF>, tips);
     QFETCH(QString, dots);
@@ -133,7 +133,7 @@ void TestPhasorModel::endPointsScaleAndTexts()
     QCOMPARE(QString::fromStdString(d.angleNote), note);
 
     // The moduli and the field angles are the result fields' own texts.
-    const calc::TComplexResult r = ComplexResultFor(op, inputs);
+    const calc::ComplexResult r = ComplexResultFor(op, inputs);
     QCOMPARE(Field(d, &Phasor::modulusText), (QStringList{r.M1Text.c_str(), r.M2Text.c_str(), r.MText.c_str()}));
     QCOMPARE(Field(d, &Phasor::fieldAngleText),
              (QStringList{r.Angle1Text.c_str(), r.Angle2Text.c_str(), r.AngleText.c_str()}));
@@ -141,30 +141,30 @@ void TestPhasorModel::endPointsScaleAndTexts()
 
 void TestPhasorModel::titleNamesTheOperation_data()
 {
-    QTest::addColumn<calc::TComplexOp>("op");
+    QTest::addColumn<calc::ComplexOp>("op");
     QTest::addColumn<QString>("title");
-    QTest::newRow("sum") << calc::coSum << "Z = Z1 + Z2";
-    QTest::newRow("difference") << calc::coDifference << "Z = Z1 - Z2";
-    QTest::newRow("product") << calc::coProduct << "Z = Z1 * Z2";
-    QTest::newRow("quotient") << calc::coQuotient << "Z = Z1 : Z2";
+    QTest::newRow("sum") << calc::ComplexOp::Sum << "Z = Z1 + Z2";
+    QTest::newRow("difference") << calc::ComplexOp::Difference << "Z = Z1 - Z2";
+    QTest::newRow("product") << calc::ComplexOp::Product << "Z = Z1 * Z2";
+    QTest::newRow("quotient") << calc::ComplexOp::Quotient << "Z = Z1 : Z2";
 }
 
 void TestPhasorModel::titleNamesTheOperation()
 {
-    QFETCH(calc::TComplexOp, op);
+    QFETCH(calc::ComplexOp, op);
     QFETCH(QString, title);
     QCOMPARE(QString::fromStdString(PhasorsFor(op, "3;4;1;2").title), title);
 }
 
 void TestPhasorModel::descriptionSaysWhatIsDrawn()
 {
-    const QString text = QString::fromStdString(PhasorsFor(calc::coSum, "-3;4;1E-9;0").description);
+    const QString text = QString::fromStdString(PhasorsFor(calc::ComplexOp::Sum, "-3;4;1E-9;0").description);
     for (const char* part : {"Z = Z1 + Z2", "Z1 = -3 + j4, модуль 5, напрям 127°",
                              "Z2 = 1E-9 + j0, модуль 1E-9, напрям 0°, "
                              "надто коротка для стрілки, показана точкою",
                              "Z = -3 + j4", "Кут у полі — арктангенс b/a"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
-    QVERIFY(QString::fromStdString(PhasorsFor(calc::coProduct, "0;0;1;1").description)
+    QVERIFY(QString::fromStdString(PhasorsFor(calc::ComplexOp::Product, "0;0;1;1").description)
                 .contains(QStringLiteral("Z1 = 0 + j0, модуль 0, точка в початку координат")));
 }
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "calc/failures.h"
-#include "calc/regional_settings.h"
+#include "calc/decimal_separator.h"
 #include "tests/support/test_main.h"
 #include "ui/kit/bundled_fonts.h"
 #include "ui/kit/guard.h"

@@ -290,13 +290,13 @@ void TestMainWindow::resultSignalsCarryTheInputsAsRead()
             shown << QString::fromStdString(t);
         return shown.join(u' ');
     };
-    connect(window_, &MainWindow::Conversion1ResultShown, this, [&](const calc::TConversion1Result& r) {
+    connect(window_, &MainWindow::Conversion1ResultShown, this, [&](const calc::Conversion1Result& r) {
         seen << "1: " + values({r.F, r.L, r.C}) + " -> " + texts({r.OmegaText, r.XLText, r.XCText});
     });
-    connect(window_, &MainWindow::Conversion2ResultShown, this, [&](const calc::TConversion2Result& r) {
+    connect(window_, &MainWindow::Conversion2ResultShown, this, [&](const calc::Conversion2Result& r) {
         seen << "2: " + values({r.F, r.XL, r.XC}) + " -> " + texts({r.OmegaText, r.LText, r.CText});
     });
-    connect(window_, &MainWindow::ComplexResultShown, this, [&](const calc::TComplexResult& r) {
+    connect(window_, &MainWindow::ComplexResultShown, this, [&](const calc::ComplexResult& r) {
         seen << QStringLiteral("op %1: ").arg(int(r.Op)) + values({r.A1, r.B1, r.A2, r.B2}) + " -> "
                 + texts({r.AText, r.BText});
     });

@@ -60,10 +60,10 @@ struct Button {
 const Button kButtons[] = {
     {"calculateConversion1Button", kConv1},
     {"calculateConversion2Button", kConv2},
-    {"addButton", kComplex, calc::coSum},
-    {"subtractButton", kComplex, calc::coDifference},
-    {"multiplyButton", kComplex, calc::coProduct},
-    {"divideButton", kComplex, calc::coQuotient},
+    {"addButton", kComplex, calc::ComplexOp::Sum},
+    {"subtractButton", kComplex, calc::ComplexOp::Difference},
+    {"multiplyButton", kComplex, calc::ComplexOp::Product},
+    {"divideButton", kComplex, calc::ComplexOp::Quotient},
     {"resetConversion1Button", {}},
     {"resetConversion2Button", {}},
     {"resetComplexButton", {}},
@@ -135,7 +135,7 @@ QString TestScreenPromise::ClickAndCheckBox(const Button& button)
                      {"inductanceResult", QString::fromStdString(r.LText)},
                      {"capacitanceResult", QString::fromStdString(r.CText)}};
         } else if (button.op >= 0) {
-            const auto r = calc::CalcComplex(calc::TComplexOp(button.op), Std(inputs["a1Edit"]), Std(inputs["b1Edit"]),
+            const auto r = calc::CalcComplex(calc::ComplexOp(button.op), Std(inputs["a1Edit"]), Std(inputs["b1Edit"]),
                                              Std(inputs["a2Edit"]), Std(inputs["b2Edit"]),
                                              RegionalSettings::Current().DecimalSeparator());
             texts = {{"modulus1Result", QString::fromStdString(r.M1Text)},

@@ -61,7 +61,7 @@ std::unique_ptr<QWidget> MainWindowWithResults()
 std::unique_ptr<QWidget> DiagramsWithResults()
 {
     auto window = std::make_unique<DiagramsWindow>();
-    window->ShowComplexResult(calc::CalcComplex(calc::coProduct, "3", "4", "1", "2", ','));
+    window->ShowComplexResult(calc::CalcComplex(calc::ComplexOp::Product, "3", "4", "1", "2", ','));
     window->ShowConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
     return window;
 }

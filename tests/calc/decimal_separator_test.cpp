@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/regional_settings.h"
+#include "calc/decimal_separator.h"
 #include "tests/calc/test_support.h"
 
 namespace calc::test {

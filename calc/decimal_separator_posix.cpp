@@ -2,8 +2,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include "calc/regional_separator.h"
-#include "calc/regional_settings.h"
+#include "calc/usable_separator.h"
+#include "calc/decimal_separator.h"
 
 namespace calc {
 
