@@ -21,32 +21,32 @@ constexpr std::array<std::string_view, 6> kQtFlags = {"-reverse", "-widgetcount"
 // Taken as -name=value.
 constexpr std::array<std::string_view, 3> kQtOptionsWithEquals = {"-style=", "-stylesheet=", "-qmljsdebugger="};
 
-template <std::size_t N> bool IsOneOf(std::string_view option, const std::array<std::string_view, N>& names)
+template <std::size_t N> bool isOneOf(std::string_view option, const std::array<std::string_view, N>& names)
 {
     return std::find(names.begin(), names.end(), option) != names.end();
 }
 
-bool IsQtOption(std::string_view option)
+bool isQtOption(std::string_view option)
 {
     if (option.starts_with("--")) {
         option.remove_prefix(1);
     }
-    if (IsOneOf(option, kQtOptionsWithValue) || IsOneOf(option, kQtFlags)) {
+    if (isOneOf(option, kQtOptionsWithValue) || isOneOf(option, kQtFlags)) {
         return true;
     }
     return std::any_of(kQtOptionsWithEquals.begin(), kQtOptionsWithEquals.end(),
                        [option](std::string_view prefix) { return option.starts_with(prefix); });
 }
 
-bool TakesValue(std::string_view option)
+bool takesValue(std::string_view option)
 {
     if (option.starts_with("--")) {
         option.remove_prefix(1);
     }
-    return IsOneOf(option, kQtOptionsWithValue);
+    return isOneOf(option, kQtOptionsWithValue);
 }
 
-void PrintUsage(std::FILE* out)
+void printUsage(std::FILE* out)
 {
     std::fputs("Usage: veltra3 [--help] [--version] [Qt options such as -platform NAME or -style NAME]\n"
                "VELTRA-3: a calculator for alternating-current circuits (reactances, complex numbers).\n"
@@ -58,7 +58,7 @@ void PrintUsage(std::FILE* out)
 
 } // namespace
 
-std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
+std::optional<int> handleCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -70,17 +70,17 @@ std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::FIL
             return 0;
         }
         if (arg == "--help" || arg == "-h") {
-            PrintUsage(out);
+            printUsage(out);
             return 0;
         }
         if (arg.size() < 2 || arg[0] != '-') {
             continue;
         }
-        if (!IsQtOption(arg)) {
+        if (!isQtOption(arg)) {
             std::fprintf(err, "veltra3: unknown option '%s' (see veltra3 --help)\n", argv[i]);
             return 2;
         }
-        if (TakesValue(arg)) {
+        if (takesValue(arg)) {
             ++i;
         }
     }

@@ -7,4 +7,4 @@
 #include <optional>
 
 // The exit code when the program ends here, or nothing when it goes on.
-std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+std::optional<int> handleCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err);

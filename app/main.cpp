@@ -1,15 +1,15 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "ui/kit/application.h"
+#include "ui/app/application.h"
 #include "ui/shell/startup.h"
 
 int main(int argc, char** argv)
 {
     // Before the application object: --version and --help need no display.
-    if (const std::optional<int> exitCode = HandleCommandLine(argc, argv, stdout, stderr)) {
+    if (const std::optional<int> exitCode = handleCommandLine(argc, argv, stdout, stderr)) {
         return *exitCode;
     }
     Application app(argc, argv);
-    return RunStartup(app);
+    return runStartup(app);
 }

@@ -2,7 +2,7 @@
 # Packs a built veltra3.exe for Windows users: a portable zip (the exe, the licences, a Ukrainian
 # read-me) and a per-user NSIS installer holding the same files, both beside the exe:
 #   DIST_DIR/veltra3-VERSION-windows-x64.zip and DIST_DIR/veltra3-VERSION-setup.exe
-# The version is the CMake project's. Needs makensis (Debian's nsis) and zip.
+# The version is the one in VERSION, as CMake's. Needs makensis (Debian's nsis) and zip.
 # Usage: scripts/package_windows.sh [DIST_DIR]   (default dist; must hold veltra3.exe)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +17,8 @@ fail() { echo "package_windows: $*" >&2; exit 1; }
 command -v makensis >/dev/null || fail "makensis missing (apt-get install nsis)"
 command -v zip >/dev/null || fail "zip missing (apt-get install zip)"
 
-version=$(sed -n 's/^project(veltra3 VERSION \([0-9][0-9.]*\).*/\1/p' CMakeLists.txt)
-[ -n "$version" ] || fail "no version in CMakeLists.txt's project()"
+version=$(head -n 1 VERSION)
+[[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "VERSION holds no MAJOR.MINOR.PATCH"
 metainfo=packaging/org.example.veltra3.metainfo.xml
 publisher=$(sed -n 's|.*<developer_name xml:lang="uk">\(.*\)</developer_name>.*|\1|p' "$metainfo")
 homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")

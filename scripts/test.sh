@@ -11,7 +11,6 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 scripts/setup.sh || exit 1
 
-export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 fuzz_seconds=${VELTRA_FUZZ_SECONDS:-30}
 results=()

@@ -23,7 +23,6 @@ export WINEPREFIX="$(realpath "$dir")/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono or Gecko installer
 export WINELOADER=/usr/lib/wine/wine64
-export QT_QPA_PLATFORM=offscreen
 rm -rf "$WINEPREFIX"
 trap 'wineserver -k || true' EXIT
 # Wine puts the user locale of each process's LC_ALL into the registry that GetLocaleInfoA reads,

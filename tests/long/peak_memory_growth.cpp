@@ -14,7 +14,7 @@
 namespace {
 
 // The command's exit status and peak resident memory in kB.
-bool Run(char** command, const char* variable, const char* count, long& peakKb)
+bool run(char** command, const char* variable, const char* count, long& peakKb)
 {
     const pid_t child = fork();
     if (child < 0)
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     }
     const long limitKb = std::atol(argv[1]);
     long shortPeak = 0, longPeak = 0;
-    if (!Run(argv + 6, argv[2], argv[3], shortPeak) || !Run(argv + 6, argv[2], argv[4], longPeak))
+    if (!run(argv + 6, argv[2], argv[3], shortPeak) || !run(argv + 6, argv[2], argv[4], longPeak))
         return 1;
     std::printf("peak resident memory: %ld kB after %s, %ld kB after %s (growth allowed: %ld kB)\n", shortPeak, argv[3],
                 longPeak, argv[4], limitKb);

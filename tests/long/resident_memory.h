@@ -6,7 +6,7 @@
 #include <string>
 
 // VmRSS in kB from /proc/self/status (Linux); nothing elsewhere.
-inline std::optional<long> ResidentMemoryKb()
+inline std::optional<long> residentMemoryKb()
 {
     std::ifstream status("/proc/self/status");
     std::string key;

@@ -11,8 +11,8 @@
 #include "resident_memory.h"
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/main_window_fixture.h"
-#include "ui/kit/clock_label.h"
 #include "ui/main/main_window.h"
+#include "ui/widgets/clock_label.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VELTRA_SANITIZED 1
@@ -31,11 +31,11 @@ private slots:
 namespace {
 
 // Runs the event loop until the clock has ticked `count` more times (or a minute passed).
-int RunTicks(ClockLabel& clock, int count)
+int runTicks(ClockLabel& clock, int count)
 {
     int ticks = 0;
     QEventLoop loop;
-    const auto connection = QObject::connect(&clock, &ClockLabel::Ticked, &loop, [&] {
+    const auto connection = QObject::connect(&clock, &ClockLabel::ticked, &loop, [&] {
         if (++ticks == count)
             loop.quit();
     });
@@ -56,21 +56,21 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
     QDateTime now(QDate(2001, 12, 14), QTime(23, 59, 0));
     const ClockForms forms;
     ClockLabel& clock = *Named<ClockLabel>(*window_, "clock");
-    clock.SetClockForms(forms);
-    clock.SetTimeSource([&now] {
+    clock.setClockForms(forms);
+    clock.setTimeSource([&now] {
         now = now.addSecs(1);
         return now;
     });
     clock.setInterval(1);
 
-    QCOMPARE(RunTicks(clock, ticks / 10), ticks / 10);
-    const auto warm = ResidentMemoryKb();
-    QCOMPARE(RunTicks(clock, ticks), ticks);
-    const auto after = ResidentMemoryKb();
+    QCOMPARE(runTicks(clock, ticks / 10), ticks / 10);
+    const auto warm = residentMemoryKb();
+    QCOMPARE(runTicks(clock, ticks), ticks);
+    const auto after = residentMemoryKb();
 
-    QCOMPARE(clock.text(), FormatClockText(now, forms));
+    QCOMPARE(clock.text(), formatClockText(now, forms));
     QVERIFY2(clock.geometry().right() < window_->width(), "the clock stays inside the window");
-    QVERIFY2(boxes.TakeSeen().isEmpty(), "no failure box");
+    QVERIFY2(boxes.takeSeen().isEmpty(), "no failure box");
     if (!warm || !after)
         QSKIP("no /proc/self/status: memory not measured");
 #ifdef VELTRA_SANITIZED

@@ -18,14 +18,14 @@ int U16(const QByteArray& b, int at)
     return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8;
 }
 
-std::uint8_t Byte(const QByteArray& b, std::int64_t at)
+std::uint8_t byte(const QByteArray& b, std::int64_t at)
 {
     return static_cast<std::uint8_t>(b[static_cast<int>(at)]);
 }
 
 } // namespace
 
-std::optional<BmpFacts> ReadBmpFacts(const QByteArray& bytes, QString* error)
+std::optional<BmpFacts> readBmpFacts(const QByteArray& bytes, QString* error)
 {
     auto fail = [error](const QString& why) {
         *error = why;
@@ -64,7 +64,7 @@ std::optional<BmpFacts> ReadBmpFacts(const QByteArray& bytes, QString* error)
         return fail("pixel data does not follow the palette");
     for (std::uint32_t i = 0; i < entries; ++i) {
         const int at = 54 + static_cast<int>(i) * 4;
-        facts.palette.push_back(qRgb(Byte(bytes, at + 2), Byte(bytes, at + 1), Byte(bytes, at)));
+        facts.palette.push_back(qRgb(byte(bytes, at + 2), byte(bytes, at + 1), byte(bytes, at)));
     }
     const std::int64_t rowBytes = ((static_cast<std::int64_t>(facts.width) * facts.bitsPerPixel + 31) / 32) * 4;
     if (static_cast<std::int64_t>(offset) + rowBytes * facts.height != bytes.size())
@@ -77,9 +77,9 @@ std::optional<BmpFacts> ReadBmpFacts(const QByteArray& bytes, QString* error)
             QRgb colour = 0;
             if (facts.bitsPerPixel == 24) {
                 const std::int64_t at = start + x * 3;
-                colour = qRgb(Byte(bytes, at + 2), Byte(bytes, at + 1), Byte(bytes, at));
+                colour = qRgb(byte(bytes, at + 2), byte(bytes, at + 1), byte(bytes, at));
             } else {
-                const std::uint8_t packed = Byte(bytes, start + (facts.bitsPerPixel == 8 ? x : x / 2));
+                const std::uint8_t packed = byte(bytes, start + (facts.bitsPerPixel == 8 ? x : x / 2));
                 const unsigned index = facts.bitsPerPixel == 8 ? packed : (x % 2 == 0 ? packed >> 4 : packed & 0x0Fu);
                 if (index >= entries)
                     return fail("pixel refers past the palette");

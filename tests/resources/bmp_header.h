@@ -20,4 +20,4 @@ struct BmpFacts {
 
 // Empty, with the reason in *error, when the bytes are not a well-formed uncompressed BMP
 // with a BITMAPINFOHEADER whose sizes and padding add up.
-std::optional<BmpFacts> ReadBmpFacts(const QByteArray& bytes, QString* error);
+std::optional<BmpFacts> readBmpFacts(const QByteArray& bytes, QString* error);

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <utility>
 
-QAbstractButton* FailureBoxOk(const QWidget& box)
+QAbstractButton* failureBoxOk(const QWidget& box)
 {
     const auto* buttons = box.findChild<QDialogButtonBox*>(QStringLiteral("failureButtons"));
     return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
@@ -18,7 +18,7 @@ QAbstractButton* FailureBoxOk(const QWidget& box)
 FailureBoxWatcher::FailureBoxWatcher(QObject* parent) : QObject(parent)
 {
     check_.setInterval(10);
-    connect(&check_, &QTimer::timeout, this, &FailureBoxWatcher::CloseIfReady);
+    connect(&check_, &QTimer::timeout, this, &FailureBoxWatcher::closeIfReady);
     qApp->installEventFilter(this);
 }
 
@@ -27,7 +27,7 @@ FailureBoxWatcher::~FailureBoxWatcher()
     qApp->removeEventFilter(this);
 }
 
-QList<SeenFailureBox> FailureBoxWatcher::TakeSeen()
+QList<SeenFailureBox> FailureBoxWatcher::takeSeen()
 {
     return std::exchange(seen_, {});
 }
@@ -39,13 +39,13 @@ bool FailureBoxWatcher::eventFilter(QObject* watched, QEvent* event)
             current_ = box;
             // Shown from inside exec(): act once its event loop runs.
             QMetaObject::invokeMethod(
-                this, [this, box = QPointer<FailureBox>(box)] { Opened(box); }, Qt::QueuedConnection);
+                this, [this, box = QPointer<FailureBox>(box)] { opened(box); }, Qt::QueuedConnection);
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void FailureBoxWatcher::Opened(FailureBox* box)
+void FailureBoxWatcher::opened(FailureBox* box)
 {
     if (!box || !box->isVisible()) {
         return;
@@ -71,13 +71,13 @@ void FailureBoxWatcher::Opened(FailureBox* box)
     if (onOpen_) {
         onOpen_(box);
     }
-    CloseIfReady();
+    closeIfReady();
     if (current_) {
         check_.start();
     }
 }
 
-void FailureBoxWatcher::CloseIfReady()
+void FailureBoxWatcher::closeIfReady()
 {
     FailureBox* box = current_;
     if (!box || (ready_ && !ready_() && openFor_.elapsed() < 5000)) {
@@ -85,7 +85,7 @@ void FailureBoxWatcher::CloseIfReady()
     }
     check_.stop();
     current_ = nullptr;
-    if (QAbstractButton* ok = FailureBoxOk(*box)) {
+    if (QAbstractButton* ok = failureBoxOk(*box)) {
         QTest::mouseClick(ok, Qt::LeftButton);
     } else {
         box->reject();

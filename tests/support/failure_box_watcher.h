@@ -14,7 +14,7 @@
 #include "ui/main/failure_box.h"
 
 // The box's OK button, or null.
-QAbstractButton* FailureBoxOk(const QWidget& box);
+QAbstractButton* failureBoxOk(const QWidget& box);
 
 struct SeenFailureBox {
     QString text;
@@ -33,18 +33,18 @@ public:
 
     // Keeps each box open until this holds (five seconds at most, so a test
     // that waits in vain fails instead of hanging); without it a box closes at once.
-    void SetCloseWhen(std::function<bool()> ready) { ready_ = std::move(ready); }
+    void setCloseWhen(std::function<bool()> ready) { ready_ = std::move(ready); }
     // Runs once per box, inside its event loop, just after the box is found.
-    void SetOnOpen(std::function<void(FailureBox*)> onOpen) { onOpen_ = std::move(onOpen); }
+    void setOnOpen(std::function<void(FailureBox*)> onOpen) { onOpen_ = std::move(onOpen); }
 
-    QList<SeenFailureBox> TakeSeen();
+    QList<SeenFailureBox> takeSeen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Opened(FailureBox* box);
-    void CloseIfReady();
+    void opened(FailureBox* box);
+    void closeIfReady();
 
     QTimer check_;
     QElapsedTimer openFor_;

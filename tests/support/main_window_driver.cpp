@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <QTest>
 
-#include "ui/kit/picture_widget.h"
-#include "ui/kit/result_field.h"
 #include "ui/main/main_window.h"
+#include "ui/widgets/picture_widget.h"
+#include "ui/widgets/result_field.h"
 
 const QStringList kInputNames = {
     "frequencyEdit",           "inductanceEdit", "capacitanceEdit", "frequency2Edit", "inductiveReactanceEdit",
@@ -41,7 +41,7 @@ const QStringList kIndicatorNames = {
     "zIndicator",
 };
 
-void TypeCharacters(QWidget* widget, const QString& text)
+void typeCharacters(QWidget* widget, const QString& text)
 {
     for (const QChar ch : text) {
         if (ch.unicode() < 0x80) {
@@ -52,23 +52,23 @@ void TypeCharacters(QWidget* widget, const QString& text)
     }
 }
 
-void ReplaceText(QLineEdit* edit, const QString& text)
+void replaceText(QLineEdit* edit, const QString& text)
 {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) {
         QTest::keyClick(edit, Qt::Key_Delete);
     } else {
-        TypeCharacters(edit, text);
+        typeCharacters(edit, text);
     }
 }
 
-void AppendText(QLineEdit* edit, const QString& text)
+void appendText(QLineEdit* edit, const QString& text)
 {
     QTest::keyClick(edit, Qt::Key_End);
-    TypeCharacters(edit, text);
+    typeCharacters(edit, text);
 }
 
-void RunSteps(MainWindow& window, const QString& steps)
+void runSteps(MainWindow& window, const QString& steps)
 {
     static const QRegularExpression replace(QStringLiteral("^(\\w+Edit)=(.*)$"));
     static const QRegularExpression append(QStringLiteral("^(\\w+Edit)\\+(.*)$"));
@@ -77,11 +77,11 @@ void RunSteps(MainWindow& window, const QString& steps)
         if (const auto m = replace.match(step); m.hasMatch()) {
             auto* edit = window.findChild<QLineEdit*>(m.captured(1));
             QVERIFY2(edit, qPrintable(step));
-            ReplaceText(edit, m.captured(2));
+            replaceText(edit, m.captured(2));
         } else if (const auto m = append.match(step); m.hasMatch()) {
             auto* edit = window.findChild<QLineEdit*>(m.captured(1));
             QVERIFY2(edit, qPrintable(step));
-            AppendText(edit, m.captured(2));
+            appendText(edit, m.captured(2));
         } else if (const auto m = click.match(step); m.hasMatch()) {
             auto* button = window.findChild<QAbstractButton*>(m.captured(1));
             QVERIFY2(button, qPrintable(step));
@@ -92,7 +92,7 @@ void RunSteps(MainWindow& window, const QString& steps)
     }
 }
 
-QString VisibleIndicators(const MainWindow& window)
+QString visibleIndicators(const MainWindow& window)
 {
     QStringList shown;
     for (const QString& name : kIndicatorNames) {
@@ -104,7 +104,7 @@ QString VisibleIndicators(const MainWindow& window)
     return shown.join(u' ');
 }
 
-QString ResultTexts(const MainWindow& window)
+QString resultTexts(const MainWindow& window)
 {
     QStringList texts;
     for (const QString& name : kResultNames) {

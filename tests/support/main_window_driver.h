@@ -16,17 +16,17 @@ extern const QStringList kIndicatorNames;
 
 // Replaces the whole text of an input: Ctrl+A, then the characters typed one by
 // one (Delete when the new text is empty).
-void ReplaceText(QLineEdit* edit, const QString& text);
+void replaceText(QLineEdit* edit, const QString& text);
 // Types the characters at the end of the input.
-void AppendText(QLineEdit* edit, const QString& text);
+void appendText(QLineEdit* edit, const QString& text);
 // Types characters as key presses into whatever the widget is.
-void TypeCharacters(QWidget* widget, const QString& text);
+void typeCharacters(QWidget* widget, const QString& text);
 
 // Runs a script of user steps separated by "|": "frequencyEdit=50" replaces a text,
 // "inductanceEdit+7" appends, "addButton" clicks that button.
-void RunSteps(MainWindow& window, const QString& steps);
+void runSteps(MainWindow& window, const QString& steps);
 
 // "omegaIndicator capacitiveReactanceIndicator": the indicators that are not hidden, in reading order.
-QString VisibleIndicators(const MainWindow& window);
+QString visibleIndicators(const MainWindow& window);
 // "omegaResult=314,2 capacitiveReactanceResult=318,3": the non-empty result fields, in reading order.
-QString ResultTexts(const MainWindow& window);
+QString resultTexts(const MainWindow& window);

@@ -1,15 +1,15 @@
 #include "tests/support/main_window_fixture.h"
 
-#include "ui/kit/regional_settings.h"
+#include "ui/app/regional_settings.h"
 #include "ui/main/report_failure.h"
 
-void MainWindowFixture::PrepareApplication(Application& app)
+void MainWindowFixture::prepareApplication(Application& app)
 {
-    app.SetFailureReport(ReportFailure);
-    RegionalSettings::Current().SetDecimalSeparator(',');
+    app.setFailureReport(reportFailure);
+    RegionalSettings::current().setDecimalSeparator(',');
 }
 
-void MainWindowFixture::OpenWindow()
+void MainWindowFixture::openWindow()
 {
     window_ = new MainWindow;
     window_->show();
@@ -23,7 +23,7 @@ void MainWindowFixture::OpenWindow()
 
 void MainWindowFixture::init()
 {
-    OpenWindow();
+    openWindow();
 }
 
 void MainWindowFixture::cleanup()

@@ -7,14 +7,14 @@
 #include <QTest>
 
 #include "tests/support/test_main.h"
-#include "ui/kit/application.h"
+#include "ui/app/application.h"
 #include "ui/main/main_window.h"
 
 class MainWindowFixture : public QObject {
     Q_OBJECT
 public:
     // As the program runs: the main window's failure box and a decimal comma.
-    static void PrepareApplication(Application& app);
+    static void prepareApplication(Application& app);
 
 protected:
     enum class Shown { Exposed, Active };
@@ -22,7 +22,7 @@ protected:
 
     // Opens window_ (called before each test function); a test that needs more
     // declares its own init() and calls this first.
-    void OpenWindow();
+    void openWindow();
 
     MainWindow* window_ = nullptr;
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
-QImage PictureOf(QWidget& widget)
+QImage pictureOf(QWidget& widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -39,7 +39,7 @@ QString Difference(const QImage& actual, const QImage& reference)
 
 } // namespace
 
-void CompareWithReference(const QImage& actual, const QString& referencePath, const QString& actualDir)
+void compareWithReference(const QImage& actual, const QString& referencePath, const QString& actualDir)
 {
     if (qEnvironmentVariable("VELTRA_UPDATE_REFERENCE") == QStringLiteral("1")) {
         QDir().mkpath(QFileInfo(referencePath).absolutePath());

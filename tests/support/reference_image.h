@@ -8,9 +8,9 @@
 class QWidget;
 
 // The widget's client area as it paints itself, in one pixel format.
-QImage PictureOf(QWidget& widget);
+QImage pictureOf(QWidget& widget);
 
 // `referencePath` is the PNG under the source tree. A mismatch fails the test
 // and leaves the actual picture in `actualDir` (named as the reference), with
 // its path in the failure message.
-void CompareWithReference(const QImage& actual, const QString& referencePath, const QString& actualDir);
+void compareWithReference(const QImage& actual, const QString& referencePath, const QString& actualDir);

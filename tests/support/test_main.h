@@ -1,17 +1,17 @@
 #pragma once
 // The one Qt Test entry point of the window tests: the program's own
 // application object, on the offscreen platform unless another is asked for.
-// A test class with a static PrepareApplication(Application&) gets it called
+// A test class with a static prepareApplication(Application&) gets it called
 // first.
 
 #include <QTest>
 
-#include "ui/kit/application.h"
+#include "ui/app/application.h"
 
 template <class Test> void PrepareTestApplication(Application& app)
 {
-    if constexpr (requires { Test::PrepareApplication(app); }) {
-        Test::PrepareApplication(app);
+    if constexpr (requires { Test::prepareApplication(app); }) {
+        Test::prepareApplication(app);
     }
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool RefreshCacheOf(const wchar_t* title)
+bool refreshCacheOf(const wchar_t* title)
 {
     HWND window = FindWindowW(nullptr, title);
     DWORD processId = 0;
@@ -80,7 +80,7 @@ int wmain(int argc, wchar_t** argv)
         std::fprintf(stderr, "send_setting_change: SetLocaleInfo failed, error %lu\n", GetLastError());
         return 1;
     }
-    if (argc == 3 && !RefreshCacheOf(argv[2])) {
+    if (argc == 3 && !refreshCacheOf(argv[2])) {
         return 1;
     }
     DWORD_PTR result = 0;

@@ -10,7 +10,7 @@
 namespace {
 
 // The quoting CommandLineToArgvW undoes: backslashes count only before a quote.
-void AppendQuoted(std::wstring& line, const std::wstring& argument)
+void appendQuoted(std::wstring& line, const std::wstring& argument)
 {
     line += L'"';
     std::size_t backslashes = 0;
@@ -46,7 +46,7 @@ int wmain(int argc, wchar_t** argv)
         if (i > 2) {
             line += L' ';
         }
-        AppendQuoted(line, argv[i]);
+        appendQuoted(line, argv[i]);
     }
 
     STARTUPINFOW startup{};

@@ -14,7 +14,7 @@
 
 namespace {
 
-void PrintState(HWND window)
+void printState(HWND window)
 {
     RECT frame{};
     GetWindowRect(window, &frame);
@@ -33,7 +33,7 @@ BOOL CALLBACK PrintVisible(HWND window, LPARAM)
     std::string utf8(title.size() * 3, '\0');
     utf8.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, title.data(), int(title.size()), utf8.data(),
                                                              int(utf8.size()), nullptr, nullptr)));
-    PrintState(window);
+    printState(window);
     std::printf("\t%s\n", utf8.c_str());
     return TRUE;
 }
@@ -63,7 +63,7 @@ int wmain(int argc, wchar_t** argv)
         PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
     }
-    PrintState(window);
+    printState(window);
     std::printf("\n");
     return 0;
 }

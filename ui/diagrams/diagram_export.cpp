@@ -17,13 +17,13 @@ const QString kPngFilter = QStringLiteral("Зображення PNG (*.png)");
 const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 
 // A view that was never laid out still saves at a readable size.
-QSize PictureSize(const DiagramView& view)
+QSize pictureSize(const DiagramView& view)
 {
     const QSize size = view.size();
     return size.width() >= view.minimumWidth() && size.height() >= view.minimumHeight() ? size : QSize(800, 560);
 }
 
-QString WritePng(const DiagramView& view, QSaveFile& file, const QSize& size)
+QString writePng(const DiagramView& view, QSaveFile& file, const QSize& size)
 {
     const qreal ratio = std::max<qreal>(1, view.devicePixelRatioF());
     QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
@@ -31,7 +31,7 @@ QString WritePng(const DiagramView& view, QSaveFile& file, const QSize& size)
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        view.Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        view.render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     QImageWriter writer(&file, "png");
     if (!writer.write(image))
@@ -41,9 +41,9 @@ QString WritePng(const DiagramView& view, QSaveFile& file, const QSize& size)
 
 } // namespace
 
-SaveChoices DiagramSaveDialogs()
+SaveChoices diagramSaveDialogs()
 {
-    SaveChoices choices = SaveQuestionBoxes(QStringLiteral("Зберегти як"));
+    SaveChoices choices = saveQuestionBoxes(QStringLiteral("Зберегти як"));
     choices.chooseFile = [](QWidget* parent, const QString& suggested) {
         QString filter =
             kSvgAvailable && suggested.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? kSvgFilter : kPngFilter;
@@ -58,7 +58,7 @@ SaveChoices DiagramSaveDialogs()
     return choices;
 }
 
-QString WriteDiagram(const DiagramView& view, const QString& path)
+QString writeDiagram(const DiagramView& view, const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!kSvgAvailable && suffix != QStringLiteral("png"))
@@ -68,17 +68,17 @@ QString WriteDiagram(const DiagramView& view, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QSize size = PictureSize(view);
-    QString error = suffix == QStringLiteral("png") ? WritePng(view, file, size) : WriteSvg(view, file, size);
+    const QSize size = pictureSize(view);
+    QString error = suffix == QStringLiteral("png") ? writePng(view, file, size) : writeSvg(view, file, size);
     if (error.isEmpty() && !file.commit())
         error = file.errorString();
     return error;
 }
 
-QString SaveDiagramAs(QWidget* parent, const DiagramView& view, const QString& folder, const SaveChoices& choices)
+QString saveDiagramAs(QWidget* parent, const DiagramView& view, const QString& folder, const SaveChoices& choices)
 {
-    return SaveAsked(
-        parent, QDir(folder).filePath(view.FileStem() + QStringLiteral(".png")), choices,
-        [&view](const QString& path) { return WriteDiagram(view, path); },
+    return saveAsked(
+        parent, QDir(folder).filePath(view.fileStem() + QStringLiteral(".png")), choices,
+        [&view](const QString& path) { return writeDiagram(view, path); },
         QStringLiteral("Не вдалося зберегти діаграму у файл «%1»: %2."));
 }

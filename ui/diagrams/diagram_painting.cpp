@@ -10,14 +10,14 @@ namespace {
 
 constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-QRectF LinesBox(const QPainter& painter, const QRectF& area, const QString& text)
+QRectF linesBox(const QPainter& painter, const QRectF& area, const QString& text)
 {
     return QFontMetricsF(painter.font()).boundingRect(QRectF(0, 0, area.width(), 1e6), kWrapFlags, text);
 }
 
 } // namespace
 
-QFont Font(const QFont& base, int pixelSize, bool bold)
+QFont font(const QFont& base, int pixelSize, bool bold)
 {
     QFont font = base;
     font.setPixelSize(pixelSize);
@@ -25,56 +25,56 @@ QFont Font(const QFont& base, int pixelSize, bool bold)
     return font;
 }
 
-void Paper(QPainter& painter, const QRectF& area)
+void paper(QPainter& painter, const QRectF& area)
 {
     painter.fillRect(area, kPaper);
 }
 
-void Title(QPainter& painter, const QRectF& area, const QString& text)
+void title(QPainter& painter, const QRectF& area, const QString& text)
 {
     const QFont base = painter.font();
     painter.setPen(kInk);
-    painter.setFont(Font(base, 17, true));
+    painter.setFont(font(base, 17, true));
     painter.drawText(QRectF(area.left(), area.top() + 6, area.width(), 26), Qt::AlignHCenter | Qt::AlignTop, text);
     painter.setFont(base);
 }
 
-void EmptyMessage(QPainter& painter, const QRectF& area, const QString& name, const QString& reason)
+void emptyMessage(QPainter& painter, const QRectF& area, const QString& name, const QString& reason)
 {
     const QFont base = painter.font();
     const QRectF box = area.adjusted(area.width() * 0.12, 0, -area.width() * 0.12, 0);
     painter.setPen(kInk);
-    painter.setFont(Font(base, 17, true));
+    painter.setFont(font(base, 17, true));
     const QRectF nameBox = QFontMetricsF(painter.font()).boundingRect(box, Qt::AlignHCenter | Qt::TextWordWrap, name);
-    painter.setFont(Font(base, 14));
+    painter.setFont(font(base, 14));
     const QRectF reasonBox =
         QFontMetricsF(painter.font()).boundingRect(box, Qt::AlignHCenter | Qt::TextWordWrap, reason);
     const double gap = 10;
     double top = area.center().y() - (nameBox.height() + gap + reasonBox.height()) / 2;
-    painter.setFont(Font(base, 17, true));
+    painter.setFont(font(base, 17, true));
     painter.drawText(QRectF(box.left(), top, box.width(), nameBox.height()), Qt::AlignHCenter | Qt::TextWordWrap, name);
     top += nameBox.height() + gap;
-    painter.setFont(Font(base, 14));
+    painter.setFont(font(base, 14));
     painter.setPen(kFaint);
     painter.drawText(QRectF(box.left(), top, box.width(), reasonBox.height()), Qt::AlignHCenter | Qt::TextWordWrap,
                      reason);
     painter.setFont(base);
 }
 
-double FootLinesHeight(const QPainter& painter, const QRectF& area, const QStringList& lines)
+double footLinesHeight(const QPainter& painter, const QRectF& area, const QStringList& lines)
 {
     double height = 0;
     for (const QString& line : lines)
-        height += LinesBox(painter, area, line).height();
+        height += linesBox(painter, area, line).height();
     return height;
 }
 
-double FootLines(QPainter& painter, const QRectF& area, const QStringList& lines)
+double footLines(QPainter& painter, const QRectF& area, const QStringList& lines)
 {
-    const double height = FootLinesHeight(painter, area, lines);
+    const double height = footLinesHeight(painter, area, lines);
     double top = area.bottom() - height;
     for (const QString& line : lines) {
-        const double lineHeight = LinesBox(painter, area, line).height();
+        const double lineHeight = linesBox(painter, area, line).height();
         painter.drawText(QRectF(area.left(), top, area.width(), lineHeight), kWrapFlags, line);
         top += lineHeight;
     }

@@ -20,24 +20,24 @@ inline const QColor kGreen{20, 130, 60};
 inline const QColor kRed{195, 35, 40};
 inline const QColor kPurple{120, 40, 150};
 
-inline QString Text(const std::string& text)
+inline QString text(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
 // The widget's face at a fixed pixel size, so that files look like the screen.
-QFont Font(const QFont& base, int pixelSize, bool bold = false);
+QFont font(const QFont& base, int pixelSize, bool bold = false);
 
-void Paper(QPainter& painter, const QRectF& area);
+void paper(QPainter& painter, const QRectF& area);
 
 // A bold line centred along the top of the area.
-void Title(QPainter& painter, const QRectF& area, const QString& text);
+void title(QPainter& painter, const QRectF& area, const QString& text);
 
 // The view's name and why it is empty, centred and wrapped.
-void EmptyMessage(QPainter& painter, const QRectF& area, const QString& name, const QString& reason);
+void emptyMessage(QPainter& painter, const QRectF& area, const QString& name, const QString& reason);
 
 // Wrapped lines along the bottom of the area; returns the height they take.
-double FootLines(QPainter& painter, const QRectF& area, const QStringList& lines);
-double FootLinesHeight(const QPainter& painter, const QRectF& area, const QStringList& lines);
+double footLines(QPainter& painter, const QRectF& area, const QStringList& lines);
+double footLinesHeight(const QPainter& painter, const QRectF& area, const QStringList& lines);
 
 } // namespace paint

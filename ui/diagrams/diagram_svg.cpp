@@ -8,7 +8,7 @@
 
 const bool kSvgAvailable = true;
 
-QString WriteSvg(const DiagramView& view, QSaveFile& file, const QSize& size)
+QString writeSvg(const DiagramView& view, QSaveFile& file, const QSize& size)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
@@ -20,7 +20,7 @@ QString WriteSvg(const DiagramView& view, QSaveFile& file, const QSize& size)
     if (!painter.begin(&svg))
         return file.errorString();
     painter.setRenderHint(QPainter::Antialiasing);
-    view.Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    view.render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return {};
 }

@@ -11,4 +11,4 @@ class DiagramView;
 extern const bool kSvgAvailable;
 
 // Returns what went wrong, or empty.
-QString WriteSvg(const DiagramView& view, QSaveFile& file, const QSize& size);
+QString writeSvg(const DiagramView& view, QSaveFile& file, const QSize& size);

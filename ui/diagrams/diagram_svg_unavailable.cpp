@@ -3,7 +3,7 @@
 const bool kSvgAvailable = false;
 
 // Never called: without SVG no path with that suffix gets this far.
-QString WriteSvg(const DiagramView&, QSaveFile&, const QSize&)
+QString writeSvg(const DiagramView&, QSaveFile&, const QSize&)
 {
     return QStringLiteral("SVG недоступний");
 }

@@ -10,7 +10,7 @@
 namespace {
 
 // A screen reader announces a drawing as a picture, then its name and description.
-QAccessibleInterface* DrawingAccessible(const QString&, QObject* object)
+QAccessibleInterface* drawingAccessible(const QString&, QObject* object)
 {
     if (auto* view = qobject_cast<DiagramView*>(object))
         return new QAccessibleWidget(view, QAccessible::Graphic);
@@ -24,7 +24,7 @@ DiagramView::DiagramView(const QString& name, QWidget* parent) : QWidget(parent)
     setMinimumSize(320, 240);
     // Tab reaches the drawing, so that a screen reader reads its description.
     setFocusPolicy(Qt::TabFocus);
-    static const bool installed = (QAccessible::installFactory(DrawingAccessible), true);
+    static const bool installed = (QAccessible::installFactory(drawingAccessible), true);
     Q_UNUSED(installed);
 }
 
@@ -32,7 +32,7 @@ void DiagramView::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    Render(painter, QRectF(rect()));
+    render(painter, QRectF(rect()));
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -41,21 +41,21 @@ void DiagramView::paintEvent(QPaintEvent*)
     }
 }
 
-void DiagramView::Render(QPainter& painter, const QRectF& area) const
+void DiagramView::render(QPainter& painter, const QRectF& area) const
 {
     painter.save();
     painter.setFont(font());
-    paint::Paper(painter, area);
-    if (IsEmpty())
-        paint::EmptyMessage(painter, area, name_, paint::Text(EmptyReason()));
+    paint::paper(painter, area);
+    if (isEmpty())
+        paint::emptyMessage(painter, area, name_, paint::text(emptyReason()));
     else
-        Draw(painter, area);
+        draw(painter, area);
     painter.restore();
 }
 
-void DiagramView::Refresh(const std::string& description)
+void DiagramView::refresh(const std::string& description)
 {
     setAccessibleDescription(QString::fromStdString(description));
     update();
-    emit Changed();
+    emit changed();
 }

@@ -12,21 +12,21 @@ class DiagramView : public QWidget {
 public:
     DiagramView(const QString& name, QWidget* parent);
 
-    // Paper, then the drawing or, when empty, the view's name and why it is empty.
-    void Render(QPainter& painter, const QRectF& area) const;
-    virtual bool IsEmpty() const = 0;
+    // paper, then the drawing or, when empty, the view's name and why it is empty.
+    void render(QPainter& painter, const QRectF& area) const;
+    virtual bool isEmpty() const = 0;
     // A file name without suffix to offer when saving.
-    virtual QString FileStem() const = 0;
+    virtual QString fileStem() const = 0;
 
 signals:
-    void Changed();
+    void changed();
 
 protected:
-    virtual void Draw(QPainter& painter, const QRectF& area) const = 0;
-    virtual std::string EmptyReason() const = 0;
+    virtual void draw(QPainter& painter, const QRectF& area) const = 0;
+    virtual std::string emptyReason() const = 0;
     void paintEvent(QPaintEvent* event) override;
-    // After the model changed: new words for screen readers, a repaint, Changed.
-    void Refresh(const std::string& description);
+    // After the model changed: new words for screen readers, a repaint, changed.
+    void refresh(const std::string& description);
 
 private:
     QString name_;

@@ -4,22 +4,22 @@
 #include <QFileInfo>
 #include <QShortcut>
 
-#include "ui/kit/guard.h"
+#include "ui/app/guard.h"
 
 DiagramsWindow::DiagramsWindow(QWidget* parent)
-    : TopLevelWindow(parent), saveChoices_(DiagramSaveDialogs()), saveFolder_(QDir::homePath())
+    : TopLevelWindow(parent), saveChoices_(diagramSaveDialogs()), saveFolder_(QDir::homePath())
 {
     setupUi(this);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    connect(saveAction, &QAction::triggered, this, Guarded([this] { SaveShownView(); }));
-    connect(tabs, &QTabWidget::currentChanged, this, [this] { UpdateSaveAction(); });
-    connect(phasorView, &DiagramView::Changed, this, [this] { UpdateSaveAction(); });
-    connect(frequencyView, &DiagramView::Changed, this, [this] { UpdateSaveAction(); });
-    UpdateSaveAction();
+    connect(saveAction, &QAction::triggered, this, Guarded([this] { saveShownView(); }));
+    connect(tabs, &QTabWidget::currentChanged, this, [this] { updateSaveAction(); });
+    connect(phasorView, &DiagramView::changed, this, [this] { updateSaveAction(); });
+    connect(frequencyView, &DiagramView::changed, this, [this] { updateSaveAction(); });
+    updateSaveAction();
 }
 
-void DiagramsWindow::Open()
+void DiagramsWindow::open()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -27,48 +27,48 @@ void DiagramsWindow::Open()
     activateWindow();
 }
 
-void DiagramsWindow::SetSaveChoices(SaveChoices choices)
+void DiagramsWindow::setSaveChoices(SaveChoices choices)
 {
     saveChoices_ = std::move(choices);
 }
 
-void DiagramsWindow::SaveShownView()
+void DiagramsWindow::saveShownView()
 {
-    const DiagramView* view = ShownView();
-    if (!view || view->IsEmpty())
+    const DiagramView* view = shownView();
+    if (!view || view->isEmpty())
         return;
-    const QString written = SaveDiagramAs(this, *view, saveFolder_, saveChoices_);
+    const QString written = saveDiagramAs(this, *view, saveFolder_, saveChoices_);
     if (!written.isEmpty())
         saveFolder_ = QFileInfo(written).absolutePath();
 }
 
-void DiagramsWindow::ShowComplexResult(const calc::ComplexResult& result)
+void DiagramsWindow::showComplexResult(const calc::ComplexResult& result)
 {
-    phasorView->SetDiagram(MakePhasorDiagram(result));
+    phasorView->setDiagram(makePhasorDiagram(result));
 }
 
-void DiagramsWindow::ClearComplexResult()
+void DiagramsWindow::clearComplexResult()
 {
-    phasorView->SetDiagram(EmptyPhasorDiagram(EmptyCause::ResultCleared));
+    phasorView->setDiagram(emptyPhasorDiagram(EmptyCause::ResultCleared));
 }
 
-void DiagramsWindow::ShowConversion1Result(const calc::Conversion1Result& result)
+void DiagramsWindow::showConversion1Result(const calc::Conversion1Result& result)
 {
-    frequencyView->SetCharacteristic(MakeFrequencyCharacteristic(result));
+    frequencyView->setCharacteristic(makeFrequencyCharacteristic(result));
 }
 
-void DiagramsWindow::ClearConversion1Result()
+void DiagramsWindow::clearConversion1Result()
 {
-    frequencyView->SetCharacteristic(EmptyFrequencyCharacteristic(EmptyCause::ResultCleared));
+    frequencyView->setCharacteristic(emptyFrequencyCharacteristic(EmptyCause::ResultCleared));
 }
 
-DiagramView* DiagramsWindow::ShownView() const
+DiagramView* DiagramsWindow::shownView() const
 {
     return qobject_cast<DiagramView*>(tabs->currentWidget());
 }
 
-void DiagramsWindow::UpdateSaveAction()
+void DiagramsWindow::updateSaveAction()
 {
-    const DiagramView* view = ShownView();
-    saveAction->setEnabled(view && !view->IsEmpty());
+    const DiagramView* view = shownView();
+    saveAction->setEnabled(view && !view->isEmpty());
 }

@@ -9,7 +9,7 @@
 #include "calc/conversions.h"
 #include "ui/diagrams/diagram_export.h"
 #include "ui/diagrams/ui_diagrams_window.h"
-#include "ui/kit/top_level_window.h"
+#include "ui/widgets/top_level_window.h"
 
 class DiagramsWindow : public TopLevelWindow, private Ui::DiagramsWindow {
     Q_OBJECT
@@ -17,20 +17,20 @@ public:
     explicit DiagramsWindow(QWidget* parent = nullptr);
 
     // Shows the window, or brings it to the front when it is open.
-    void Open();
+    void open();
 
-    void SetSaveChoices(SaveChoices choices);
+    void setSaveChoices(SaveChoices choices);
     // The view on the front tab, saved through the save choices.
-    void SaveShownView();
+    void saveShownView();
 
-    void ShowComplexResult(const calc::ComplexResult& result);
-    void ClearComplexResult();
-    void ShowConversion1Result(const calc::Conversion1Result& result);
-    void ClearConversion1Result();
+    void showComplexResult(const calc::ComplexResult& result);
+    void clearComplexResult();
+    void showConversion1Result(const calc::Conversion1Result& result);
+    void clearConversion1Result();
 
 private:
-    DiagramView* ShownView() const;
-    void UpdateSaveAction();
+    DiagramView* shownView() const;
+    void updateSaveAction();
 
     SaveChoices saveChoices_;
     QString saveFolder_;

@@ -15,23 +15,23 @@ bool Plottable(double value)
     return value >= DBL_MIN && value <= DBL_MAX;
 }
 
-std::string Hertz(double f)
+std::string hertz(double f)
 {
-    return ShownNumber(f) + " Гц";
+    return shownNumber(f) + " Гц";
 }
 
-std::string Ohms(const std::string& text)
+std::string ohms(const std::string& text)
 {
     return text + " Ом";
 }
 
 std::string Inputs(double l, double c)
 {
-    return "L = " + ShownNumber(l) + " мГн, C = " + ShownNumber(c) + " мкФ";
+    return "L = " + shownNumber(l) + " мГн, C = " + shownNumber(c) + " мкФ";
 }
 
 // A labelled tick every 1, 2, 5, 10, 20, 50… decades, at most eight gaps.
-std::vector<DecadeTick> Ticks(int low, int high)
+std::vector<DecadeTick> ticks(int low, int high)
 {
     int step = 1;
     for (int scale = 1; (high - low) / step > 8; scale *= 10) {
@@ -44,12 +44,12 @@ std::vector<DecadeTick> Ticks(int low, int high)
     std::vector<DecadeTick> ticks;
     const int first = low >= 0 ? (low + step - 1) / step * step : -((-low) / step * step);
     for (int k = first; k <= high; k += step)
-        ticks.push_back({k, ShownNumber(std::pow(10.0, k))});
+        ticks.push_back({k, shownNumber(std::pow(10.0, k))});
     return ticks;
 }
 
 // The reactances give 0 where a point cannot be drawn.
-std::vector<PlotPoint> Curve(int low, int high, double (*reactance)(double, double), double element)
+std::vector<PlotPoint> curve(int low, int high, double (*reactance)(double, double), double element)
 {
     std::vector<PlotPoint> points;
     const int count = (high - low) * kPointsPerDecade;
@@ -63,7 +63,7 @@ std::vector<PlotPoint> Curve(int low, int high, double (*reactance)(double, doub
     return points;
 }
 
-void FitReactanceAxis(FrequencyCharacteristic& d)
+void fitReactanceAxis(FrequencyCharacteristic& d)
 {
     double low = DBL_MAX;
     double high = DBL_MIN;
@@ -80,22 +80,22 @@ void FitReactanceAxis(FrequencyCharacteristic& d)
     d.xDecadeHigh = static_cast<int>(std::ceil(std::log10(high)));
     if (d.xDecadeHigh <= d.xDecadeLow)
         d.xDecadeHigh = d.xDecadeLow + 1;
-    d.xTicks = Ticks(d.xDecadeLow, d.xDecadeHigh);
+    d.xTicks = ticks(d.xDecadeLow, d.xDecadeHigh);
 }
 
-std::string Description(const FrequencyCharacteristic& d, const calc::Conversion1Result& result)
+std::string description(const FrequencyCharacteristic& d, const calc::Conversion1Result& result)
 {
     std::string text = "Частотна характеристика: XL = 2πfL і XC = 1/(2πfC) у логарифмічному масштабі, " + d.subtitle
-        + "; частота від " + ShownNumber(std::pow(10.0, d.fDecadeLow)) + " до "
-        + ShownNumber(std::pow(10.0, d.fDecadeHigh)) + " Гц, опір від " + ShownNumber(std::pow(10.0, d.xDecadeLow))
-        + " до " + ShownNumber(std::pow(10.0, d.xDecadeHigh)) + " Ом.";
+        + "; частота від " + shownNumber(std::pow(10.0, d.fDecadeLow)) + " до "
+        + shownNumber(std::pow(10.0, d.fDecadeHigh)) + " Гц, опір від " + shownNumber(std::pow(10.0, d.xDecadeLow))
+        + " до " + shownNumber(std::pow(10.0, d.xDecadeHigh)) + " Ом.";
     if (d.entered.shown)
-        text += " Введена частота " + d.entered.label + ": XL = " + Ohms(result.XLText)
-            + ", XC = " + Ohms(result.XCText) + ".";
+        text += " Введена частота " + d.entered.label + ": XL = " + ohms(result.XLText)
+            + ", XC = " + ohms(result.XCText) + ".";
     if (d.resonance.shown) {
         text += " Резонансна частота " + d.resonance.label;
         if (d.resonanceReactance > 0)
-            text += ", де XL = XC = " + Ohms(ShownNumber(d.resonanceReactance));
+            text += ", де XL = XC = " + ohms(shownNumber(d.resonanceReactance));
         text += ".";
     }
     for (const std::string& note : d.notes)
@@ -105,7 +105,7 @@ std::string Description(const FrequencyCharacteristic& d, const calc::Conversion
 
 } // namespace
 
-FrequencyCharacteristic EmptyFrequencyCharacteristic(EmptyCause cause)
+FrequencyCharacteristic emptyFrequencyCharacteristic(EmptyCause cause)
 {
     FrequencyCharacteristic d;
     d.emptyReason = cause == EmptyCause::NoResultYet
@@ -116,7 +116,7 @@ FrequencyCharacteristic EmptyFrequencyCharacteristic(EmptyCause cause)
     return d;
 }
 
-FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::Conversion1Result& result)
+FrequencyCharacteristic makeFrequencyCharacteristic(const calc::Conversion1Result& result)
 {
     const double f = result.F;
     const double l = result.L;
@@ -137,7 +137,7 @@ FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::Conversion1Resul
     if (f0 > 0)
         anchors.push_back(std::log10(f0));
     if (anchors.empty()) {
-        d.emptyReason = "Ні F = " + Hertz(f)
+        d.emptyReason = "Ні F = " + hertz(f)
             + ", ні резонансна частота не лежать на логарифмічній осі "
               "чисел подвійної точності; "
             + d.subtitle + ".";
@@ -147,12 +147,12 @@ FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::Conversion1Resul
     const auto [lowest, highest] = std::minmax_element(anchors.begin(), anchors.end());
     d.fDecadeLow = std::max(kLowestDecade, static_cast<int>(std::floor(*lowest)) - 2);
     d.fDecadeHigh = std::min(kHighestDecade, static_cast<int>(std::ceil(*highest)) + 2);
-    d.fTicks = Ticks(d.fDecadeLow, d.fDecadeHigh);
+    d.fTicks = ticks(d.fDecadeLow, d.fDecadeHigh);
     const double fLow = std::pow(10.0, d.fDecadeLow);
     const double fHigh = std::pow(10.0, d.fDecadeHigh);
     const auto onAxis = [&](double value) { return value >= fLow && value <= fHigh; };
 
-    d.entered.label = "F = " + Hertz(f);
+    d.entered.label = "F = " + hertz(f);
     d.entered.f = f;
     d.entered.shown = onAxis(f);
     if (d.entered.shown) {
@@ -168,22 +168,22 @@ FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::Conversion1Resul
     if (f0 > 0 && onAxis(f0)) {
         d.resonance.shown = true;
         d.resonance.f = f0;
-        d.resonance.label = "f0 = " + Hertz(f0);
+        d.resonance.label = "f0 = " + hertz(f0);
         d.resonanceReactance = calc::ResonanceReactance(l, c);
     } else {
         d.notes.push_back("Резонансна частота f0 поза межами осі частот, тому не позначена");
     }
 
-    d.xl = Curve(d.fDecadeLow, d.fDecadeHigh, calc::InductiveReactance, l);
-    d.xc = Curve(d.fDecadeLow, d.fDecadeHigh, calc::CapacitiveReactance, c);
+    d.xl = curve(d.fDecadeLow, d.fDecadeHigh, calc::InductiveReactance, l);
+    d.xc = curve(d.fDecadeLow, d.fDecadeHigh, calc::CapacitiveReactance, c);
     if (d.xl.empty() && d.xc.empty() && d.enteredPoints.empty() && d.resonanceReactance == 0) {
         d.emptyReason =
             "XL і XC на цих частотах виходять за межі нормальних чисел подвійної точності; " + d.subtitle + ".";
         d.description = d.emptyReason;
         return d;
     }
-    FitReactanceAxis(d);
+    fitReactanceAxis(d);
     d.empty = false;
-    d.description = Description(d, result);
+    d.description = description(d, result);
     return d;
 }

@@ -48,7 +48,7 @@ struct FrequencyCharacteristic {
     std::string description;
 };
 
-FrequencyCharacteristic EmptyFrequencyCharacteristic(EmptyCause cause);
+FrequencyCharacteristic emptyFrequencyCharacteristic(EmptyCause cause);
 
 // From the inputs as the conversion read them (F in Hz, L in mH, C in µF) and its results.
-FrequencyCharacteristic MakeFrequencyCharacteristic(const calc::Conversion1Result& result);
+FrequencyCharacteristic makeFrequencyCharacteristic(const calc::Conversion1Result& result);

@@ -20,24 +20,24 @@ const QColor& kXCColour = paint::kRed;
 const QColor& kFColour = paint::kInk;
 const QColor& kF0Colour = paint::kGreen;
 
-QStringList Notes(const FrequencyCharacteristic& model)
+QStringList notes(const FrequencyCharacteristic& model)
 {
     QStringList lines;
     for (const std::string& note : model.notes)
-        lines << paint::Text(note);
+        lines << paint::text(note);
     return lines;
 }
 
-QPolygonF Polyline(const std::vector<PlotPoint>& points, const FrequencyView& view, const QRectF& plot)
+QPolygonF polyline(const std::vector<PlotPoint>& points, const FrequencyView& view, const QRectF& plot)
 {
     QPolygonF line;
     line.reserve(static_cast<qsizetype>(points.size()));
     for (const PlotPoint& p : points)
-        line << view.PointIn(plot, p.f, p.x);
+        line << view.pointIn(plot, p.f, p.x);
     return line;
 }
 
-void Swatch(QPainter& painter, const QPointF& at, const QColor& colour, const QString& text)
+void swatch(QPainter& painter, const QPointF& at, const QColor& colour, const QString& text)
 {
     painter.setPen(QPen(colour, 2.4));
     painter.drawLine(at + QPointF(0, -4), at + QPointF(22, -4));
@@ -46,7 +46,7 @@ void Swatch(QPainter& painter, const QPointF& at, const QColor& colour, const QS
 }
 
 // The label on the side away from the other mark, where it fits.
-void Mark(QPainter& painter, const QRectF& plot, double x, int row, bool leftward, const QColor& colour,
+void mark(QPainter& painter, const QRectF& plot, double x, int row, bool leftward, const QColor& colour,
           const QString& label)
 {
     painter.setPen(QPen(colour, 1.3, Qt::DashLine));
@@ -66,63 +66,63 @@ void Mark(QPainter& painter, const QRectF& plot, double x, int row, bool leftwar
 
 FrequencyView::FrequencyView(QWidget* parent) : DiagramView(QStringLiteral("Частотна характеристика"), parent)
 {
-    SetCharacteristic(EmptyFrequencyCharacteristic(EmptyCause::NoResultYet));
+    setCharacteristic(emptyFrequencyCharacteristic(EmptyCause::NoResultYet));
 }
 
-void FrequencyView::SetCharacteristic(FrequencyCharacteristic characteristic)
+void FrequencyView::setCharacteristic(FrequencyCharacteristic characteristic)
 {
     model_ = std::move(characteristic);
-    Refresh(model_.description);
+    refresh(model_.description);
 }
 
-QString FrequencyView::FileStem() const
+QString FrequencyView::fileStem() const
 {
     return QStringLiteral("chastotna-kharakterystyka");
 }
 
-QRectF FrequencyView::PlotIn(const QRectF& area) const
+QRectF FrequencyView::plotIn(const QRectF& area) const
 {
-    const QFontMetricsF metrics(paint::Font(font(), 13));
+    const QFontMetricsF metrics(paint::font(font(), 13));
     double tickWidth = 0;
     for (const DecadeTick& tick : model_.xTicks)
-        tickWidth = std::max(tickWidth, metrics.horizontalAdvance(paint::Text(tick.text)));
+        tickWidth = std::max(tickWidth, metrics.horizontalAdvance(paint::text(tick.text)));
     double notesHeight = 0;
-    for (const QString& line : Notes(model_))
+    for (const QString& line : notes(model_))
         notesHeight += metrics.boundingRect(QRectF(0, 0, area.width() - 16, 1e6), Qt::TextWordWrap, line).height();
     const double left = 8 + metrics.height() + 6 + tickWidth + kTickLength + 4;
     const double bottom = kTickLength + 4 + metrics.height() + 6 + metrics.height() + 8 + notesHeight;
     return area.adjusted(left, kHeaderBand, -18, -bottom);
 }
 
-QPointF FrequencyView::PointIn(const QRectF& plot, double f, double x) const
+QPointF FrequencyView::pointIn(const QRectF& plot, double f, double x) const
 {
     const double u = (std::log10(f) - model_.fDecadeLow) / (model_.fDecadeHigh - model_.fDecadeLow);
     const double v = (std::log10(x) - model_.xDecadeLow) / (model_.xDecadeHigh - model_.xDecadeLow);
     return {plot.left() + u * plot.width(), plot.bottom() - v * plot.height()};
 }
 
-void FrequencyView::Draw(QPainter& painter, const QRectF& area) const
+void FrequencyView::draw(QPainter& painter, const QRectF& area) const
 {
     const QFont base = font();
-    const QFont small = paint::Font(base, 13);
+    const QFont small = paint::font(base, 13);
     const QFontMetricsF metrics(small);
 
-    paint::Title(painter, area, paint::Text(model_.title));
+    paint::title(painter, area, paint::text(model_.title));
     painter.setPen(paint::kInk);
     painter.setFont(small);
-    const QString subtitle = paint::Text(model_.subtitle);
+    const QString subtitle = paint::text(model_.subtitle);
     const QString xlText = QStringLiteral("XL = 2πfL");
     const QString xcText = QStringLiteral("XC = 1/(2πfC)");
     const double legendWidth = 28 + metrics.horizontalAdvance(xlText) + 24 + 28 + metrics.horizontalAdvance(xcText) + 24
         + metrics.horizontalAdvance(subtitle);
     QPointF at(area.center().x() - legendWidth / 2, area.top() + 44);
-    Swatch(painter, at, kXLColour, xlText);
+    swatch(painter, at, kXLColour, xlText);
     at.rx() += 28 + metrics.horizontalAdvance(xlText) + 24;
-    Swatch(painter, at, kXCColour, xcText);
+    swatch(painter, at, kXCColour, xcText);
     at.rx() += 28 + metrics.horizontalAdvance(xcText) + 24;
     painter.drawText(at, subtitle);
 
-    const QRectF plot = PlotIn(area);
+    const QRectF plot = plotIn(area);
     const double fSpan = model_.fDecadeHigh - model_.fDecadeLow;
     const double xSpan = model_.xDecadeHigh - model_.xDecadeLow;
     const auto column = [&](double decade) {
@@ -153,7 +153,7 @@ void FrequencyView::Draw(QPainter& painter, const QRectF& area) const
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + kTickLength));
         painter.setPen(paint::kInk);
         painter.drawText(QRectF(x - 60, plot.bottom() + kTickLength + 2, 120, metrics.height()), Qt::AlignHCenter,
-                         paint::Text(tick.text));
+                         paint::text(tick.text));
         painter.setPen(QPen(paint::kFaint, 1));
     }
     for (const DecadeTick& tick : model_.xTicks) {
@@ -161,7 +161,7 @@ void FrequencyView::Draw(QPainter& painter, const QRectF& area) const
         painter.drawLine(QPointF(plot.left() - kTickLength, y), QPointF(plot.left(), y));
         painter.setPen(paint::kInk);
         painter.drawText(QRectF(plot.left() - kTickLength - 4 - 200, y - metrics.height() / 2, 200, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, paint::Text(tick.text));
+                         Qt::AlignRight | Qt::AlignVCenter, paint::text(tick.text));
         painter.setPen(QPen(paint::kFaint, 1));
     }
     painter.setPen(paint::kInk);
@@ -174,31 +174,31 @@ void FrequencyView::Draw(QPainter& painter, const QRectF& area) const
     painter.drawText(QRectF(-plot.height() / 2, -metrics.ascent(), plot.height(), metrics.height()), Qt::AlignHCenter,
                      QStringLiteral("Реактивний опір X, Ом"));
     painter.restore();
-    paint::FootLines(painter, area.adjusted(8, 0, -8, -6), Notes(model_));
+    paint::footLines(painter, area.adjusted(8, 0, -8, -6), notes(model_));
 
     painter.save();
     painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
     painter.setPen(QPen(kXLColour, 2.2));
-    painter.drawPolyline(Polyline(model_.xl, *this, plot));
+    painter.drawPolyline(polyline(model_.xl, *this, plot));
     painter.setPen(QPen(kXCColour, 2.2));
-    painter.drawPolyline(Polyline(model_.xc, *this, plot));
+    painter.drawPolyline(polyline(model_.xc, *this, plot));
 
     if (model_.entered.shown) {
-        Mark(painter, plot, column(std::log10(model_.entered.f)), 0, model_.entered.f < model_.resonance.f, kFColour,
-             paint::Text(model_.entered.label));
+        mark(painter, plot, column(std::log10(model_.entered.f)), 0, model_.entered.f < model_.resonance.f, kFColour,
+             paint::text(model_.entered.label));
         painter.setPen(Qt::NoPen);
         painter.setBrush(kFColour);
         for (const PlotPoint& p : model_.enteredPoints)
-            painter.drawEllipse(PointIn(plot, p.f, p.x), 4.0, 4.0);
+            painter.drawEllipse(pointIn(plot, p.f, p.x), 4.0, 4.0);
     }
     if (model_.resonance.shown) {
-        Mark(painter, plot, column(std::log10(model_.resonance.f)), 1,
+        mark(painter, plot, column(std::log10(model_.resonance.f)), 1,
              model_.entered.shown && model_.resonance.f < model_.entered.f, kF0Colour,
-             paint::Text(model_.resonance.label));
+             paint::text(model_.resonance.label));
         if (model_.resonanceReactance > 0) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(kF0Colour);
-            painter.drawEllipse(PointIn(plot, model_.resonance.f, model_.resonanceReactance), 4.5, 4.5);
+            painter.drawEllipse(pointIn(plot, model_.resonance.f, model_.resonanceReactance), 4.5, 4.5);
         }
     }
     painter.restore();

@@ -10,19 +10,19 @@ class FrequencyView : public DiagramView {
 public:
     explicit FrequencyView(QWidget* parent = nullptr);
 
-    void SetCharacteristic(FrequencyCharacteristic characteristic);
-    const FrequencyCharacteristic& Characteristic() const { return model_; }
+    void setCharacteristic(FrequencyCharacteristic characteristic);
+    const FrequencyCharacteristic& characteristic() const { return model_; }
 
-    bool IsEmpty() const override { return model_.empty; }
-    QString FileStem() const override;
+    bool isEmpty() const override { return model_.empty; }
+    QString fileStem() const override;
 
     // The axes' box when drawn into this area, and where a point of it lands.
-    QRectF PlotIn(const QRectF& area) const;
-    QPointF PointIn(const QRectF& plot, double f, double x) const;
+    QRectF plotIn(const QRectF& area) const;
+    QPointF pointIn(const QRectF& plot, double f, double x) const;
 
 protected:
-    void Draw(QPainter& painter, const QRectF& area) const override;
-    std::string EmptyReason() const override { return model_.emptyReason; }
+    void draw(QPainter& painter, const QRectF& area) const override;
+    std::string emptyReason() const override { return model_.emptyReason; }
 
 private:
     FrequencyCharacteristic model_;

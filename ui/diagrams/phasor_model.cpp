@@ -9,24 +9,24 @@ namespace {
 
 const char* const kTitles[] = {"Z = Z1 + Z2", "Z = Z1 - Z2", "Z = Z1 * Z2", "Z = Z1 : Z2"};
 
-std::string Degrees(const std::string& text)
+std::string degrees(const std::string& text)
 {
     return text + "°";
 }
 
-Phasor MakePhasor(const char* name, double re, double im, const std::string& modulusText,
+Phasor makePhasor(const char* name, double re, double im, const std::string& modulusText,
                   const std::string& fieldAngleText)
 {
     Phasor p;
     p.name = name;
     p.re = re;
     p.im = im;
-    p.valueText = ComplexText(ShownNumber(re), ShownNumber(im));
+    p.valueText = complexText(shownNumber(re), shownNumber(im));
     p.modulusText = modulusText;
     p.fieldAngleText = fieldAngleText;
     const bool zero = re == 0 && im == 0;
     if (!zero) {
-        p.argumentText = ShownNumber(calc::ComplexArgument(re, im), kAnglePrecision);
+        p.argumentText = shownNumber(calc::ComplexArgument(re, im), kAnglePrecision);
         // The field takes the arctangent of b/a: off by 180° left of the imaginary
         // axis, and 90 instead of -90 straight down.
         p.angleDiffers = re < 0 || (re == 0 && im < 0);
@@ -36,7 +36,7 @@ Phasor MakePhasor(const char* name, double re, double im, const std::string& mod
 
 // Divides by the largest component first, so that no square or sum can overflow or
 // lose a subnormal value; the longest arrow then gets length 1.
-void FitToScale(std::array<Phasor, 3>& phasors, std::string& scaleText)
+void fitToScale(std::array<Phasor, 3>& phasors, std::string& scaleText)
 {
     double largest = 0;
     for (const Phasor& p : phasors)
@@ -66,7 +66,7 @@ void FitToScale(std::array<Phasor, 3>& phasors, std::string& scaleText)
     scaleText = longestPhasor->modulusText;
 }
 
-std::string AngleNote(const std::array<Phasor, 3>& phasors)
+std::string angleNote(const std::array<Phasor, 3>& phasors)
 {
     std::string list;
     for (const Phasor& p : phasors) {
@@ -74,14 +74,14 @@ std::string AngleNote(const std::array<Phasor, 3>& phasors)
             continue;
         if (!list.empty())
             list += "; ";
-        list += p.name + ": " + Degrees(p.fieldAngleText) + " у полі, " + Degrees(p.argumentText) + " тут";
+        list += p.name + ": " + degrees(p.fieldAngleText) + " у полі, " + degrees(p.argumentText) + " тут";
     }
     if (list.empty())
         return {};
     return "Кут у полі — арктангенс b/a; тут — повний аргумент (" + list + ")";
 }
 
-std::string Description(const PhasorDiagram& d)
+std::string description(const PhasorDiagram& d)
 {
     std::string text = "Векторна діаграма " + d.title + ", масштаб: найдовша стрілка — модуль " + d.scaleText + ".";
     for (const Phasor& p : d.phasors) {
@@ -89,9 +89,9 @@ std::string Description(const PhasorDiagram& d)
         if (p.argumentText.empty())
             text += ", точка в початку координат.";
         else if (p.dot)
-            text += ", напрям " + Degrees(p.argumentText) + ", надто коротка для стрілки, показана точкою.";
+            text += ", напрям " + degrees(p.argumentText) + ", надто коротка для стрілки, показана точкою.";
         else
-            text += ", напрям " + Degrees(p.argumentText) + ".";
+            text += ", напрям " + degrees(p.argumentText) + ".";
     }
     if (!d.angleNote.empty())
         text += " " + d.angleNote + ".";
@@ -100,7 +100,7 @@ std::string Description(const PhasorDiagram& d)
 
 } // namespace
 
-PhasorDiagram EmptyPhasorDiagram(EmptyCause cause)
+PhasorDiagram emptyPhasorDiagram(EmptyCause cause)
 {
     PhasorDiagram d;
     d.emptyReason = cause == EmptyCause::NoResultYet
@@ -112,18 +112,18 @@ PhasorDiagram EmptyPhasorDiagram(EmptyCause cause)
     return d;
 }
 
-PhasorDiagram MakePhasorDiagram(const calc::ComplexResult& result)
+PhasorDiagram makePhasorDiagram(const calc::ComplexResult& result)
 {
     PhasorDiagram d;
     d.empty = false;
-    d.title = kTitles[result.Op];
-    d.phasors = {MakePhasor("Z1", result.A1, result.B1, result.M1Text, result.Angle1Text),
-                 MakePhasor("Z2", result.A2, result.B2, result.M2Text, result.Angle2Text),
-                 MakePhasor("Z", result.A, result.B, result.MText, result.AngleText)};
+    d.title = kTitles[static_cast<int>(result.Op)];
+    d.phasors = {makePhasor("Z1", result.A1, result.B1, result.M1Text, result.Angle1Text),
+                 makePhasor("Z2", result.A2, result.B2, result.M2Text, result.Angle2Text),
+                 makePhasor("Z", result.A, result.B, result.MText, result.AngleText)};
     // Z's parts are the result fields' own texts.
-    d.phasors[2].valueText = ComplexText(result.AText, result.BText);
-    FitToScale(d.phasors, d.scaleText);
-    d.angleNote = AngleNote(d.phasors);
-    d.description = Description(d);
+    d.phasors[2].valueText = complexText(result.AText, result.BText);
+    fitToScale(d.phasors, d.scaleText);
+    d.angleNote = angleNote(d.phasors);
+    d.description = description(d);
     return d;
 }

@@ -35,7 +35,7 @@ struct PhasorDiagram {
     std::string description;
 };
 
-PhasorDiagram EmptyPhasorDiagram(EmptyCause cause);
+PhasorDiagram emptyPhasorDiagram(EmptyCause cause);
 
-// Texts come from ShownNumber, so the separator is the one the result fields used.
-PhasorDiagram MakePhasorDiagram(const calc::ComplexResult& result);
+// Texts come from shownNumber, so the separator is the one the result fields used.
+PhasorDiagram makePhasorDiagram(const calc::ComplexResult& result);

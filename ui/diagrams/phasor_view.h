@@ -10,26 +10,26 @@ class PhasorView : public DiagramView {
 public:
     explicit PhasorView(QWidget* parent = nullptr);
 
-    void SetDiagram(PhasorDiagram diagram);
-    const PhasorDiagram& Diagram() const { return diagram_; }
+    void setDiagram(PhasorDiagram diagram);
+    const PhasorDiagram& diagram() const { return diagram_; }
 
-    bool IsEmpty() const override { return diagram_.empty; }
-    QString FileStem() const override;
+    bool isEmpty() const override { return diagram_.empty; }
+    QString fileStem() const override;
 
     // Where the origin lies and how long length 1 is, when drawn into this area.
     struct Plane {
         QPointF origin;
         double radius = 0;
     };
-    Plane PlaneIn(const QRectF& area) const;
-    QPointF TipIn(const QRectF& area, int phasor) const;
+    Plane planeIn(const QRectF& area) const;
+    QPointF tipIn(const QRectF& area, int phasor) const;
 
 protected:
-    void Draw(QPainter& painter, const QRectF& area) const override;
-    std::string EmptyReason() const override { return diagram_.emptyReason; }
+    void draw(QPainter& painter, const QRectF& area) const override;
+    std::string emptyReason() const override { return diagram_.emptyReason; }
 
 private:
-    QStringList FootLines() const;
+    QStringList footLines() const;
 
     PhasorDiagram diagram_;
 };

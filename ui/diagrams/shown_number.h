@@ -7,7 +7,7 @@ inline constexpr int kValuePrecision = 4;
 inline constexpr int kAnglePrecision = 3;
 
 // The result fields' form: general format, the regional decimal separator.
-std::string ShownNumber(double value, int precision = kValuePrecision);
+std::string shownNumber(double value, int precision = kValuePrecision);
 
 // "a + jb", or "a - jb" when the text of b carries a minus.
-std::string ComplexText(const std::string& aText, const std::string& bText);
+std::string complexText(const std::string& aText, const std::string& bText);

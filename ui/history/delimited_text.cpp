@@ -14,7 +14,7 @@ QString Field(const QString& text, QChar separator)
 
 } // namespace
 
-QString DelimitedText(const QList<QStringList>& rows, QChar separator)
+QString delimitedText(const QList<QStringList>& rows, QChar separator)
 {
     QString text;
     for (const QStringList& row : rows) {
@@ -26,12 +26,12 @@ QString DelimitedText(const QList<QStringList>& rows, QChar separator)
     return text;
 }
 
-QChar CsvListSeparator(char decimalSeparator)
+QChar csvListSeparator(char decimalSeparator)
 {
     return decimalSeparator == ',' ? u';' : u',';
 }
 
-QByteArray CsvFileBytes(const QList<QStringList>& rows, QChar separator)
+QByteArray csvFileBytes(const QList<QStringList>& rows, QChar separator)
 {
-    return QByteArray("\xEF\xBB\xBF") + DelimitedText(rows, separator).toUtf8();
+    return QByteArray("\xEF\xBB\xBF") + delimitedText(rows, separator).toUtf8();
 }

@@ -4,13 +4,13 @@ HistoryModel::HistoryModel(QObject* parent) : QAbstractTableModel(parent)
 {
 }
 
-QStringList HistoryModel::Headers()
+QStringList HistoryModel::headers()
 {
     return {QStringLiteral("Час"), QStringLiteral("Інструмент"), QStringLiteral("Дія"), QStringLiteral("Введено"),
             QStringLiteral("Результати")};
 }
 
-void HistoryModel::Add(const QStringList& row)
+void HistoryModel::add(const QStringList& row)
 {
     if (rows_.size() >= kLimit) {
         beginRemoveRows({}, 0, 0);
@@ -44,6 +44,6 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return Headers().value(section);
+        return headers().value(section);
     return section + 1;
 }

@@ -16,9 +16,9 @@ public:
     explicit HistoryModel(QObject* parent = nullptr);
 
     // Fields in column order.
-    void Add(const QStringList& row);
-    const QList<QStringList>& Rows() const { return rows_; }
-    static QStringList Headers();
+    void add(const QStringList& row);
+    const QList<QStringList>& rows() const { return rows_; }
+    static QStringList headers();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -11,17 +11,17 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "ui/app/guard.h"
+#include "ui/app/regional_settings.h"
 #include "ui/history/delimited_text.h"
-#include "ui/kit/guard.h"
-#include "ui/kit/regional_settings.h"
 
 namespace {
 
 const QString kCsvFilter = QStringLiteral("Таблиця CSV (*.csv)");
 
-SaveChoices CsvSaveDialogs()
+SaveChoices csvSaveDialogs()
 {
-    SaveChoices choices = SaveQuestionBoxes(QStringLiteral("Зберегти журнал"));
+    SaveChoices choices = saveQuestionBoxes(QStringLiteral("Зберегти журнал"));
     choices.chooseFile = [](QWidget* parent, const QString& suggested) {
         // We ask about replacing ourselves, after the suffix is settled.
         QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти журнал як CSV"), suggested,
@@ -33,7 +33,7 @@ SaveChoices CsvSaveDialogs()
     return choices;
 }
 
-QString WriteBytes(const QString& path, const QByteArray& bytes)
+QString writeBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
@@ -44,7 +44,7 @@ QString WriteBytes(const QString& path, const QByteArray& bytes)
 } // namespace
 
 HistoryWindow::HistoryWindow(QWidget* parent)
-    : TopLevelWindow(parent), saveChoices_(CsvSaveDialogs()), saveFolder_(QDir::homePath())
+    : TopLevelWindow(parent), saveChoices_(csvSaveDialogs()), saveFolder_(QDir::homePath())
 {
     setupUi(this);
     limitLabel->setText(limitLabel->text().replace(QStringLiteral("1000"), QString::number(HistoryModel::kLimit)));
@@ -55,15 +55,15 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     copyAction->setShortcuts(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WindowShortcut);
     addAction(copyAction);
-    connect(copyAction, &QAction::triggered, this, [this] { CopySelectedRows(); });
-    connect(copyButton, &QAbstractButton::clicked, this, [this] { CopySelectedRows(); });
-    connect(saveAction, &QAction::triggered, this, Guarded([this] { SaveCsv(); }));
-    connect(saveButton, &QAbstractButton::clicked, this, Guarded([this] { SaveCsv(); }));
+    connect(copyAction, &QAction::triggered, this, [this] { copySelectedRows(); });
+    connect(copyButton, &QAbstractButton::clicked, this, [this] { copySelectedRows(); });
+    connect(saveAction, &QAction::triggered, this, Guarded([this] { saveCsv(); }));
+    connect(saveButton, &QAbstractButton::clicked, this, Guarded([this] { saveCsv(); }));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-void HistoryWindow::Open()
+void HistoryWindow::open()
 {
     if (!fitted_) {
         fitted_ = true;
@@ -77,13 +77,13 @@ void HistoryWindow::Open()
     activateWindow();
 }
 
-void HistoryWindow::AddRow(const QStringList& row)
+void HistoryWindow::addRow(const QStringList& row)
 {
-    model_.Add(row);
+    model_.add(row);
     table->scrollToBottom();
 }
 
-QString HistoryWindow::SelectedRowsText() const
+QString HistoryWindow::selectedRowsText() const
 {
     QList<int> rows;
     for (const QModelIndex& index : table->selectionModel()->selectedRows())
@@ -91,31 +91,31 @@ QString HistoryWindow::SelectedRowsText() const
     std::sort(rows.begin(), rows.end());
     QList<QStringList> fields;
     for (int row : rows)
-        fields << model_.Rows().at(row);
+        fields << model_.rows().at(row);
     if (rows.isEmpty())
-        fields = model_.Rows();
-    return DelimitedText(fields, u'\t');
+        fields = model_.rows();
+    return delimitedText(fields, u'\t');
 }
 
-void HistoryWindow::CopySelectedRows() const
+void HistoryWindow::copySelectedRows() const
 {
     if (model_.rowCount() > 0)
-        QGuiApplication::clipboard()->setText(SelectedRowsText());
+        QGuiApplication::clipboard()->setText(selectedRowsText());
 }
 
-void HistoryWindow::SetSaveChoices(SaveChoices choices)
+void HistoryWindow::setSaveChoices(SaveChoices choices)
 {
     saveChoices_ = std::move(choices);
 }
 
-QString HistoryWindow::SaveCsv()
+QString HistoryWindow::saveCsv()
 {
-    QList<QStringList> rows{HistoryModel::Headers()};
-    rows << model_.Rows();
-    const QByteArray bytes = CsvFileBytes(rows, CsvListSeparator(RegionalSettings::Current().DecimalSeparator()));
-    const QString written = SaveAsked(
+    QList<QStringList> rows{HistoryModel::headers()};
+    rows << model_.rows();
+    const QByteArray bytes = csvFileBytes(rows, csvListSeparator(RegionalSettings::current().decimalSeparator()));
+    const QString written = saveAsked(
         this, QDir(saveFolder_).filePath(QStringLiteral("журнал.csv")), saveChoices_,
-        [&bytes](const QString& path) { return WriteBytes(path, bytes); },
+        [&bytes](const QString& path) { return writeBytes(path, bytes); },
         QStringLiteral("Не вдалося зберегти журнал у файл «%1»: %2."));
     if (!written.isEmpty())
         saveFolder_ = QFileInfo(written).absolutePath();

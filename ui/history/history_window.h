@@ -6,10 +6,10 @@
 
 #include <QStringList>
 
+#include "ui/app/save_choices.h"
 #include "ui/history/history_model.h"
 #include "ui/history/ui_history_window.h"
-#include "ui/kit/save_choices.h"
-#include "ui/kit/top_level_window.h"
+#include "ui/widgets/top_level_window.h"
 
 class HistoryWindow : public TopLevelWindow, private Ui::HistoryWindow {
     Q_OBJECT
@@ -17,18 +17,18 @@ public:
     explicit HistoryWindow(QWidget* parent = nullptr);
 
     // Shows the window, or brings it to the front when it is open.
-    void Open();
+    void open();
 
-    void AddRow(const QStringList& row);
-    const HistoryModel& Model() const { return model_; }
+    void addRow(const QStringList& row);
+    const HistoryModel& model() const { return model_; }
 
     // The rows to copy, tab-separated, in table order.
-    QString SelectedRowsText() const;
-    void CopySelectedRows() const;
+    QString selectedRowsText() const;
+    void copySelectedRows() const;
 
-    void SetSaveChoices(SaveChoices choices);
+    void setSaveChoices(SaveChoices choices);
     // The whole history with its headers; the path written, or empty.
-    QString SaveCsv();
+    QString saveCsv();
 
 private:
     HistoryModel model_;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-QString ApplicationTitleFromPath(const QString& path)
+QString applicationTitleFromPath(const QString& path)
 {
     const qsizetype lastSeparator = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     QString name = path.mid(lastSeparator + 1);
@@ -20,26 +20,26 @@ QString ApplicationTitleFromPath(const QString& path)
 
 namespace {
 
-QString& CachedTitle()
+QString& cachedTitle()
 {
     static QString title;
     return title;
 }
 
 // Fixed when the application object is created, whatever happens to the process later.
-void FixTitleAtStart()
+void fixTitleAtStart()
 {
-    CachedTitle() = ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
+    cachedTitle() = applicationTitleFromPath(QCoreApplication::applicationFilePath());
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(FixTitleAtStart)
+Q_COREAPP_STARTUP_FUNCTION(fixTitleAtStart)
 
-QString ApplicationTitle()
+QString applicationTitle()
 {
-    if (CachedTitle().isEmpty()) {
-        FixTitleAtStart();
+    if (cachedTitle().isEmpty()) {
+        fixTitleAtStart();
     }
-    return CachedTitle();
+    return cachedTitle();
 }

@@ -5,7 +5,7 @@
 
 // The rule on a path: what follows the last "\" or "/", cut at the first ".",
 // every character after the first in lower case ("C:\\CALC.EXE" -> "Calc").
-QString ApplicationTitleFromPath(const QString& path);
+QString applicationTitleFromPath(const QString& path);
 
 // The title of this program, derived once from its executable's path.
-QString ApplicationTitle();
+QString applicationTitle();

@@ -39,7 +39,7 @@ public:
     }
 };
 
-QAccessibleInterface* MakeInterface(const QString&, QObject* object)
+QAccessibleInterface* makeInterface(const QString&, QObject* object)
 {
     if (auto* box = qobject_cast<FailureBox*>(object)) {
         return new FailureBoxAccessible(box);
@@ -55,7 +55,7 @@ FailureBox::FailureBox(const QString& caption, const QString& text, QWidget* par
                   | Qt::WindowCloseButtonHint),
       text_(text), icon_(new QLabel(this)), view_(new MessageView(this)), buttons_(new QDialogButtonBox(this))
 {
-    static const bool installed = (QAccessible::installFactory(MakeInterface), true);
+    static const bool installed = (QAccessible::installFactory(makeInterface), true);
     (void)installed;
 
     setWindowTitle(caption);
@@ -63,12 +63,12 @@ FailureBox::FailureBox(const QString& caption, const QString& text, QWidget* par
     icon_->setObjectName(QStringLiteral("failureIcon"));
     icon_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     view_->setObjectName(QStringLiteral("failureText"));
-    view_->SetMessage(text);
+    view_->setMessage(text);
     buttons_->setObjectName(QStringLiteral("failureButtons"));
     // Not translated: the box reads as the desktop's own.
     buttons_->addButton(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    FollowStyle();
+    followStyle();
 
     // The toolkit's message box grid: the icon at the top left, a 7-pixel gap,
     // the text, and the buttons across the whole width below.
@@ -80,7 +80,7 @@ FailureBox::FailureBox(const QString& caption, const QString& text, QWidget* par
     grid->setSizeConstraint(QLayout::SetNoConstraint);
 }
 
-void FailureBox::FollowStyle()
+void FailureBox::followStyle()
 {
     const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this);
@@ -90,7 +90,7 @@ void FailureBox::FollowStyle()
 
 // As wide as the text's lines allow (capped as the toolkit caps its boxes,
 // never narrower than the caption), and as tall as the text at that width.
-void FailureBox::FitToText()
+void FailureBox::fitToText()
 {
     const QScreen* where = screen();
     if (!where) {
@@ -109,17 +109,17 @@ void FailureBox::FitToText()
 
 void FailureBox::showEvent(QShowEvent* event)
 {
-    FitToText();
+    fitToText();
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     QDialog::showEvent(event);
-    KeepWithinScreen();
+    keepWithinScreen();
 }
 
 void FailureBox::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::StyleChange) {
-        FollowStyle();
+        followStyle();
     }
     QDialog::changeEvent(event);
 }
@@ -141,7 +141,7 @@ void FailureBox::keyPressEvent(QKeyEvent* event)
 
 // The box sized itself to the whole text; a text taller than the screen gives
 // the box the screen's height and the text a scroll bar.
-void FailureBox::KeepWithinScreen()
+void FailureBox::keepWithinScreen()
 {
     const QScreen* where = screen();
     if (!where) {

@@ -25,9 +25,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FollowStyle();
-    void FitToText();
-    void KeepWithinScreen();
+    void followStyle();
+    void fitToText();
+    void keepWithinScreen();
 
     QString text_;
     QLabel* icon_;

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "calc/conversions.h"
-#include "ui/kit/actions_menu.h"
-#include "ui/kit/guard.h"
-#include "ui/kit/regional_settings.h"
+#include "ui/app/guard.h"
+#include "ui/app/regional_settings.h"
 #include "ui/main/main_window_actions.h"
 #include "ui/main/main_window_fonts.h"
+#include "ui/widgets/actions_menu.h"
 
 namespace {
 
-QString CaptionOf(calc::ComplexOp op)
+QString captionOf(calc::ComplexOp op)
 {
     switch (op) {
     case calc::ComplexOp::Difference:
@@ -27,24 +27,24 @@ QString CaptionOf(calc::ComplexOp op)
     return QStringLiteral("Z  = Z1 +  Z2 =");
 }
 
-std::string TextOf(const QLineEdit* edit)
+std::string textOf(const QLineEdit* edit)
 {
     return edit->text().toStdString();
 }
 
 // Of inputs and results alike.
-char Separator()
+char separator()
 {
-    return RegionalSettings::Current().DecimalSeparator();
+    return RegionalSettings::current().decimalSeparator();
 }
 
-QString ScreenText(const std::string& text)
+QString screenText(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
 // Only a real change of the text raises the field's change handler.
-void SetInputText(QLineEdit* edit, const QString& text)
+void setInputText(QLineEdit* edit, const QString& text)
 {
     if (edit->text() != text) {
         edit->setText(text);
@@ -56,24 +56,24 @@ void SetInputText(QLineEdit* edit, const QString& text)
 MainWindow::MainWindow(QWidget* parent) : TopLevelWindow(parent)
 {
     setupUi(this);
-    UseMainWindowFonts(*this);
-    SetFixedClientSize(size());
-    ConnectHandlers();
-    ConnectKeys();
-    AddMainWindowActions(*this);
-    InstallActionsMenu(*this);
+    useMainWindowFonts(*this);
+    setFixedClientSize(size());
+    connectHandlers();
+    connectKeys();
+    addMainWindowActions(*this);
+    installActionsMenu(*this);
     // The first tab stop takes the focus at the first activation, its text selected
     // so that typing replaces it.
     frequencyEdit->setFocus(Qt::TabFocusReason);
     frequencyEdit->selectAll();
 }
 
-void MainWindow::SetHelpWindow(QWidget* help)
+void MainWindow::setHelpWindow(QWidget* help)
 {
     helpWindow_ = help;
 }
 
-void MainWindow::ConnectHandlers()
+void MainWindow::connectHandlers()
 {
     const auto onClick = [this](PictureButton* button, void (MainWindow::*slot)()) {
         connect(button, &QAbstractButton::clicked, this, Guarded([this, slot] { (this->*slot)(); }));
@@ -105,7 +105,7 @@ void MainWindow::ConnectHandlers()
     onChange(b1Edit, &MainWindow::clearResultsOfZ1);
 }
 
-void MainWindow::ConnectKeys()
+void MainWindow::connectKeys()
 {
     const auto onReturn = [this](QLineEdit* edit, void (MainWindow::*slot)()) {
         connect(edit, &QLineEdit::returnPressed, this, Guarded([this, slot] { (this->*slot)(); }));
@@ -117,16 +117,16 @@ void MainWindow::ConnectKeys()
         onReturn(edit, &MainWindow::calculateInductanceAndCapacitance);
     }
     for (QLineEdit* edit : {a1Edit, b1Edit, a2Edit, b2Edit}) {
-        onReturn(edit, &MainWindow::RepeatLastOperation);
+        onReturn(edit, &MainWindow::repeatLastOperation);
     }
 }
 
-void MainWindow::RepeatLastOperation()
+void MainWindow::repeatLastOperation()
 {
-    ComplexOperation(lastOperation_);
+    complexOperation(lastOperation_);
 }
 
-void MainWindow::ShowConversion1Arrows()
+void MainWindow::showConversion1Arrows()
 {
     omegaIndicator->show();
     inductiveReactanceIndicator->show();
@@ -141,10 +141,10 @@ void MainWindow::clearConversion1Results()
     omegaResult->clear();
     inductiveReactanceResult->clear();
     capacitiveReactanceResult->clear();
-    emit Conversion1ResultsCleared();
+    emit conversion1ResultsCleared();
 }
 
-void MainWindow::ShowConversion2Arrows()
+void MainWindow::showConversion2Arrows()
 {
     omega2Indicator->show();
     inductanceIndicator->show();
@@ -161,129 +161,129 @@ void MainWindow::clearConversion2Results()
     capacitanceResult->clear();
 }
 
-void MainWindow::ShowComplexArrows()
+void MainWindow::showComplexArrows()
 {
     z1Indicator->show();
     z2Indicator->show();
     zIndicator->show();
 }
 
-void MainWindow::ClearZ1ModulusAndAngle()
+void MainWindow::clearZ1ModulusAndAngle()
 {
     z1Indicator->hide();
     modulus1Result->clear();
     angle1Result->clear();
 }
 
-void MainWindow::ClearZ2ModulusAndAngle()
+void MainWindow::clearZ2ModulusAndAngle()
 {
     z2Indicator->hide();
     modulus2Result->clear();
     angle2Result->clear();
 }
 
-void MainWindow::ClearResultRow()
+void MainWindow::clearResultRow()
 {
     zIndicator->hide();
     aResult->clear();
     bResult->clear();
     modulusResult->clear();
     angleResult->clear();
-    emit ComplexResultsCleared();
+    emit complexResultsCleared();
 }
 
 void MainWindow::calculateReactances()
 {
-    ShowConversion1Arrows();
+    showConversion1Arrows();
     const calc::Conversion1Result r =
-        calc::CalcConversion1(TextOf(frequencyEdit), TextOf(inductanceEdit), TextOf(capacitanceEdit), Separator());
-    omegaResult->setText(ScreenText(r.OmegaText));
-    inductiveReactanceResult->setText(ScreenText(r.XLText));
-    capacitiveReactanceResult->setText(ScreenText(r.XCText));
-    emit Conversion1ResultShown(r);
+        calc::CalcConversion1(textOf(frequencyEdit), textOf(inductanceEdit), textOf(capacitanceEdit), separator());
+    omegaResult->setText(screenText(r.OmegaText));
+    inductiveReactanceResult->setText(screenText(r.XLText));
+    capacitiveReactanceResult->setText(screenText(r.XCText));
+    emit conversion1ResultShown(r);
 }
 
 void MainWindow::resetConversion1()
 {
-    SetInputText(frequencyEdit, QStringLiteral("0"));
-    SetInputText(inductanceEdit, QStringLiteral("0"));
-    SetInputText(capacitanceEdit, QStringLiteral("0"));
+    setInputText(frequencyEdit, QStringLiteral("0"));
+    setInputText(inductanceEdit, QStringLiteral("0"));
+    setInputText(capacitanceEdit, QStringLiteral("0"));
     clearConversion1Results();
 }
 
 void MainWindow::calculateInductanceAndCapacitance()
 {
-    ShowConversion2Arrows();
-    const calc::Conversion2Result r = calc::CalcConversion2(TextOf(frequency2Edit), TextOf(inductiveReactanceEdit),
-                                                             TextOf(capacitiveReactanceEdit), Separator());
-    omega2Result->setText(ScreenText(r.OmegaText));
-    inductanceResult->setText(ScreenText(r.LText));
-    capacitanceResult->setText(ScreenText(r.CText));
-    emit Conversion2ResultShown(r);
+    showConversion2Arrows();
+    const calc::Conversion2Result r = calc::CalcConversion2(textOf(frequency2Edit), textOf(inductiveReactanceEdit),
+                                                            textOf(capacitiveReactanceEdit), separator());
+    omega2Result->setText(screenText(r.OmegaText));
+    inductanceResult->setText(screenText(r.LText));
+    capacitanceResult->setText(screenText(r.CText));
+    emit conversion2ResultShown(r);
 }
 
 void MainWindow::resetConversion2()
 {
-    SetInputText(frequency2Edit, QStringLiteral("0"));
-    SetInputText(inductiveReactanceEdit, QStringLiteral("0"));
-    SetInputText(capacitiveReactanceEdit, QStringLiteral("0"));
+    setInputText(frequency2Edit, QStringLiteral("0"));
+    setInputText(inductiveReactanceEdit, QStringLiteral("0"));
+    setInputText(capacitiveReactanceEdit, QStringLiteral("0"));
     clearConversion2Results();
 }
 
-void MainWindow::ComplexOperation(calc::ComplexOp op)
+void MainWindow::complexOperation(calc::ComplexOp op)
 {
-    ShowComplexArrows();
+    showComplexArrows();
     const calc::ComplexResult r =
-        calc::CalcComplex(op, TextOf(a1Edit), TextOf(b1Edit), TextOf(a2Edit), TextOf(b2Edit), Separator());
+        calc::CalcComplex(op, textOf(a1Edit), textOf(b1Edit), textOf(a2Edit), textOf(b2Edit), separator());
     // Only after the whole calculation: a failed click leaves the operation alone.
     lastOperation_ = op;
-    operationLabel->setText(CaptionOf(op));
-    modulus1Result->setText(ScreenText(r.M1Text));
-    modulus2Result->setText(ScreenText(r.M2Text));
-    modulusResult->setText(ScreenText(r.MText));
-    aResult->setText(ScreenText(r.AText));
-    bResult->setText(ScreenText(r.BText));
-    angle1Result->setText(ScreenText(r.Angle1Text));
-    angle2Result->setText(ScreenText(r.Angle2Text));
-    angleResult->setText(ScreenText(r.AngleText));
-    emit ComplexResultShown(r);
+    operationLabel->setText(captionOf(op));
+    modulus1Result->setText(screenText(r.M1Text));
+    modulus2Result->setText(screenText(r.M2Text));
+    modulusResult->setText(screenText(r.MText));
+    aResult->setText(screenText(r.AText));
+    bResult->setText(screenText(r.BText));
+    angle1Result->setText(screenText(r.Angle1Text));
+    angle2Result->setText(screenText(r.Angle2Text));
+    angleResult->setText(screenText(r.AngleText));
+    emit complexResultShown(r);
 }
 
 void MainWindow::addComplex()
 {
-    ComplexOperation(calc::ComplexOp::Sum);
+    complexOperation(calc::ComplexOp::Sum);
 }
 
 void MainWindow::subtractComplex()
 {
-    ComplexOperation(calc::ComplexOp::Difference);
+    complexOperation(calc::ComplexOp::Difference);
 }
 
 void MainWindow::multiplyComplex()
 {
-    ComplexOperation(calc::ComplexOp::Product);
+    complexOperation(calc::ComplexOp::Product);
 }
 
 void MainWindow::divideComplex()
 {
-    ComplexOperation(calc::ComplexOp::Quotient);
+    complexOperation(calc::ComplexOp::Quotient);
 }
 
 void MainWindow::resetComplex()
 {
     lastOperation_ = calc::ComplexOp::Sum;
-    operationLabel->setText(CaptionOf(calc::ComplexOp::Sum));
+    operationLabel->setText(captionOf(calc::ComplexOp::Sum));
     // Hidden before the inputs change: their change handlers run inside this one.
     z1Indicator->hide();
     z2Indicator->hide();
     zIndicator->hide();
-    SetInputText(a1Edit, QStringLiteral("0"));
-    SetInputText(a2Edit, QStringLiteral("0"));
-    SetInputText(b2Edit, QStringLiteral("0"));
-    SetInputText(b1Edit, QStringLiteral("0"));
-    ClearZ1ModulusAndAngle();
-    ClearZ2ModulusAndAngle();
-    ClearResultRow();
+    setInputText(a1Edit, QStringLiteral("0"));
+    setInputText(a2Edit, QStringLiteral("0"));
+    setInputText(b2Edit, QStringLiteral("0"));
+    setInputText(b1Edit, QStringLiteral("0"));
+    clearZ1ModulusAndAngle();
+    clearZ2ModulusAndAngle();
+    clearResultRow();
 }
 
 void MainWindow::showHelp()
@@ -301,14 +301,14 @@ void MainWindow::clearInductiveReactanceResult()
 {
     inductiveReactanceIndicator->hide();
     inductiveReactanceResult->clear();
-    emit Conversion1ResultsCleared();
+    emit conversion1ResultsCleared();
 }
 
 void MainWindow::clearCapacitiveReactanceResult()
 {
     capacitiveReactanceIndicator->hide();
     capacitiveReactanceResult->clear();
-    emit Conversion1ResultsCleared();
+    emit conversion1ResultsCleared();
 }
 
 void MainWindow::clearInductanceResult()
@@ -326,13 +326,13 @@ void MainWindow::clearCapacitanceResult()
 // A part of Z1 changed: Z1's modulus and angle and the whole result row are stale.
 void MainWindow::clearResultsOfZ1()
 {
-    ClearZ1ModulusAndAngle();
-    ClearResultRow();
+    clearZ1ModulusAndAngle();
+    clearResultRow();
 }
 
 // A part of Z2 changed: Z2's modulus and angle and the whole result row are stale.
 void MainWindow::clearResultsOfZ2()
 {
-    ClearZ2ModulusAndAngle();
-    ClearResultRow();
+    clearZ2ModulusAndAngle();
+    clearResultRow();
 }

@@ -7,8 +7,8 @@
 
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
-#include "ui/kit/top_level_window.h"
 #include "ui/main/ui_main_window.h"
+#include "ui/widgets/top_level_window.h"
 
 class MainWindow : public TopLevelWindow, private Ui::MainWindow {
     Q_OBJECT
@@ -16,15 +16,15 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     // The window the help button shows and brings to the front.
-    void SetHelpWindow(QWidget* help);
+    void setHelpWindow(QWidget* help);
 
 signals:
     // For the diagrams and the history: a result just written, and results taken off the screen.
-    void ComplexResultShown(const calc::ComplexResult& result);
-    void ComplexResultsCleared();
-    void Conversion1ResultShown(const calc::Conversion1Result& result);
-    void Conversion1ResultsCleared();
-    void Conversion2ResultShown(const calc::Conversion2Result& result);
+    void complexResultShown(const calc::ComplexResult& result);
+    void complexResultsCleared();
+    void conversion1ResultShown(const calc::Conversion1Result& result);
+    void conversion1ResultsCleared();
+    void conversion2ResultShown(const calc::Conversion2Result& result);
 
 private slots:
     void calculateReactances();
@@ -49,20 +49,20 @@ private slots:
     void clearResultsOfZ2();
 
 private:
-    void ConnectHandlers();
+    void connectHandlers();
     // Return in an input field: the same handlers as the buttons.
-    void ConnectKeys();
+    void connectKeys();
     // The last complex operation run, as its button would run it.
-    void RepeatLastOperation();
-    void ComplexOperation(calc::ComplexOp op);
+    void repeatLastOperation();
+    void complexOperation(calc::ComplexOp op);
 
     // Each tool's arrows, and the results with the arrows of their rows.
-    void ShowConversion1Arrows();
-    void ShowConversion2Arrows();
-    void ShowComplexArrows();
-    void ClearZ1ModulusAndAngle();
-    void ClearZ2ModulusAndAngle();
-    void ClearResultRow();
+    void showConversion1Arrows();
+    void showConversion2Arrows();
+    void showComplexArrows();
+    void clearZ1ModulusAndAngle();
+    void clearZ2ModulusAndAngle();
+    void clearResultRow();
 
     QPointer<QWidget> helpWindow_;
     // The one whose caption stands before the result row: the sum at start and after a reset.

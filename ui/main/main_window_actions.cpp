@@ -48,7 +48,7 @@ const Command kCommands[] = {
     {"helpAction", "Довідка", QKeySequence(Qt::Key_F1), "helpButton", Tool::Conversion1},
 };
 
-void AddSeparator(QWidget& window, const QString& name = {})
+void addSeparator(QWidget& window, const QString& name = {})
 {
     auto* separator = new QAction(&window);
     separator->setSeparator(true);
@@ -58,11 +58,11 @@ void AddSeparator(QWidget& window, const QString& name = {})
 
 } // namespace
 
-void AddMainWindowActions(MainWindow& window)
+void addMainWindowActions(MainWindow& window)
 {
     for (const Command& command : kCommands) {
         if (!command.name) {
-            AddSeparator(window);
+            addSeparator(window);
             continue;
         }
         auto* action = new QAction(QString::fromUtf8(command.text), &window);
@@ -74,11 +74,11 @@ void AddMainWindowActions(MainWindow& window)
         } else {
             const Tool tool = command.tool;
             QObject::connect(action, &QAction::triggered, &window,
-                             [&window, tool] { CopyToolToClipboard(window, tool); });
+                             [&window, tool] { copyToolToClipboard(window, tool); });
         }
         window.addAction(action);
     }
-    AddSeparator(window, kExitGroup);
+    addSeparator(window, kExitGroup);
     auto* exit = new QAction(QStringLiteral("Вихід"), &window);
     exit->setObjectName(QStringLiteral("exitAction"));
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -87,7 +87,7 @@ void AddMainWindowActions(MainWindow& window)
     window.addAction(exit);
 }
 
-QAction* AddMainWindowAction(QWidget& window, const QString& text, const QKeySequence& keys, const QString& name)
+QAction* addMainWindowAction(QWidget& window, const QString& text, const QKeySequence& keys, const QString& name)
 {
     auto* action = new QAction(text, &window);
     action->setObjectName(name);
@@ -96,7 +96,7 @@ QAction* AddMainWindowAction(QWidget& window, const QString& text, const QKeySeq
     return action;
 }
 
-void CopyToolToClipboard(const QWidget& window, Tool tool)
+void copyToolToClipboard(const QWidget& window, Tool tool)
 {
-    QGuiApplication::clipboard()->setText(ToolText(SnapshotOf(window, tool)));
+    QGuiApplication::clipboard()->setText(toolText(snapshotOf(window, tool)));
 }

@@ -13,11 +13,11 @@ class QString;
 class QWidget;
 class MainWindow;
 
-void AddMainWindowActions(MainWindow& window);
+void addMainWindowActions(MainWindow& window);
 
 // A new action for another window (diagrams, history), put into the main
 // window's list before its exit group; the caller connects it.
-QAction* AddMainWindowAction(QWidget& window, const QString& text, const QKeySequence& keys, const QString& name);
+QAction* addMainWindowAction(QWidget& window, const QString& text, const QKeySequence& keys, const QString& name);
 
 // The tool's inputs and results as one labelled line on the clipboard.
-void CopyToolToClipboard(const QWidget& window, Tool tool);
+void copyToolToClipboard(const QWidget& window, Tool tool);

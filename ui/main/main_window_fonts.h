@@ -5,4 +5,4 @@ class QWidget;
 
 // Sets them on each control by its class. A style sheet would say the same in
 // fewer lines, but then every clock tick would run through its rules.
-void UseMainWindowFonts(QWidget& window);
+void useMainWindowFonts(QWidget& window);

@@ -27,7 +27,7 @@ MessageView::MessageView(QWidget* parent) : QTextEdit(parent)
     setSizePolicy(policy);
 }
 
-void MessageView::SetMessage(const QString& text)
+void MessageView::setMessage(const QString& text)
 {
     QPalette colours = palette();
     colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
@@ -44,7 +44,7 @@ QSize MessageView::sizeHint() const
 
 QSize MessageView::minimumSizeHint() const
 {
-    const int width = qMin(NaturalWidth(), kWrapWidth);
+    const int width = qMin(naturalWidth(), kWrapWidth);
     return {width, heightForWidth(width)};
 }
 
@@ -60,7 +60,7 @@ int MessageView::heightForWidth(int width) const
     return qCeil(measure_.size().height());
 }
 
-int MessageView::NaturalWidth() const
+int MessageView::naturalWidth() const
 {
     measure_.setDefaultFont(font());
     measure_.setTextWidth(-1);

@@ -11,7 +11,7 @@ class MessageView : public QTextEdit {
 public:
     explicit MessageView(QWidget* parent = nullptr);
 
-    void SetMessage(const QString& text);
+    void setMessage(const QString& text);
 
     // The widest the text may make the box before it wraps.
     static constexpr int kWrapWidth = 420;
@@ -22,7 +22,7 @@ public:
     int heightForWidth(int width) const override;
 
 private:
-    int NaturalWidth() const;
+    int naturalWidth() const;
 
     mutable QTextDocument measure_;
 };

@@ -7,7 +7,7 @@
 #include "ui/main/application_title.h"
 #include "ui/main/failure_box.h"
 
-QString FailureBoxText(const QString& message)
+QString failureBoxText(const QString& message)
 {
     if (!message.isEmpty() && message.back().unicode() > u'.') {
         return message + u'.';
@@ -15,7 +15,7 @@ QString FailureBoxText(const QString& message)
     return message;
 }
 
-void ReportFailure(const std::exception& failure)
+void reportFailure(const std::exception& failure)
 {
     // A press or drag in progress ends before the box takes over.
     if (QWidget* grabber = QWidget::mouseGrabber()) {
@@ -27,7 +27,7 @@ void ReportFailure(const std::exception& failure)
 
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
 
-    FailureBox box(ApplicationTitle(), FailureBoxText(QString::fromUtf8(failure.what())));
+    FailureBox box(applicationTitle(), failureBoxText(QString::fromUtf8(failure.what())));
     // Application-modal: every other window of the program takes no input until
     // the box is closed, while timers and painting go on in the box's own loop.
     box.setWindowModality(Qt::ApplicationModal);

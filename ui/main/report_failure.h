@@ -6,8 +6,8 @@
 
 // The box text: the message, with "." appended when it is not empty and its
 // last character's code is greater than that of ".".
-QString FailureBoxText(const QString& message);
+QString failureBoxText(const QString& message);
 
 // Shows the failure's message in an application-modal box with the error icon,
-// one OK button and ApplicationTitle() as caption; returns once it is closed.
-void ReportFailure(const std::exception& failure);
+// one OK button and applicationTitle() as caption; returns once it is closed.
+void reportFailure(const std::exception& failure);

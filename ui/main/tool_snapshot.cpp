@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "ui/kit/result_field.h"
+#include "ui/widgets/result_field.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct ToolFields {
     QList<Field> results;
 };
 
-const ToolFields& FieldsOf(Tool tool)
+const ToolFields& fieldsOf(Tool tool)
 {
     static const ToolFields conversion1{
         "Перетворення 1",
@@ -62,7 +62,7 @@ const ToolFields& FieldsOf(Tool tool)
 }
 
 // "Z  = Z1 *  Z2 =" reads "Z = Z1 * Z2".
-QString OperationOfCaption(const QString& caption)
+QString operationOfCaption(const QString& caption)
 {
     QString text = caption.simplified();
     if (text.endsWith(QStringLiteral(" =")))
@@ -70,7 +70,7 @@ QString OperationOfCaption(const QString& caption)
     return text;
 }
 
-QString TextOf(const QWidget& window, const char* name)
+QString textOf(const QWidget& window, const char* name)
 {
     if (const auto* edit = window.findChild<const QLineEdit*>(QLatin1String(name)))
         return edit->text();
@@ -83,28 +83,28 @@ QString TextOf(const QWidget& window, const char* name)
 
 } // namespace
 
-ToolSnapshot SnapshotOf(const QWidget& window, Tool tool)
+ToolSnapshot snapshotOf(const QWidget& window, Tool tool)
 {
-    const ToolFields& fields = FieldsOf(tool);
+    const ToolFields& fields = fieldsOf(tool);
     ToolSnapshot snapshot;
     snapshot.kind = tool;
     snapshot.tool = QString::fromUtf8(fields.caption);
     for (const Field& field : fields.inputs)
         snapshot.inputs.append(
-            {QString::fromUtf8(field.symbol), TextOf(window, field.name), QString::fromUtf8(field.unit)});
+            {QString::fromUtf8(field.symbol), textOf(window, field.name), QString::fromUtf8(field.unit)});
     for (const Field& field : fields.results) {
-        const QString text = TextOf(window, field.name);
+        const QString text = textOf(window, field.name);
         if (!text.isEmpty())
             snapshot.results.append({QString::fromUtf8(field.symbol), text, QString::fromUtf8(field.unit)});
     }
     if (*fields.operation != '\0')
         snapshot.operation = QString::fromUtf8(fields.operation);
     else if (!snapshot.results.isEmpty())
-        snapshot.operation = OperationOfCaption(TextOf(window, "operationLabel"));
+        snapshot.operation = operationOfCaption(textOf(window, "operationLabel"));
     return snapshot;
 }
 
-QString LabelledText(const QList<QuantityText>& quantities)
+QString labelledText(const QList<QuantityText>& quantities)
 {
     QStringList parts;
     for (const QuantityText& q : quantities) {
@@ -116,13 +116,13 @@ QString LabelledText(const QList<QuantityText>& quantities)
     return parts.join(QStringLiteral("; "));
 }
 
-QString ToolText(const ToolSnapshot& snapshot)
+QString toolText(const ToolSnapshot& snapshot)
 {
     QStringList parts;
     if (!snapshot.results.isEmpty() && snapshot.kind == Tool::Complex)
         parts << snapshot.operation;
-    parts << LabelledText(snapshot.inputs);
+    parts << labelledText(snapshot.inputs);
     if (!snapshot.results.isEmpty())
-        parts << LabelledText(snapshot.results);
+        parts << labelledText(snapshot.results);
     return parts.join(QStringLiteral("; "));
 }

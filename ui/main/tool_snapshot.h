@@ -25,9 +25,9 @@ struct ToolSnapshot {
 };
 
 // `window` is the main window; its fields are found by their names.
-ToolSnapshot SnapshotOf(const QWidget& window, Tool tool);
+ToolSnapshot snapshotOf(const QWidget& window, Tool tool);
 
 // "F = 50 Гц; L = 100 мГн"
-QString LabelledText(const QList<QuantityText>& quantities);
+QString labelledText(const QList<QuantityText>& quantities);
 // The operation (complex tool, with results), the inputs and the results as one line.
-QString ToolText(const ToolSnapshot& snapshot);
+QString toolText(const ToolSnapshot& snapshot);

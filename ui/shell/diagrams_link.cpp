@@ -6,16 +6,16 @@
 #include "ui/main/main_window.h"
 #include "ui/main/main_window_actions.h"
 
-void LinkDiagrams(MainWindow& mainWindow, DiagramsWindow& diagrams)
+void linkDiagrams(MainWindow& mainWindow, DiagramsWindow& diagrams)
 {
-    QObject::connect(&mainWindow, &MainWindow::ComplexResultShown, &diagrams, &DiagramsWindow::ShowComplexResult);
-    QObject::connect(&mainWindow, &MainWindow::ComplexResultsCleared, &diagrams, &DiagramsWindow::ClearComplexResult);
-    QObject::connect(&mainWindow, &MainWindow::Conversion1ResultShown, &diagrams,
-                     &DiagramsWindow::ShowConversion1Result);
-    QObject::connect(&mainWindow, &MainWindow::Conversion1ResultsCleared, &diagrams,
-                     &DiagramsWindow::ClearConversion1Result);
-    diagrams.SetAnchor(&mainWindow);
-    QAction* open = AddMainWindowAction(mainWindow, QStringLiteral("Діаграми"), QKeySequence(Qt::Key_F2),
+    QObject::connect(&mainWindow, &MainWindow::complexResultShown, &diagrams, &DiagramsWindow::showComplexResult);
+    QObject::connect(&mainWindow, &MainWindow::complexResultsCleared, &diagrams, &DiagramsWindow::clearComplexResult);
+    QObject::connect(&mainWindow, &MainWindow::conversion1ResultShown, &diagrams,
+                     &DiagramsWindow::showConversion1Result);
+    QObject::connect(&mainWindow, &MainWindow::conversion1ResultsCleared, &diagrams,
+                     &DiagramsWindow::clearConversion1Result);
+    diagrams.setAnchor(&mainWindow);
+    QAction* open = addMainWindowAction(mainWindow, QStringLiteral("Діаграми"), QKeySequence(Qt::Key_F2),
                                         QStringLiteral("diagramsAction"));
-    QObject::connect(open, &QAction::triggered, &diagrams, &DiagramsWindow::Open);
+    QObject::connect(open, &QAction::triggered, &diagrams, &DiagramsWindow::open);
 }

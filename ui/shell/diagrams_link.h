@@ -6,4 +6,4 @@
 class MainWindow;
 class DiagramsWindow;
 
-void LinkDiagrams(MainWindow& mainWindow, DiagramsWindow& diagrams);
+void linkDiagrams(MainWindow& mainWindow, DiagramsWindow& diagrams);

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 
-#include "ui/kit/guard.h"
+#include "ui/app/guard.h"
 
 HelpWindow::HelpWindow(QWidget* parent)
     : TopLevelWindow(parent,
@@ -24,7 +24,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 
 HelpWindow::~HelpWindow()
 {
-    EndRefusedDrag();
+    endRefusedDrag();
 }
 
 // A left press on the text starts a drag that nothing accepts: the pointer says
@@ -37,13 +37,13 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            BeginRefusedDrag();
+            beginRefusedDrag();
             return true;
         }
         return dragging_;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            EndRefusedDrag();
+            endRefusedDrag();
             return true;
         }
         return dragging_;
@@ -56,11 +56,11 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
 
 void HelpWindow::hideEvent(QHideEvent* event)
 {
-    EndRefusedDrag();
+    endRefusedDrag();
     TopLevelWindow::hideEvent(event);
 }
 
-void HelpWindow::BeginRefusedDrag()
+void HelpWindow::beginRefusedDrag()
 {
     if (dragging_)
         return;
@@ -68,7 +68,7 @@ void HelpWindow::BeginRefusedDrag()
     QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
 }
 
-void HelpWindow::EndRefusedDrag()
+void HelpWindow::endRefusedDrag()
 {
     if (!dragging_)
         return;

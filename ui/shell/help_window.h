@@ -5,8 +5,8 @@
 // press shows the no-drop pointer until it is released; the keyboard can move,
 // select and copy.
 
-#include "ui/kit/top_level_window.h"
 #include "ui/shell/ui_help_window.h"
+#include "ui/widgets/top_level_window.h"
 
 class HelpWindow : public TopLevelWindow, private Ui::HelpWindow {
     Q_OBJECT
@@ -19,8 +19,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void BeginRefusedDrag();
-    void EndRefusedDrag();
+    void beginRefusedDrag();
+    void endRefusedDrag();
 
     bool dragging_ = false;
 };

@@ -10,25 +10,25 @@
 
 namespace {
 
-void AddRow(const MainWindow& mainWindow, HistoryWindow& history, Tool tool)
+void addRow(const MainWindow& mainWindow, HistoryWindow& history, Tool tool)
 {
-    const ToolSnapshot shown = SnapshotOf(mainWindow, tool);
-    history.AddRow({QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), shown.tool, shown.operation,
-                    LabelledText(shown.inputs), LabelledText(shown.results)});
+    const ToolSnapshot shown = snapshotOf(mainWindow, tool);
+    history.addRow({QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), shown.tool, shown.operation,
+                    labelledText(shown.inputs), labelledText(shown.results)});
 }
 
 } // namespace
 
-void LinkHistory(MainWindow& mainWindow, HistoryWindow& history)
+void linkHistory(MainWindow& mainWindow, HistoryWindow& history)
 {
-    QObject::connect(&mainWindow, &MainWindow::Conversion1ResultShown, &history,
-                     [&mainWindow, &history] { AddRow(mainWindow, history, Tool::Conversion1); });
-    QObject::connect(&mainWindow, &MainWindow::Conversion2ResultShown, &history,
-                     [&mainWindow, &history] { AddRow(mainWindow, history, Tool::Conversion2); });
-    QObject::connect(&mainWindow, &MainWindow::ComplexResultShown, &history,
-                     [&mainWindow, &history] { AddRow(mainWindow, history, Tool::Complex); });
-    history.SetAnchor(&mainWindow);
-    QAction* open = AddMainWindowAction(mainWindow, QStringLiteral("Журнал обчислень"), QKeySequence(Qt::Key_F9),
+    QObject::connect(&mainWindow, &MainWindow::conversion1ResultShown, &history,
+                     [&mainWindow, &history] { addRow(mainWindow, history, Tool::Conversion1); });
+    QObject::connect(&mainWindow, &MainWindow::conversion2ResultShown, &history,
+                     [&mainWindow, &history] { addRow(mainWindow, history, Tool::Conversion2); });
+    QObject::connect(&mainWindow, &MainWindow::complexResultShown, &history,
+                     [&mainWindow, &history] { addRow(mainWindow, history, Tool::Complex); });
+    history.setAnchor(&mainWindow);
+    QAction* open = addMainWindowAction(mainWindow, QStringLiteral("Журнал обчислень"), QKeySequence(Qt::Key_F9),
                                         QStringLiteral("historyAction"));
-    QObject::connect(open, &QAction::triggered, &history, &HistoryWindow::Open);
+    QObject::connect(open, &QAction::triggered, &history, &HistoryWindow::open);
 }

@@ -6,4 +6,4 @@
 class MainWindow;
 class HistoryWindow;
 
-void LinkHistory(MainWindow& mainWindow, HistoryWindow& history);
+void linkHistory(MainWindow& mainWindow, HistoryWindow& history);

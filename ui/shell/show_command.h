@@ -4,4 +4,4 @@
 
 enum class StartupShow { Normal, Maximized, Minimized };
 
-StartupShow StartupShowCommand();
+StartupShow startupShowCommand();

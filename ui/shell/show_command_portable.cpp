@@ -1,7 +1,7 @@
 #include "ui/shell/show_command.h"
 
 // Nothing tells the program how to come up here.
-StartupShow StartupShowCommand()
+StartupShow startupShowCommand()
 {
     return StartupShow::Normal;
 }

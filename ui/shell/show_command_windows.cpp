@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-StartupShow StartupShowCommand()
+StartupShow startupShowCommand()
 {
     STARTUPINFOW info{};
     info.cb = sizeof(info);

@@ -4,9 +4,9 @@
 
 #include "ui/shell/show_command.h"
 
-void ShowMainWindow(QWidget* window)
+void showMainWindow(QWidget* window)
 {
-    switch (StartupShowCommand()) {
+    switch (startupShowCommand()) {
     case StartupShow::Maximized:
         window->showMaximized();
         break;

@@ -4,4 +4,4 @@
 
 class QWidget;
 
-void ShowMainWindow(QWidget* window);
+void showMainWindow(QWidget* window);

@@ -9,16 +9,16 @@ SplashWindow::SplashWindow(QWidget* parent, int interval)
     setupUi(this);
     timer_.setSingleShot(true);
     timer_.setInterval(interval);
-    connect(&timer_, &QTimer::timeout, this, &SplashWindow::TimeUp);
+    connect(&timer_, &QTimer::timeout, this, &SplashWindow::timeUp);
     timer_.start();
 }
 
-int SplashWindow::Interval() const
+int SplashWindow::interval() const
 {
     return timer_.interval();
 }
 
-bool SplashWindow::IsTimeUp() const
+bool SplashWindow::isTimeUp() const
 {
     return !timer_.isActive();
 }
@@ -27,12 +27,12 @@ bool SplashWindow::event(QEvent* event)
 {
     const bool handled = TopLevelWindow::event(event);
     if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Show)
-        KeepTitleBarBlank();
+        keepTitleBarBlank();
     return handled;
 }
 
 // Qt puts the program's name into an empty title bar; a blank keeps it empty.
-void SplashWindow::KeepTitleBarBlank()
+void SplashWindow::keepTitleBarBlank()
 {
     if (windowTitle().isEmpty() && windowHandle())
         windowHandle()->setTitle(QStringLiteral(" "));

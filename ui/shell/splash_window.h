@@ -5,8 +5,8 @@
 
 #include <QTimer>
 
-#include "ui/kit/top_level_window.h"
 #include "ui/shell/ui_splash_window.h"
+#include "ui/widgets/top_level_window.h"
 
 class SplashWindow : public TopLevelWindow, private Ui::SplashWindow {
     Q_OBJECT
@@ -16,19 +16,19 @@ public:
     // The time starts counting here.
     explicit SplashWindow(QWidget* parent = nullptr, int interval = kSplashInterval);
 
-    int Interval() const;
-    bool IsTimeUp() const;
+    int interval() const;
+    bool isTimeUp() const;
 
 signals:
     // Once, when the interval has passed.
-    void TimeUp();
+    void timeUp();
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void KeepTitleBarBlank();
+    void keepTitleBarBlank();
 
     QTimer timer_;
 };

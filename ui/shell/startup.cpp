@@ -4,9 +4,9 @@
 #include <QEventLoop>
 #include <memory>
 
+#include "ui/app/application.h"
 #include "ui/diagrams/diagrams_window.h"
 #include "ui/history/history_window.h"
-#include "ui/kit/application.h"
 #include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 #include "ui/shell/diagrams_link.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-std::unique_ptr<SplashWindow> ShowSplash(int splashInterval)
+std::unique_ptr<SplashWindow> showSplash(int splashInterval)
 {
     auto splash = std::make_unique<SplashWindow>(nullptr, splashInterval);
     splash->setWindowTitle(QString());
@@ -28,34 +28,34 @@ std::unique_ptr<SplashWindow> ShowSplash(int splashInterval)
     return splash;
 }
 
-void DestroySplash(std::unique_ptr<SplashWindow>& splash)
+void destroySplash(std::unique_ptr<SplashWindow>& splash)
 {
     splash->hide();
     splash.reset();
 }
 
-int Run(Application& app, int splashInterval)
+int run(Application& app, int splashInterval)
 {
-    app.SetFailureReport(ReportFailure);
+    app.setFailureReport(reportFailure);
 
-    std::unique_ptr<SplashWindow> splash = ShowSplash(splashInterval);
-    WaitForSplash(*splash);
+    std::unique_ptr<SplashWindow> splash = showSplash(splashInterval);
+    waitForSplash(*splash);
 
     auto mainWindow = std::make_unique<MainWindow>();
-    app.SetMainWindow(mainWindow.get());
+    app.setMainWindow(mainWindow.get());
 
     auto helpWindow = std::make_unique<HelpWindow>();
-    mainWindow->SetHelpWindow(helpWindow.get());
+    mainWindow->setHelpWindow(helpWindow.get());
 
     auto diagramsWindow = std::make_unique<DiagramsWindow>();
-    LinkDiagrams(*mainWindow, *diagramsWindow);
+    linkDiagrams(*mainWindow, *diagramsWindow);
 
     auto historyWindow = std::make_unique<HistoryWindow>();
-    LinkHistory(*mainWindow, *historyWindow);
+    linkHistory(*mainWindow, *historyWindow);
 
-    DestroySplash(splash);
+    destroySplash(splash);
 
-    ShowMainWindow(mainWindow.get());
+    showMainWindow(mainWindow.get());
     app.exec();
 
     // Every window disappears at once, then each is destroyed.
@@ -72,16 +72,16 @@ int Run(Application& app, int splashInterval)
 
 } // namespace
 
-void WaitForSplash(const SplashWindow& splash)
+void waitForSplash(const SplashWindow& splash)
 {
-    if (splash.IsTimeUp())
+    if (splash.isTimeUp())
         return;
     QEventLoop wait;
-    QObject::connect(&splash, &SplashWindow::TimeUp, &wait, &QEventLoop::quit);
+    QObject::connect(&splash, &SplashWindow::timeUp, &wait, &QEventLoop::quit);
     wait.exec();
 }
 
-int RunStartup(Application& app, int splashInterval)
+int runStartup(Application& app, int splashInterval)
 {
-    return RunStartupSteps([&] { return Run(app, splashInterval); });
+    return runStartupSteps([&] { return run(app, splashInterval); });
 }

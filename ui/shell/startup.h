@@ -8,8 +8,8 @@ class Application;
 
 // Serves every event (paint and timer included) until the splash's time is up,
 // sleeping while there is none.
-void WaitForSplash(const SplashWindow& splash);
+void waitForSplash(const SplashWindow& splash);
 
 // Returns the exit code: 0 once the main window has closed, 1 when a start-up
 // step failed (shown in the "Application Error" box).
-int RunStartup(Application& app, int splashInterval = SplashWindow::kSplashInterval);
+int runStartup(Application& app, int splashInterval = SplashWindow::kSplashInterval);

@@ -17,7 +17,7 @@ QString ClassName(const std::exception& failure)
     return QStringLiteral("Exception");
 }
 
-QString ProgramFileName()
+QString programFileName()
 {
     if (QCoreApplication::instance())
         return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -26,7 +26,7 @@ QString ProgramFileName()
 
 } // namespace
 
-QString StartupFailureText(const std::exception& failure, const QString& moduleName, const void* address)
+QString startupFailureText(const std::exception& failure, const QString& moduleName, const void* address)
 {
     const QString message = QString::fromUtf8(failure.what());
     const QString stop = message.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
@@ -36,9 +36,9 @@ QString StartupFailureText(const std::exception& failure, const QString& moduleN
              message, stop);
 }
 
-void ShowStartupFailure(const std::exception& failure)
+void showStartupFailure(const std::exception& failure)
 {
-    const QString text = StartupFailureText(failure, ProgramFileName(), nullptr);
+    const QString text = startupFailureText(failure, programFileName(), nullptr);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return;
@@ -48,15 +48,15 @@ void ShowStartupFailure(const std::exception& failure)
     box.exec();
 }
 
-int RunStartupSteps(const std::function<int()>& steps) noexcept
+int runStartupSteps(const std::function<int()>& steps) noexcept
 {
     try {
         try {
             return steps();
         } catch (const std::exception& failure) {
-            ShowStartupFailure(failure);
+            showStartupFailure(failure);
         } catch (...) {
-            ShowStartupFailure(std::runtime_error("Exception of unknown kind"));
+            showStartupFailure(std::runtime_error("Exception of unknown kind"));
         }
     } catch (...) {
         // The box itself failed; the exit code still tells.

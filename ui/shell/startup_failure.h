@@ -8,11 +8,11 @@
 
 // "Exception <class> in module <program file> at <address>.\n<message>" with a
 // full stop added when the message does not end with one.
-QString StartupFailureText(const std::exception& failure, const QString& moduleName, const void* address);
+QString startupFailureText(const std::exception& failure, const QString& moduleName, const void* address);
 
 // Shows the box (error icon, one OK button, application-modal); returns once it is closed.
-void ShowStartupFailure(const std::exception& failure);
+void showStartupFailure(const std::exception& failure);
 
 // Runs the steps and returns their exit code; a failure they raise is shown
 // and gives exit code 1.
-int RunStartupSteps(const std::function<int()>& steps) noexcept;
+int runStartupSteps(const std::function<int()>& steps) noexcept;

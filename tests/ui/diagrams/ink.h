@@ -9,17 +9,17 @@
 
 #include "ui/diagrams/diagram_view.h"
 
-inline QImage RenderOf(const DiagramView& view, const QSize& size)
+inline QImage renderOf(const DiagramView& view, const QSize& size)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    view.Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    view.render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 
 // The colour laid over white paper at some coverage, as antialiased edges are.
-inline bool Like(QColor pixel, const QColor& colour)
+inline bool like(QColor pixel, const QColor& colour)
 {
     const int p[] = {pixel.red(), pixel.green(), pixel.blue()};
     const int c[] = {colour.red(), colour.green(), colour.blue()};
@@ -36,17 +36,17 @@ inline bool Like(QColor pixel, const QColor& colour)
     return residual < 45;
 }
 
-inline int InkCount(const QImage& image, const QRect& box, const QColor& colour)
+inline int inkCount(const QImage& image, const QRect& box, const QColor& colour)
 {
     int count = 0;
     const QRect inside = box.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            count += Like(image.pixelColor(x, y), colour) ? 1 : 0;
+            count += like(image.pixelColor(x, y), colour) ? 1 : 0;
     return count;
 }
 
-inline QRect Around(QPointF point, int half)
+inline QRect around(QPointF point, int half)
 {
     return QRect(point.toPoint() - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1));
 }

@@ -26,7 +26,7 @@ struct Dialogue {
     QStringList suggested, askedToReplace, failures;
 };
 
-SaveChoices Answering(Dialogue& d, const QString& folder)
+SaveChoices answering(Dialogue& d, const QString& folder)
 {
     SaveChoices choices;
     choices.chooseFile = [&d, folder](QWidget*, const QString& suggested) {
@@ -41,12 +41,12 @@ SaveChoices Answering(Dialogue& d, const QString& folder)
     return choices;
 }
 
-void ShowSum(DiagramsWindow& window)
+void showSum(DiagramsWindow& window)
 {
-    window.ShowComplexResult(calc::CalcComplex(calc::ComplexOp::Sum, "3", "4", "1", "2", ','));
+    window.showComplexResult(calc::CalcComplex(calc::ComplexOp::Sum, "3", "4", "1", "2", ','));
 }
 
-QAction* SaveEntry(const DiagramsWindow& window)
+QAction* saveEntry(const DiagramsWindow& window)
 {
     for (QAction* action : window.actions())
         if (action->text() == QStringLiteral("Зберегти як…"))
@@ -60,7 +60,7 @@ class TestDiagramExport : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { RegionalSettings::Current().SetDecimalSeparator(','); }
+    void initTestCase() { RegionalSettings::current().setDecimalSeparator(','); }
     void contextMenuSavesOnlyWhatIsThere();
     void savesAsAskedAndReplacesOnlyWhenAllowed_data();
     void savesAsAskedAndReplacesOnlyWhenAllowed();
@@ -71,16 +71,16 @@ void TestDiagramExport::contextMenuSavesOnlyWhatIsThere()
 {
     DiagramsWindow window;
     QCOMPARE(window.contextMenuPolicy(), Qt::ActionsContextMenu);
-    QAction* save = SaveEntry(window);
+    QAction* save = saveEntry(window);
     QVERIFY(save);
     QVERIFY(!save->isEnabled());
-    ShowSum(window);
+    showSum(window);
     QVERIFY(save->isEnabled());
     Named<QTabWidget>(window, "tabs")->setCurrentWidget(Named<FrequencyView>(window, "frequencyView"));
     QVERIFY(!save->isEnabled());
-    window.ShowConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
+    window.showConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
     QVERIFY(save->isEnabled());
-    window.ClearConversion1Result();
+    window.clearConversion1Result();
     QVERIFY(!save->isEnabled());
 }
 
@@ -126,9 +126,9 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()
     Dialogue d{answer, replace, {}, {}, {}};
     DiagramsWindow window;
     window.resize(700, 500);
-    window.SetSaveChoices(Answering(d, folder.path()));
-    ShowSum(window);
-    SaveEntry(window)->trigger();
+    window.setSaveChoices(answering(d, folder.path()));
+    showSum(window);
+    saveEntry(window)->trigger();
 
     QCOMPARE(d.suggested.size(), 1);
     QCOMPARE(d.askedToReplace, exists ? QStringList{path} : QStringList{});
@@ -144,7 +144,7 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()
         QCOMPARE(image.size(),
                  Named<PhasorView>(window, "phasorView")->size()
                      * Named<PhasorView>(window, "phasorView")->devicePixelRatio());
-        QVERIFY(InkCount(image, image.rect(), paint::kRed) > 50);
+        QVERIFY(inkCount(image, image.rect(), paint::kRed) > 50);
     } else if (outcome == "svg") {
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString svg = QString::fromUtf8(file.readAll());
@@ -166,12 +166,12 @@ void TestDiagramExport::offersTheViewsNameInTheLastFolder()
     QTemporaryDir folder;
     Dialogue d{"picture.png", false, {}, {}, {}};
     DiagramsWindow window;
-    window.SetSaveChoices(Answering(d, folder.path()));
-    ShowSum(window);
-    window.ShowConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
-    window.SaveShownView();
+    window.setSaveChoices(answering(d, folder.path()));
+    showSum(window);
+    window.showConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
+    window.saveShownView();
     Named<QTabWidget>(window, "tabs")->setCurrentWidget(Named<FrequencyView>(window, "frequencyView"));
-    window.SaveShownView();
+    window.saveShownView();
     QCOMPARE(d.suggested.size(), 2);
     QCOMPARE(d.suggested[0], QDir::home().filePath(QStringLiteral("vektorna-diahrama.png")));
     QCOMPARE(d.suggested[1], QDir(folder.path()).filePath(QStringLiteral("chastotna-kharakterystyka.png")));

@@ -18,17 +18,17 @@ namespace {
 const QSize kCanvas(760, 520);
 const QColor kPhasorColours[] = {paint::kBlue, paint::kGreen, paint::kRed};
 
-void ShowComplex(DiagramsWindow& window, calc::ComplexOp op, const QString& inputs)
+void showComplex(DiagramsWindow& window, calc::ComplexOp op, const QString& inputs)
 {
-    window.ShowComplexResult(ComplexResultFor(op, inputs));
+    window.showComplexResult(complexResultFor(op, inputs));
 }
 
-void ShowConversion(DiagramsWindow& window, const QString& inputs)
+void showConversion(DiagramsWindow& window, const QString& inputs)
 {
-    window.ShowConversion1Result(Conversion1ResultFor(inputs));
+    window.showConversion1Result(conversion1ResultFor(inputs));
 }
 
-QString Accessible(QWidget* widget, QAccessible::Text text)
+QString accessible(QWidget* widget, QAccessible::Text text)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(text) : QString();
@@ -40,7 +40,7 @@ class TestDiagramViews : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { RegionalSettings::Current().SetDecimalSeparator(','); }
+    void initTestCase() { RegionalSettings::current().setDecimalSeparator(','); }
     void phasorInkOnEveryArrow_data();
     void phasorInkOnEveryArrow();
     void frequencyInkOnCurvesAndMarks();
@@ -66,16 +66,16 @@ void TestDiagramViews::phasorInkOnEveryArrow()
     QFETCH(int, bareQuadrant);
     PhasorView view;
     view.resize(kCanvas);
-    view.SetDiagram(PhasorsFor(op, inputs));
-    const QImage image = RenderOf(view, kCanvas);
+    view.setDiagram(phasorsFor(op, inputs));
+    const QImage image = renderOf(view, kCanvas);
     const QRectF area(QPointF(0, 0), QSizeF(kCanvas));
-    const PhasorView::Plane plane = view.PlaneIn(area);
+    const PhasorView::Plane plane = view.planeIn(area);
 
     for (int i = 0; i < 3; ++i) {
-        const Phasor& p = view.Diagram().phasors[i];
+        const Phasor& p = view.diagram().phasors[i];
         // Part way along an arrow, or on its dot.
-        const QPointF where = p.dot ? view.TipIn(area, i) : plane.origin + (view.TipIn(area, i) - plane.origin) * 0.55;
-        QVERIFY2(InkCount(image, Around(where, 3), kPhasorColours[i]) > 0, p.name.c_str());
+        const QPointF where = p.dot ? view.tipIn(area, i) : plane.origin + (view.tipIn(area, i) - plane.origin) * 0.55;
+        QVERIFY2(inkCount(image, around(where, 3), kPhasorColours[i]) > 0, p.name.c_str());
     }
     const double r = plane.radius;
     const QPointF corner = plane.origin
@@ -83,83 +83,83 @@ void TestDiagramViews::phasorInkOnEveryArrow()
             * 0.9;
     const QRect quadrant = QRectF(plane.origin, corner).normalized().adjusted(12, 12, -12, -12).toRect();
     for (const QColor& colour : kPhasorColours)
-        QCOMPARE(InkCount(image, quadrant, colour), 0);
+        QCOMPARE(inkCount(image, quadrant, colour), 0);
 }
 
 void TestDiagramViews::frequencyInkOnCurvesAndMarks()
 {
     FrequencyView view;
     view.resize(kCanvas);
-    view.SetCharacteristic(CharacteristicFor("50;100;10"));
-    const QImage image = RenderOf(view, kCanvas);
-    const QRectF plot = view.PlotIn(QRectF(QPointF(0, 0), QSizeF(kCanvas)));
-    const FrequencyCharacteristic& d = view.Characteristic();
+    view.setCharacteristic(characteristicFor("50;100;10"));
+    const QImage image = renderOf(view, kCanvas);
+    const QRectF plot = view.plotIn(QRectF(QPointF(0, 0), QSizeF(kCanvas)));
+    const FrequencyCharacteristic& d = view.characteristic();
     for (std::size_t i = 4; i + 4 < d.xl.size(); i += 8) {
-        QVERIFY(InkCount(image, Around(view.PointIn(plot, d.xl[i].f, d.xl[i].x), 2), paint::kBlue) > 0);
-        QVERIFY(InkCount(image, Around(view.PointIn(plot, d.xc[i].f, d.xc[i].x), 2), paint::kRed) > 0);
+        QVERIFY(inkCount(image, around(view.pointIn(plot, d.xl[i].f, d.xl[i].x), 2), paint::kBlue) > 0);
+        QVERIFY(inkCount(image, around(view.pointIn(plot, d.xc[i].f, d.xc[i].x), 2), paint::kRed) > 0);
     }
     // The dashed marks run the plot's height: look along a stretch of each.
-    const QPointF f0 = view.PointIn(plot, d.resonance.f, d.resonanceReactance);
-    QVERIFY(InkCount(image, Around(f0, 3), paint::kGreen) > 10);
-    QVERIFY(InkCount(image, QRect(int(f0.x()) - 1, int(plot.bottom()) - 60, 3, 40), paint::kGreen) > 10);
-    const QPointF f = view.PointIn(plot, d.entered.f, d.enteredPoints.front().x);
-    QVERIFY(InkCount(image, QRect(int(f.x()) - 1, int(plot.bottom()) - 60, 3, 40), paint::kInk) > 10);
+    const QPointF f0 = view.pointIn(plot, d.resonance.f, d.resonanceReactance);
+    QVERIFY(inkCount(image, around(f0, 3), paint::kGreen) > 10);
+    QVERIFY(inkCount(image, QRect(int(f0.x()) - 1, int(plot.bottom()) - 60, 3, 40), paint::kGreen) > 10);
+    const QPointF f = view.pointIn(plot, d.entered.f, d.enteredPoints.front().x);
+    QVERIFY(inkCount(image, QRect(int(f.x()) - 1, int(plot.bottom()) - 60, 3, 40), paint::kInk) > 10);
     for (const PlotPoint& p : d.enteredPoints)
-        QVERIFY(InkCount(image, Around(view.PointIn(plot, p.f, p.x), 2), paint::kInk) > 5);
+        QVERIFY(inkCount(image, around(view.pointIn(plot, p.f, p.x), 2), paint::kInk) > 5);
     // Nothing is drawn on the right of the plot or below its axis labels but the notes.
-    QCOMPARE(InkCount(image, QRect(int(plot.right()) + 2, int(plot.top()), 10, int(plot.height())), paint::kBlue), 0);
+    QCOMPARE(inkCount(image, QRect(int(plot.right()) + 2, int(plot.top()), 10, int(plot.height())), paint::kBlue), 0);
 }
 
 void TestDiagramViews::emptyViewsDrawOnlyTheirReason()
 {
     DiagramsWindow window;
-    ShowComplex(window, calc::ComplexOp::Sum, "3;4;1;2");
-    ShowConversion(window, "50;100;10");
-    window.ClearComplexResult();
-    window.ClearConversion1Result();
-    const QImage phasors = RenderOf(*Named<PhasorView>(window, "phasorView"), kCanvas);
-    const QImage frequency = RenderOf(*Named<FrequencyView>(window, "frequencyView"), kCanvas);
+    showComplex(window, calc::ComplexOp::Sum, "3;4;1;2");
+    showConversion(window, "50;100;10");
+    window.clearComplexResult();
+    window.clearConversion1Result();
+    const QImage phasors = renderOf(*Named<PhasorView>(window, "phasorView"), kCanvas);
+    const QImage frequency = renderOf(*Named<FrequencyView>(window, "frequencyView"), kCanvas);
     const QRect all(QPoint(0, 0), kCanvas);
     for (const QImage* image : {&phasors, &frequency}) {
         for (const QColor& colour : kPhasorColours)
-            QCOMPARE(InkCount(*image, all, colour), 0);
+            QCOMPARE(inkCount(*image, all, colour), 0);
         const QRect middle(0, kCanvas.height() / 2 - 60, kCanvas.width(), 120);
-        QVERIFY(InkCount(*image, middle, paint::kInk) > 100);
-        QCOMPARE(InkCount(*image, all, paint::kInk), InkCount(*image, middle, paint::kInk));
+        QVERIFY(inkCount(*image, middle, paint::kInk) > 100);
+        QCOMPARE(inkCount(*image, all, paint::kInk), inkCount(*image, middle, paint::kInk));
     }
-    QVERIFY(Named<PhasorView>(window, "phasorView")->IsEmpty()
-            && Named<FrequencyView>(window, "frequencyView")->IsEmpty());
+    QVERIFY(Named<PhasorView>(window, "phasorView")->isEmpty()
+            && Named<FrequencyView>(window, "frequencyView")->isEmpty());
 }
 
 void TestDiagramViews::screenReaderHearsWhatIsDrawn()
 {
     DiagramsWindow window;
-    QCOMPARE(Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Name),
+    QCOMPARE(accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Name),
              QStringLiteral("Векторна діаграма"));
-    QCOMPARE(Accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Name),
+    QCOMPARE(accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Name),
              QStringLiteral("Частотна характеристика"));
     QCOMPARE(QAccessible::queryAccessibleInterface(Named<PhasorView>(window, "phasorView"))->role(),
              QAccessible::Graphic);
-    QVERIFY(Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description)
+    QVERIFY(accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description)
                 .startsWith(QStringLiteral("Ще немає результату")));
 
-    ShowComplex(window, calc::ComplexOp::Sum, "3;4;1;2");
-    ShowConversion(window, "50;100;10");
-    const QString phasors = Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description);
+    showComplex(window, calc::ComplexOp::Sum, "3;4;1;2");
+    showConversion(window, "50;100;10");
+    const QString phasors = accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description);
     for (const QString& part : {QStringLiteral("Z = Z1 + Z2"), QStringLiteral("Z1 = 3 + j4, модуль 5, напрям 53,1°"),
                                 QStringLiteral("Z2 = 1 + j2, модуль 2,236, напрям 63,4°"),
                                 QStringLiteral("Z = 4 + j6, модуль 7,211, напрям 56,3°")})
         QVERIFY2(phasors.contains(part), qPrintable(phasors));
-    const QString frequency = Accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Description);
+    const QString frequency = accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Description);
     for (const QString& part : {QStringLiteral("Введена частота F = 50 Гц: XL = 31,42 Ом, XC = 318,3 Ом"),
                                 QStringLiteral("Резонансна частота f0 = 159,2 Гц, де XL = XC = 100 Ом"),
                                 QStringLiteral("частота від 0,1 до 1E5 Гц")})
         QVERIFY2(frequency.contains(part), qPrintable(frequency));
 
-    window.ClearConversion1Result();
-    QVERIFY(Accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Description)
+    window.clearConversion1Result();
+    QVERIFY(accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Description)
                 .contains(QStringLiteral("очищено")));
-    QCOMPARE(Accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description), phasors);
+    QCOMPARE(accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description), phasors);
 
     // Tab from the tabs reaches the drawing, where a screen reader reads it.
     window.show();

@@ -12,32 +12,32 @@
 
 namespace {
 
-bool Relative(long double a, long double b, long double tolerance = 1e-12)
+bool relative(long double a, long double b, long double tolerance = 1e-12)
 {
     return std::fabs(a - b) <= tolerance * std::fabs(b);
 }
 
 // Where the axis is not held by the ends of the double range, each marked frequency
 // has at least two decades on either side.
-void VerifyTwoDecadesAround(const FrequencyCharacteristic& d, double f)
+void verifyTwoDecadesAround(const FrequencyCharacteristic& d, double f)
 {
     const double decade = std::log10(f);
     QVERIFY(d.fDecadeLow == kLowestDecade || decade - d.fDecadeLow >= 2);
     QVERIFY(d.fDecadeHigh == kHighestDecade || d.fDecadeHigh - decade >= 2);
 }
 
-void VerifyTicks(const std::vector<DecadeTick>& ticks, int low, int high)
+void verifyTicks(const std::vector<DecadeTick>& ticks, int low, int high)
 {
     QVERIFY(!ticks.empty() && ticks.size() <= 9);
     for (const DecadeTick& tick : ticks) {
         QVERIFY(tick.decade >= low && tick.decade <= high);
-        QCOMPARE(tick.text, ShownNumber(std::pow(10.0, tick.decade)));
+        QCOMPARE(tick.text, shownNumber(std::pow(10.0, tick.decade)));
     }
 }
 
 // Every point a normal double on the axes; XL rises as f, XC falls as 1/f, each
 // through the conversion's own result at F.
-void VerifyCurves(const FrequencyCharacteristic& d, double f, const calc::Conversion1Result& r)
+void verifyCurves(const FrequencyCharacteristic& d, double f, const calc::Conversion1Result& r)
 {
     const double fLow = std::pow(10.0, d.fDecadeLow), fHigh = std::pow(10.0, d.fDecadeHigh);
     const double xLow = std::pow(10.0, d.xDecadeLow), xHigh = std::pow(10.0, d.xDecadeHigh);
@@ -53,10 +53,10 @@ void VerifyCurves(const FrequencyCharacteristic& d, double f, const calc::Conver
         return;
     if (r.XL >= DBL_MIN)
         for (const PlotPoint& p : d.xl)
-            QVERIFY2(Relative(p.x / (long double)p.f, r.XL / (long double)f, 1e-9), qPrintable(QString::number(p.f)));
+            QVERIFY2(relative(p.x / (long double)p.f, r.XL / (long double)f, 1e-9), qPrintable(QString::number(p.f)));
     if (r.XC >= DBL_MIN)
         for (const PlotPoint& p : d.xc)
-            QVERIFY2(Relative(p.x * (long double)p.f, r.XC * (long double)f, 1e-9), qPrintable(QString::number(p.f)));
+            QVERIFY2(relative(p.x * (long double)p.f, r.XC * (long double)f, 1e-9), qPrintable(QString::number(p.f)));
 }
 
 } // namespace
@@ -65,7 +65,7 @@ class TestFrequencyModel : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { RegionalSettings::Current().SetDecimalSeparator(','); }
+    void initTestCase() { RegionalSettings::current().setDecimalSeparator(','); }
     void rangeMarksAndClipping_data();
     void rangeMarksAndClipping();
     void ticksOfTheFirstExample();
@@ -121,7 +121,7 @@ void TestFrequencyModel::rangeMarksAndClipping()
     QFETCH(QString, note);
     QFETCH(QString, clipped);
 
-    const FrequencyCharacteristic d = CharacteristicFor(inputs);
+    const FrequencyCharacteristic d = characteristicFor(inputs);
     const QString description = QString::fromStdString(d.description);
     if (!reason.isEmpty()) {
         QVERIFY(d.empty);
@@ -132,24 +132,24 @@ void TestFrequencyModel::rangeMarksAndClipping()
     QVERIFY(!d.empty);
     QCOMPARE(d.fDecadeLow, fLow);
     QCOMPARE(d.fDecadeHigh, fHigh);
-    VerifyTicks(d.fTicks, d.fDecadeLow, d.fDecadeHigh);
-    VerifyTicks(d.xTicks, d.xDecadeLow, d.xDecadeHigh);
+    verifyTicks(d.fTicks, d.fDecadeLow, d.fDecadeHigh);
+    verifyTicks(d.xTicks, d.xDecadeLow, d.xDecadeHigh);
 
-    const calc::Conversion1Result r = Conversion1ResultFor(inputs);
+    const calc::Conversion1Result r = conversion1ResultFor(inputs);
     const double f = r.F;
-    VerifyCurves(d, f, r);
+    verifyCurves(d, f, r);
 
     QCOMPARE(d.resonance.shown, !f0.isEmpty());
     if (d.resonance.shown) {
         QCOMPARE(QString::fromStdString(d.resonance.label), "f0 = " + f0 + " Гц");
-        QVERIFY(Relative(d.resonance.f, 1 / (6.2831852L * std::sqrt(r.L * 1e-3L * r.C * 1e-6L))));
-        VerifyTwoDecadesAround(d, d.resonance.f);
+        QVERIFY(relative(d.resonance.f, 1 / (6.2831852L * std::sqrt(r.L * 1e-3L * r.C * 1e-6L))));
+        verifyTwoDecadesAround(d, d.resonance.f);
         QVERIFY(description.contains(QString::fromStdString(d.resonance.label)));
     }
     QCOMPARE(d.entered.shown, fMarked);
     QCOMPARE(int(d.enteredPoints.size()), pointsAtF);
     if (fMarked) {
-        VerifyTwoDecadesAround(d, f);
+        verifyTwoDecadesAround(d, f);
         QVERIFY(description.contains(QString::fromStdString("Введена частота " + d.entered.label + ": XL = " + r.XLText
                                                             + " Ом, XC = " + r.XCText + " Ом")));
     }
@@ -167,7 +167,7 @@ void TestFrequencyModel::rangeMarksAndClipping()
 
 void TestFrequencyModel::ticksOfTheFirstExample()
 {
-    const FrequencyCharacteristic d = CharacteristicFor("50;100;10");
+    const FrequencyCharacteristic d = characteristicFor("50;100;10");
     QStringList fTicks, xTicks;
     for (const DecadeTick& tick : d.fTicks)
         fTicks << QString::fromStdString(tick.text);
@@ -175,14 +175,14 @@ void TestFrequencyModel::ticksOfTheFirstExample()
         xTicks << QString::fromStdString(tick.text);
     QCOMPARE(fTicks, (QStringList{"0,1", "1", "10", "100", "1000", "1E4", "1E5"}));
     QCOMPARE(xTicks, (QStringList{"0,01", "0,1", "1", "10", "100", "1000", "1E4", "1E5", "1E6"}));
-    QVERIFY(Relative(d.resonanceReactance, 100, 1e-9));
+    QVERIFY(relative(d.resonanceReactance, 100, 1e-9));
     QCOMPARE(QString::fromStdString(d.subtitle), QStringLiteral("L = 100 мГн, C = 10 мкФ"));
 }
 
 void TestFrequencyModel::emptyCharacteristicSaysWhy()
 {
-    const FrequencyCharacteristic never = EmptyFrequencyCharacteristic(EmptyCause::NoResultYet);
-    const FrequencyCharacteristic cleared = EmptyFrequencyCharacteristic(EmptyCause::ResultCleared);
+    const FrequencyCharacteristic never = emptyFrequencyCharacteristic(EmptyCause::NoResultYet);
+    const FrequencyCharacteristic cleared = emptyFrequencyCharacteristic(EmptyCause::ResultCleared);
     QVERIFY(never.empty && cleared.empty);
     QVERIFY(QString::fromStdString(never.emptyReason).startsWith(QStringLiteral("Ще немає результату перетворення 1")));
     QVERIFY(QString::fromStdString(cleared.emptyReason).contains(QStringLiteral("очищено")));

@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(calc::ComplexOp)
 
 namespace {
 
-bool Near(double a, double b)
+bool near(double a, double b)
 {
     return std::fabs(a - b) <= 1e-6;
 }
@@ -33,7 +33,7 @@ class TestPhasorModel : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { RegionalSettings::Current().SetDecimalSeparator(','); }
+    void initTestCase() { RegionalSettings::current().setDecimalSeparator(','); }
     void endPointsScaleAndTexts_data();
     void endPointsScaleAndTexts();
     void titleNamesTheOperation_data();
@@ -110,21 +110,21 @@ void TestPhasorModel::endPointsScaleAndTexts()
     QFETCH(QStringList, arguments);
     QFETCH(QString, note);
 
-    const PhasorDiagram d = PhasorsFor(op, inputs);
+    const PhasorDiagram d = phasorsFor(op, inputs);
     QVERIFY(!d.empty);
     QStringList dotted;
     double longest = 0;
     for (int i = 0; i < 3; ++i) {
         const Phasor& p = d.phasors[i];
         QVERIFY2(std::isfinite(p.x) && std::isfinite(p.y), p.name.c_str());
-        QVERIFY2(Near(p.x, tips[i].x()) && Near(p.y, tips[i].y()),
+        QVERIFY2(near(p.x, tips[i].x()) && near(p.y, tips[i].y()),
                  qPrintable(QStringLiteral("%1 at %2, %3").arg(p.name.c_str()).arg(p.x).arg(p.y)));
         longest = std::max(longest, std::hypot(p.x, p.y));
         if (p.dot)
             dotted << QString::fromStdString(p.name);
     }
     // One scale: the longest arrow reaches the circle, none goes beyond it.
-    QVERIFY(longest == 0 || Near(longest, 1));
+    QVERIFY(longest == 0 || near(longest, 1));
     QVERIFY(longest <= 1 + 1e-12);
     QCOMPARE(dotted.join(u' '), dots);
     QCOMPARE(Field(d, &Phasor::valueText), values);
@@ -133,7 +133,7 @@ void TestPhasorModel::endPointsScaleAndTexts()
     QCOMPARE(QString::fromStdString(d.angleNote), note);
 
     // The moduli and the field angles are the result fields' own texts.
-    const calc::ComplexResult r = ComplexResultFor(op, inputs);
+    const calc::ComplexResult r = complexResultFor(op, inputs);
     QCOMPARE(Field(d, &Phasor::modulusText), (QStringList{r.M1Text.c_str(), r.M2Text.c_str(), r.MText.c_str()}));
     QCOMPARE(Field(d, &Phasor::fieldAngleText),
              (QStringList{r.Angle1Text.c_str(), r.Angle2Text.c_str(), r.AngleText.c_str()}));
@@ -153,25 +153,25 @@ void TestPhasorModel::titleNamesTheOperation()
 {
     QFETCH(calc::ComplexOp, op);
     QFETCH(QString, title);
-    QCOMPARE(QString::fromStdString(PhasorsFor(op, "3;4;1;2").title), title);
+    QCOMPARE(QString::fromStdString(phasorsFor(op, "3;4;1;2").title), title);
 }
 
 void TestPhasorModel::descriptionSaysWhatIsDrawn()
 {
-    const QString text = QString::fromStdString(PhasorsFor(calc::ComplexOp::Sum, "-3;4;1E-9;0").description);
+    const QString text = QString::fromStdString(phasorsFor(calc::ComplexOp::Sum, "-3;4;1E-9;0").description);
     for (const char* part : {"Z = Z1 + Z2", "Z1 = -3 + j4, модуль 5, напрям 127°",
                              "Z2 = 1E-9 + j0, модуль 1E-9, напрям 0°, "
                              "надто коротка для стрілки, показана точкою",
                              "Z = -3 + j4", "Кут у полі — арктангенс b/a"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
-    QVERIFY(QString::fromStdString(PhasorsFor(calc::ComplexOp::Product, "0;0;1;1").description)
+    QVERIFY(QString::fromStdString(phasorsFor(calc::ComplexOp::Product, "0;0;1;1").description)
                 .contains(QStringLiteral("Z1 = 0 + j0, модуль 0, точка в початку координат")));
 }
 
 void TestPhasorModel::emptyDiagramSaysWhy()
 {
-    const PhasorDiagram never = EmptyPhasorDiagram(EmptyCause::NoResultYet);
-    const PhasorDiagram cleared = EmptyPhasorDiagram(EmptyCause::ResultCleared);
+    const PhasorDiagram never = emptyPhasorDiagram(EmptyCause::NoResultYet);
+    const PhasorDiagram cleared = emptyPhasorDiagram(EmptyCause::ResultCleared);
     QVERIFY(never.empty && cleared.empty);
     QVERIFY(QString::fromStdString(never.emptyReason).startsWith(QStringLiteral("Ще немає результату")));
     QVERIFY(QString::fromStdString(cleared.emptyReason).contains(QStringLiteral("очищено")));

@@ -53,20 +53,20 @@ void TestDelimitedText::rows()
     QFETCH(QStringList, fields);
     QFETCH(QString, separator);
     QFETCH(QString, expected);
-    QCOMPARE(DelimitedText({fields}, separator.at(0)), expected);
+    QCOMPARE(delimitedText({fields}, separator.at(0)), expected);
     // Each row on its own line, in order.
-    QCOMPARE(DelimitedText({fields, {"x"}, fields}, separator.at(0)), expected + "x\r\n" + expected);
+    QCOMPARE(delimitedText({fields, {"x"}, fields}, separator.at(0)), expected + "x\r\n" + expected);
 }
 
 void TestDelimitedText::listSeparatorFollowsTheDecimalSeparator()
 {
-    QCOMPARE(CsvListSeparator(','), QChar(u';'));
-    QCOMPARE(CsvListSeparator('.'), QChar(u','));
+    QCOMPARE(csvListSeparator(','), QChar(u';'));
+    QCOMPARE(csvListSeparator('.'), QChar(u','));
 }
 
 void TestDelimitedText::csvFileIsUtf8WithItsMark()
 {
-    const QByteArray bytes = CsvFileBytes({{"Час", "ω = 314,2 1/с"}}, u';');
+    const QByteArray bytes = csvFileBytes({{"Час", "ω = 314,2 1/с"}}, u';');
     QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF") + QStringLiteral("Час;ω = 314,2 1/с\r\n").toUtf8());
 }
 

@@ -21,7 +21,7 @@ void TestHistoryModel::headersNameEveryColumn()
     for (int c = 0; c < model.columnCount(); ++c)
         headers << model.headerData(c, Qt::Horizontal).toString();
     QCOMPARE(headers, QStringList({"Час", "Інструмент", "Дія", "Введено", "Результати"}));
-    model.Add({"10:00:00", "Перетворення 2", "F, XL, XC → ω, L, C", "F = 50 Гц", "ω = 314,2 1/с"});
+    model.add({"10:00:00", "Перетворення 2", "F, XL, XC → ω, L, C", "F = 50 Гц", "ω = 314,2 1/с"});
     QCOMPARE(model.data(model.index(0, 3)).toString(), QStringLiteral("F = 50 Гц"));
     QCOMPARE(model.headerData(0, Qt::Vertical).toInt(), 1);
 }
@@ -30,13 +30,13 @@ void TestHistoryModel::oldestRowsGoAtTheLimit()
 {
     HistoryModel model;
     for (int n = 1; n <= HistoryModel::kLimit + 3; ++n)
-        model.Add({QString::number(n)});
+        model.add({QString::number(n)});
     QCOMPARE(model.rowCount(), HistoryModel::kLimit);
-    QCOMPARE(model.Rows().first().first(), QStringLiteral("4"));
-    QCOMPARE(model.Rows().last().first(), QString::number(HistoryModel::kLimit + 3));
+    QCOMPARE(model.rows().first().first(), QStringLiteral("4"));
+    QCOMPARE(model.rows().last().first(), QString::number(HistoryModel::kLimit + 3));
     // A view hears of each row that goes.
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
-    model.Add({"next"});
+    model.add({"next"});
     QCOMPARE(removed.count(), 1);
     QCOMPARE(model.rowCount(), HistoryModel::kLimit);
 }

@@ -39,7 +39,7 @@ void TestApplicationTitle::titleFromPath()
 {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(ApplicationTitleFromPath(path), title);
+    QCOMPARE(applicationTitleFromPath(path), title);
 }
 
 // clang-format would break these rows at every string; one row, one line.
@@ -67,7 +67,7 @@ void TestApplicationTitle::boxText()
 {
     QFETCH(QString, message);
     QFETCH(QString, text);
-    QCOMPARE(FailureBoxText(message), text);
+    QCOMPARE(failureBoxText(message), text);
 }
 
 QTEST_APPLESS_MAIN(TestApplicationTitle)

@@ -20,7 +20,7 @@
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/main_window_fixture.h"
-#include "ui/kit/qt_translations.h"
+#include "ui/app/qt_translations.h"
 #include "ui/main/application_title.h"
 #include "ui/main/failure_box.h"
 #include "ui/main/main_window.h"
@@ -40,12 +40,12 @@ struct BoxLook {
     bool scrolls = false;
 };
 
-BoxLook LookAt(FailureBox* box)
+BoxLook lookAt(FailureBox* box)
 {
     BoxLook look;
     look.text = box->text();
     look.caption = box->windowTitle();
-    look.okText = FailureBoxOk(*box) ? FailureBoxOk(*box)->text() : QString();
+    look.okText = failureBoxOk(*box) ? failureBoxOk(*box)->text() : QString();
     look.frame = box->frameGeometry();
     look.screen = box->screen()->availableGeometry();
     if (const auto* view = box->findChild<QTextEdit*>(QStringLiteral("failureText"))) {
@@ -81,7 +81,7 @@ private:
 
 void TestFailureBox::init()
 {
-    OpenWindow();
+    openWindow();
     boxes_ = new FailureBoxWatcher(window_);
 }
 
@@ -103,10 +103,10 @@ void TestFailureBox::wholeMessageReadable()
     QFETCH(QString, input);
     QFETCH(bool, scrolls);
     BoxLook look;
-    boxes_->SetOnOpen([&](FailureBox* box) { look = LookAt(box); });
+    boxes_->setOnOpen([&](FailureBox* box) { look = lookAt(box); });
     Named<QLineEdit>(*window_, "frequencyEdit")->setText(input);
-    RunSteps(*window_, QStringLiteral("calculateConversion1Button"));
-    QCOMPARE(boxes_->TakeSeen().size(), 1);
+    runSteps(*window_, QStringLiteral("calculateConversion1Button"));
+    QCOMPARE(boxes_->takeSeen().size(), 1);
 
     const QString expected = u'\'' + input + QStringLiteral("' is not a valid floating point value.");
     QCOMPARE(look.text, expected);
@@ -134,11 +134,11 @@ void TestFailureBox::shortMessageLooksAsAPlainBox()
     delete boxes_;
     boxes_ = nullptr;
     const QString text = QStringLiteral("Floating point division by zero.");
-    QMessageBox plain(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
+    QMessageBox plain(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok);
     plain.setTextFormat(Qt::PlainText);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
-    FailureBox ours(ApplicationTitle(), text);
+    FailureBox ours(applicationTitle(), text);
     ours.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ours));
     QCOMPARE(ours.size(), plain.size());
@@ -157,8 +157,8 @@ void TestFailureBox::shortMessageLooksAsAPlainBox()
     QCOMPARE(view->geometry(), label->geometry());
     QCOMPARE(icon->geometry(), plainIcon->geometry());
     QCOMPARE(icon->pixmap().toImage(), plainIcon->pixmap().toImage());
-    QVERIFY(FailureBoxOk(ours) && plain.button(QMessageBox::Ok));
-    QCOMPARE(FailureBoxOk(ours)->geometry(), plain.button(QMessageBox::Ok)->geometry());
+    QVERIFY(failureBoxOk(ours) && plain.button(QMessageBox::Ok));
+    QCOMPARE(failureBoxOk(ours)->geometry(), plain.button(QMessageBox::Ok)->geometry());
 }
 
 void TestFailureBox::readAsAnAlert()
@@ -166,43 +166,43 @@ void TestFailureBox::readAsAnAlert()
     delete boxes_;
     boxes_ = nullptr;
     const QString text = QStringLiteral("Floating point overflow.");
-    FailureBox box(ApplicationTitle(), text);
+    FailureBox box(applicationTitle(), text);
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&box);
     QVERIFY(read);
     QCOMPARE(read->role(), QAccessible::AlertMessage);
-    QCOMPARE(read->text(QAccessible::Name), ApplicationTitle());
+    QCOMPARE(read->text(QAccessible::Name), applicationTitle());
     QCOMPARE(read->text(QAccessible::Value), text);
 }
 
 void TestFailureBox::copiedAsTheDesktopCopiesABox()
 {
     QGuiApplication::clipboard()->clear();
-    boxes_->SetOnOpen([](FailureBox* box) { QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); });
-    RunSteps(*window_, QStringLiteral("frequencyEdit=abc|calculateConversion1Button"));
-    QCOMPARE(boxes_->TakeSeen().size(), 1);
+    boxes_->setOnOpen([](FailureBox* box) { QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); });
+    runSteps(*window_, QStringLiteral("frequencyEdit=abc|calculateConversion1Button"));
+    QCOMPARE(boxes_->takeSeen().size(), 1);
     const QString rule = QStringLiteral("---------------------------\n");
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             rule + ApplicationTitle() + u'\n' + rule + QStringLiteral("'abc' is not a valid floating point value.\n")
+             rule + applicationTitle() + u'\n' + rule + QStringLiteral("'abc' is not a valid floating point value.\n")
                  + rule + QStringLiteral("OK   \n") + rule);
 }
 
 void TestFailureBox::ownTextsUnderUkrainianTranslations()
 {
-    QVERIFY(LoadQtTranslations(*qApp, QLocale(QLocale::Ukrainian, QLocale::Ukraine)));
+    QVERIFY(loadQtTranslations(*qApp, QLocale(QLocale::Ukrainian, QLocale::Ukraine)));
     // Qt's own button texts are Ukrainian now.
     const QString translatedCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     BoxLook look;
-    boxes_->SetOnOpen([&](FailureBox* box) { look = LookAt(box); });
-    RunSteps(*window_, QStringLiteral("frequencyEdit=abc|calculateConversion1Button"));
+    boxes_->setOnOpen([&](FailureBox* box) { look = lookAt(box); });
+    runSteps(*window_, QStringLiteral("frequencyEdit=abc|calculateConversion1Button"));
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
-    QCOMPARE(boxes_->TakeSeen().size(), 1);
+    QCOMPARE(boxes_->takeSeen().size(), 1);
     QCOMPARE(translatedCancel, QStringLiteral("Скасувати"));
     QCOMPARE(look.okText, QStringLiteral("OK"));
     QCOMPARE(look.text, QStringLiteral("'abc' is not a valid floating point value."));
-    QCOMPARE(look.caption, ApplicationTitle());
+    QCOMPARE(look.caption, applicationTitle());
 }
 
 VELTRA_TEST_MAIN(TestFailureBox)

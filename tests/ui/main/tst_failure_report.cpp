@@ -30,7 +30,7 @@ private:
 
 void TestFailureReport::init()
 {
-    OpenWindow();
+    openWindow();
     boxes_ = new FailureBoxWatcher(window_);
 }
 
@@ -83,24 +83,24 @@ void TestFailureReport::failureRows()
     QFETCH(QString, goodSteps);
     QFETCH(QString, goodResults);
 
-    const QString resultsBefore = ResultTexts(*window_);
-    RunSteps(*window_, steps);
-    const QList<SeenFailureBox> seen = boxes_->TakeSeen();
+    const QString resultsBefore = resultTexts(*window_);
+    runSteps(*window_, steps);
+    const QList<SeenFailureBox> seen = boxes_->takeSeen();
     if (boxText.isEmpty()) {
         QVERIFY(seen.isEmpty());
     } else {
         QCOMPARE(seen.size(), 1);
         const SeenFailureBox& box = seen.first();
         QCOMPARE(box.text, boxText);
-        QCOMPARE(box.caption, ApplicationTitle());
-        QCOMPARE(box.caption, ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
+        QCOMPARE(box.caption, applicationTitle());
+        QCOMPARE(box.caption, applicationTitleFromPath(QCoreApplication::applicationFilePath()));
         QVERIFY(box.criticalIcon);
         QCOMPARE(box.buttons, QList<QDialogButtonBox::StandardButton>{QDialogButtonBox::Ok});
         QCOMPARE(box.modality, Qt::ApplicationModal);
 
         // The window as the handler left it: indicators shown, results untouched.
-        QCOMPARE(VisibleIndicators(*window_), indicators);
-        QCOMPARE(ResultTexts(*window_), resultsBefore);
+        QCOMPARE(visibleIndicators(*window_), indicators);
+        QCOMPARE(resultTexts(*window_), resultsBefore);
         QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
         QVERIFY(window_->isEnabled());
         QTRY_COMPARE(QApplication::activeWindow(), window_);
@@ -108,30 +108,30 @@ void TestFailureReport::failureRows()
     }
 
     // The same button with good inputs calculates as if nothing had happened.
-    RunSteps(*window_, goodSteps);
-    QVERIFY(boxes_->TakeSeen().isEmpty());
-    QCOMPARE(ResultTexts(*window_), goodResults);
+    runSteps(*window_, goodSteps);
+    QVERIFY(boxes_->takeSeen().isEmpty());
+    QCOMPARE(resultTexts(*window_), goodResults);
 }
 
 void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
 {
-    RunSteps(*window_, QStringLiteral("inductanceEdit=7"));
+    runSteps(*window_, QStringLiteral("inductanceEdit=7"));
     auto* clock = Named<ClockLabel>(*window_, "clock");
-    QSignalSpy ticks(clock, &ClockLabel::Ticked);
+    QSignalSpy ticks(clock, &ClockLabel::ticked);
     QSignalSpy resets(Named<PictureButton>(*window_, "resetConversion1Button"), &QAbstractButton::clicked);
     // The box stays open until the clock has ticked beneath it; a short interval
     // keeps that wait short.
-    boxes_->SetCloseWhen([&] { return ticks.count() >= 2; });
+    boxes_->setCloseWhen([&] { return ticks.count() >= 2; });
     bool boxWasInFront = true;
-    boxes_->SetOnOpen([&](FailureBox*) {
+    boxes_->setOnOpen([&](FailureBox*) {
         clock->setInterval(20);
         // A real click on the reset button, through the window system.
         const QPoint at = Named<PictureButton>(*window_, "resetConversion1Button")->mapTo(window_, QPoint(28, 28));
         QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, at);
         boxWasInFront = QApplication::activeModalWidget() != nullptr && QApplication::activeWindow() != window_;
     });
-    RunSteps(*window_, QStringLiteral("calculateConversion1Button"));
-    QCOMPARE(boxes_->TakeSeen().size(), 1);
+    runSteps(*window_, QStringLiteral("calculateConversion1Button"));
+    QCOMPARE(boxes_->takeSeen().size(), 1);
     QVERIFY(boxWasInFront);
     QCOMPARE(resets.count(), 0);
     QCOMPARE(Named<QLineEdit>(*window_, "inductanceEdit")->text(), QStringLiteral("7"));
@@ -149,9 +149,9 @@ void TestFailureReport::boxEndsAMouseGrab()
 {
     Named<CaptionedPanel>(*window_, "omegaResultPanel")->grabMouse();
     QWidget* grabberWhileOpen = window_;
-    boxes_->SetOnOpen([&](FailureBox*) { grabberWhileOpen = QWidget::mouseGrabber(); });
-    RunSteps(*window_, QStringLiteral("calculateConversion1Button"));
-    QCOMPARE(boxes_->TakeSeen().size(), 1);
+    boxes_->setOnOpen([&](FailureBox*) { grabberWhileOpen = QWidget::mouseGrabber(); });
+    runSteps(*window_, QStringLiteral("calculateConversion1Button"));
+    QCOMPARE(boxes_->takeSeen().size(), 1);
     QCOMPARE(grabberWhileOpen, nullptr);
 }
 

@@ -9,8 +9,8 @@
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/main_window_fixture.h"
-#include "ui/kit/picture_widget.h"
 #include "ui/main/main_window.h"
+#include "ui/widgets/picture_widget.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ const QString kZ1Results = QStringLiteral("modulus1Result=5 angle1Result=53,1");
 const QString kZ2Results = QStringLiteral("modulus2Result=2,236 angle2Result=63,4");
 
 // "frequencyEdit=50 inductanceEdit=100": the inputs that do not read "0".
-QString ChangedInputs(const MainWindow& window)
+QString changedInputs(const MainWindow& window)
 {
     QStringList texts;
     for (const QString& name : kInputNames) {
@@ -65,7 +65,7 @@ private:
 
 void TestMainWindow::init()
 {
-    OpenWindow();
+    openWindow();
     boxes_ = new FailureBoxWatcher(window_);
 }
 
@@ -192,16 +192,16 @@ void TestMainWindow::handlerEffects()
     QFETCH(QString, inputs);
     QFETCH(QString, boxes);
 
-    RunSteps(*window_, steps);
+    runSteps(*window_, steps);
     if (QTest::currentTestFailed()) {
         return;
     }
-    QCOMPARE(VisibleIndicators(*window_), indicators);
-    QCOMPARE(ResultTexts(*window_), results);
+    QCOMPARE(visibleIndicators(*window_), indicators);
+    QCOMPARE(resultTexts(*window_), results);
     QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), operation);
-    QCOMPARE(ChangedInputs(*window_), inputs);
+    QCOMPARE(changedInputs(*window_), inputs);
     QStringList seen;
-    for (const SeenFailureBox& box : boxes_->TakeSeen()) {
+    for (const SeenFailureBox& box : boxes_->takeSeen()) {
         seen << box.text;
     }
     QCOMPARE(seen.join(u'|'), boxes);
@@ -229,18 +229,18 @@ void TestMainWindow::resetRunsTheChangeHandlersOfChangedInputsOnly()
     QFETCH(QString, steps);
     QFETCH(QString, reset);
     QFETCH(QStringList, changed);
-    RunSteps(*window_, steps);
-    boxes_->TakeSeen();
+    runSteps(*window_, steps);
+    boxes_->takeSeen();
 
     QStringList ran;
     for (QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
         connect(edit, &QLineEdit::textChanged, this, [&ran, edit] { ran << edit->objectName(); });
     }
-    RunSteps(*window_, reset);
+    runSteps(*window_, reset);
     QCOMPARE(ran, changed);
-    QCOMPARE(ChangedInputs(*window_), QString());
-    QCOMPARE(VisibleIndicators(*window_), QString());
-    QCOMPARE(ResultTexts(*window_), QString());
+    QCOMPARE(changedInputs(*window_), QString());
+    QCOMPARE(visibleIndicators(*window_), QString());
+    QCOMPARE(resultTexts(*window_), QString());
     QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), kSum);
 }
 
@@ -248,15 +248,15 @@ void TestMainWindow::resetRunsTheChangeHandlersOfChangedInputsOnly()
 // has cleared its own fields while the reset has not yet reached the others.
 void TestMainWindow::changeHandlerRunsInsideTheReset()
 {
-    RunSteps(*window_, kZ + "|multiplyButton");
+    runSteps(*window_, kZ + "|multiplyButton");
     QString seenInside;
     connect(Named<QLineEdit>(*window_, "a1Edit"), &QLineEdit::textChanged, this, [&] {
-        seenInside = VisibleIndicators(*window_) + u'/' + ResultTexts(*window_) + u'/'
+        seenInside = visibleIndicators(*window_) + u'/' + resultTexts(*window_) + u'/'
             + Named<AutoSizeLabel>(*window_, "operationLabel")->text();
     });
-    RunSteps(*window_, QStringLiteral("resetComplexButton"));
+    runSteps(*window_, QStringLiteral("resetComplexButton"));
     QCOMPARE(seenInside, QStringLiteral("/modulus2Result=2,236 angle2Result=63,4/") + kSum);
-    QCOMPARE(ResultTexts(*window_), QString());
+    QCOMPARE(resultTexts(*window_), QString());
 }
 
 // clang-format would break these rows at every string; one row, one line.
@@ -290,18 +290,18 @@ void TestMainWindow::resultSignalsCarryTheInputsAsRead()
             shown << QString::fromStdString(t);
         return shown.join(u' ');
     };
-    connect(window_, &MainWindow::Conversion1ResultShown, this, [&](const calc::Conversion1Result& r) {
+    connect(window_, &MainWindow::conversion1ResultShown, this, [&](const calc::Conversion1Result& r) {
         seen << "1: " + values({r.F, r.L, r.C}) + " -> " + texts({r.OmegaText, r.XLText, r.XCText});
     });
-    connect(window_, &MainWindow::Conversion2ResultShown, this, [&](const calc::Conversion2Result& r) {
+    connect(window_, &MainWindow::conversion2ResultShown, this, [&](const calc::Conversion2Result& r) {
         seen << "2: " + values({r.F, r.XL, r.XC}) + " -> " + texts({r.OmegaText, r.LText, r.CText});
     });
-    connect(window_, &MainWindow::ComplexResultShown, this, [&](const calc::ComplexResult& r) {
+    connect(window_, &MainWindow::complexResultShown, this, [&](const calc::ComplexResult& r) {
         seen << QStringLiteral("op %1: ").arg(int(r.Op)) + values({r.A1, r.B1, r.A2, r.B2}) + " -> "
                 + texts({r.AText, r.BText});
     });
-    RunSteps(*window_, steps);
-    boxes_->TakeSeen();
+    runSteps(*window_, steps);
+    boxes_->takeSeen();
     QCOMPARE(seen.join(u'|'), emitted);
 }
 
@@ -309,31 +309,31 @@ void TestMainWindow::helpShowsOneWindowInFront()
 {
     QWidget help;
     help.setWindowTitle(QStringLiteral("help"));
-    window_->SetHelpWindow(&help);
+    window_->setHelpWindow(&help);
     const int before = QApplication::topLevelWidgets().size();
-    RunSteps(*window_, QStringLiteral("helpButton"));
+    runSteps(*window_, QStringLiteral("helpButton"));
     QVERIFY(help.isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), &help);
     window_->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), window_);
-    RunSteps(*window_, QStringLiteral("helpButton"));
+    runSteps(*window_, QStringLiteral("helpButton"));
     QTRY_COMPARE(QApplication::activeWindow(), &help);
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
     QVERIFY(window_->isVisible());
     QVERIFY(!help.isModal());
 
     help.showMinimized();
-    RunSteps(*window_, QStringLiteral("helpButton"));
+    runSteps(*window_, QStringLiteral("helpButton"));
     QVERIFY(!help.isMinimized());
 }
 
 void TestMainWindow::exitClosesTheWindow()
 {
     QWidget help;
-    window_->SetHelpWindow(&help);
-    RunSteps(*window_, QStringLiteral("helpButton|frequencyEdit=5|exitButton"));
+    window_->setHelpWindow(&help);
+    runSteps(*window_, QStringLiteral("helpButton|frequencyEdit=5|exitButton"));
     QVERIFY(!window_->isVisible());
-    QVERIFY(boxes_->TakeSeen().isEmpty());
+    QVERIFY(boxes_->takeSeen().isEmpty());
 }
 
 VELTRA_TEST_MAIN(TestMainWindow)

@@ -30,7 +30,7 @@ struct Outcome {
     bool open = true;
 };
 
-QString InputTexts(const MainWindow& window)
+QString inputTexts(const MainWindow& window)
 {
     QStringList texts;
     for (const QString& name : kInputNames)
@@ -38,22 +38,22 @@ QString InputTexts(const MainWindow& window)
     return texts.join(u' ');
 }
 
-QString BoxTexts(FailureBoxWatcher& watcher)
+QString boxTexts(FailureBoxWatcher& watcher)
 {
     QStringList texts;
-    for (const SeenFailureBox& box : watcher.TakeSeen())
+    for (const SeenFailureBox& box : watcher.takeSeen())
         texts << box.text;
     return texts.join(u'|');
 }
 
 // The key goes where the user's keys go: to the widget with the focus.
-QWidget* Focus(MainWindow& window)
+QWidget* focus(MainWindow& window)
 {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus : &window;
 }
 
-QMenu* OpenedMenu()
+QMenu* openedMenu()
 {
     if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000))
         return nullptr;
@@ -61,7 +61,7 @@ QMenu* OpenedMenu()
 }
 
 // "text|keys" per entry, "-" per separator.
-QStringList Entries(const QMenu& menu)
+QStringList entries(const QMenu& menu)
 {
     QStringList entries;
     for (const QAction* action : menu.actions())
@@ -70,7 +70,7 @@ QStringList Entries(const QMenu& menu)
     return entries;
 }
 
-void ChooseFromMenu(QMenu* menu, const QString& actionName)
+void chooseFromMenu(QMenu* menu, const QString& actionName)
 {
     QVERIFY(menu);
     QAction* chosen = nullptr;
@@ -101,17 +101,17 @@ private slots:
 
 private:
     enum class Way { Click, Key, Menu };
-    Outcome Run(const QString& steps, Way way, const QString& action, const QString& keys, const QString& button);
+    Outcome run(const QString& steps, Way way, const QString& action, const QString& keys, const QString& button);
 };
 
 // Typing, Tab and the action keys alone, as a user without a mouse.
 void TestMainWindowActions::keyboardOnlyWalk()
 {
-    const auto type = [this](const QString& text) { TypeCharacters(Focus(*window_), text); };
+    const auto type = [this](const QString& text) { typeCharacters(focus(*window_), text); };
     const auto key = [this](const char* keys) {
-        QTest::keySequence(Focus(*window_), QKeySequence(QString::fromLatin1(keys)));
+        QTest::keySequence(focus(*window_), QKeySequence(QString::fromLatin1(keys)));
     };
-    const auto tab = [this] { QTest::keyClick(Focus(*window_), Qt::Key_Tab); };
+    const auto tab = [this] { QTest::keyClick(focus(*window_), Qt::Key_Tab); };
 
     type("50");
     tab();
@@ -119,7 +119,7 @@ void TestMainWindowActions::keyboardOnlyWalk()
     tab();
     type("10");
     key("F3");
-    QCOMPARE(ResultTexts(*window_),
+    QCOMPARE(resultTexts(*window_),
              QStringLiteral("omegaResult=314,2 inductiveReactanceResult=31,42 capacitiveReactanceResult=318,3"));
     tab();
     type("50");
@@ -128,14 +128,14 @@ void TestMainWindowActions::keyboardOnlyWalk()
     tab();
     type("318,3");
     key("F4");
-    QCOMPARE(ResultTexts(*window_),
+    QCOMPARE(resultTexts(*window_),
              QStringLiteral("omegaResult=314,2 inductiveReactanceResult=31,42 capacitiveReactanceResult=318,3 "
                             "omega2Result=314,2 inductanceResult=100,01 capacitanceResult=10"));
     key("Alt+1");
-    QCOMPARE(ResultTexts(*window_), QStringLiteral("omega2Result=314,2 inductanceResult=100,01 capacitanceResult=10"));
+    QCOMPARE(resultTexts(*window_), QStringLiteral("omega2Result=314,2 inductanceResult=100,01 capacitanceResult=10"));
     key("Alt+2");
-    QCOMPARE(ResultTexts(*window_), QString());
-    QCOMPARE(VisibleIndicators(*window_), QString());
+    QCOMPARE(resultTexts(*window_), QString());
+    QCOMPARE(visibleIndicators(*window_), QString());
 
     tab();
     type("3");
@@ -161,18 +161,18 @@ void TestMainWindowActions::keyboardOnlyWalk()
     for (const Step& step : operations) {
         key(step.keys);
         QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), step.operation);
-        QCOMPARE(ResultTexts(*window_), z1z2 + step.resultRow);
-        QCOMPARE(VisibleIndicators(*window_), QStringLiteral("z1Indicator z2Indicator zIndicator"));
+        QCOMPARE(resultTexts(*window_), z1z2 + step.resultRow);
+        QCOMPARE(visibleIndicators(*window_), QStringLiteral("z1Indicator z2Indicator zIndicator"));
     }
     key("Alt+3");
-    QCOMPARE(ResultTexts(*window_), QString());
+    QCOMPARE(resultTexts(*window_), QString());
     QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
-    QCOMPARE(InputTexts(*window_), QStringLiteral("0 0 0 0 0 0 0 0 0 0"));
+    QCOMPARE(inputTexts(*window_), QStringLiteral("0 0 0 0 0 0 0 0 0 0"));
     // The keys never typed into the field that had the focus, nor moved it.
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b2Edit"));
 }
 
-Outcome TestMainWindowActions::Run(const QString& steps, Way way, const QString& action, const QString& keys,
+Outcome TestMainWindowActions::run(const QString& steps, Way way, const QString& action, const QString& keys,
                                    const QString& button)
 {
     MainWindow window;
@@ -181,26 +181,26 @@ Outcome TestMainWindowActions::Run(const QString& steps, Way way, const QString&
     if (!QTest::qWaitForWindowActive(&window))
         return {};
     FailureBoxWatcher boxes;
-    RunSteps(window, steps);
-    boxes.TakeSeen();
+    runSteps(window, steps);
+    boxes.takeSeen();
     switch (way) {
     case Way::Click:
-        RunSteps(window, button);
+        runSteps(window, button);
         break;
     case Way::Key:
-        QTest::keySequence(Focus(window), QKeySequence(keys));
+        QTest::keySequence(focus(window), QKeySequence(keys));
         break;
     case Way::Menu:
-        QTest::keySequence(Focus(window), QKeySequence(QStringLiteral("Shift+F10")));
-        ChooseFromMenu(OpenedMenu(), action);
+        QTest::keySequence(focus(window), QKeySequence(QStringLiteral("Shift+F10")));
+        chooseFromMenu(openedMenu(), action);
         break;
     }
     // The chosen entry's menu and any failure box are gone before the outcome is read.
     if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget() && !QApplication::activeModalWidget(); }, 1000))
         return {};
-    return {InputTexts(window),  VisibleIndicators(window),
-            ResultTexts(window), Named<AutoSizeLabel>(window, "operationLabel")->text(),
-            BoxTexts(boxes),     window.isVisible()};
+    return {inputTexts(window),  visibleIndicators(window),
+            resultTexts(window), Named<AutoSizeLabel>(window, "operationLabel")->text(),
+            boxTexts(boxes),     window.isVisible()};
 }
 
 // clang-format would break these rows at every string; one row, one line.
@@ -237,9 +237,9 @@ void TestMainWindowActions::menuAndKeysRunTheButtons()
     QFETCH(QString, keys);
     QFETCH(QString, button);
 
-    const Outcome byClick = Run(steps, Way::Click, action, keys, button);
-    const Outcome byKey = Run(steps, Way::Key, action, keys, button);
-    const Outcome byMenu = Run(steps, Way::Menu, action, keys, button);
+    const Outcome byClick = run(steps, Way::Click, action, keys, button);
+    const Outcome byKey = run(steps, Way::Key, action, keys, button);
+    const Outcome byMenu = run(steps, Way::Menu, action, keys, button);
     QVERIFY(!byClick.inputs.isEmpty());
     for (const Outcome& other : {byKey, byMenu}) {
         QCOMPARE(other.inputs, byClick.inputs);
@@ -261,13 +261,13 @@ void TestMainWindowActions::helpAndExit()
 {
     QFETCH(bool, byMenu);
     QWidget help;
-    window_->SetHelpWindow(&help);
+    window_->setHelpWindow(&help);
     const auto run = [&](const char* action, const char* keys) {
         if (byMenu) {
-            QTest::keyClick(Focus(*window_), Qt::Key_Menu);
-            ChooseFromMenu(OpenedMenu(), QString::fromLatin1(action));
+            QTest::keyClick(focus(*window_), Qt::Key_Menu);
+            chooseFromMenu(openedMenu(), QString::fromLatin1(action));
         } else {
-            QTest::keySequence(Focus(*window_), QKeySequence(QString::fromLatin1(keys)));
+            QTest::keySequence(focus(*window_), QKeySequence(QString::fromLatin1(keys)));
         }
     };
     run("helpAction", "F1");
@@ -301,10 +301,10 @@ void TestMainWindowActions::menuListsEveryActionWithItsKey()
         "Вихід|Alt+F4",
     };
     for (const char* keys : {"Menu", "Shift+F10"}) {
-        QTest::keySequence(Focus(*window_), QKeySequence(QString::fromLatin1(keys)));
-        QMenu* menu = OpenedMenu();
+        QTest::keySequence(focus(*window_), QKeySequence(QString::fromLatin1(keys)));
+        QMenu* menu = openedMenu();
         QVERIFY2(menu && menu->objectName() == QStringLiteral("actionsMenu"), keys);
-        QCOMPARE(Entries(*menu), expected);
+        QCOMPARE(entries(*menu), expected);
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
@@ -319,7 +319,7 @@ void TestMainWindowActions::menuOpensOutsideTheInputsOnly()
     const auto rightClick = [](QWidget* widget) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(widget, &event);
-        return OpenedMenu();
+        return openedMenu();
     };
     for (const char* outside : {"z1Label", "conversion2Group", "a1EditPanel", "multiplyButton", "omegaIndicator"}) {
         QMenu* menu = rightClick(Named<QWidget>(*window_, outside));
@@ -360,12 +360,12 @@ void TestMainWindowActions::copyWholeTool()
     QFETCH(QString, steps);
     QFETCH(QString, keys);
     QFETCH(QString, copied);
-    RunSteps(*window_, steps);
-    const QString before = InputTexts(*window_);
+    runSteps(*window_, steps);
+    const QString before = inputTexts(*window_);
     QGuiApplication::clipboard()->clear();
-    QTest::keySequence(Focus(*window_), QKeySequence(keys));
+    QTest::keySequence(focus(*window_), QKeySequence(keys));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-    QCOMPARE(InputTexts(*window_), before);
+    QCOMPARE(inputTexts(*window_), before);
 }
 
 VELTRA_TEST_MAIN(TestMainWindowActions)

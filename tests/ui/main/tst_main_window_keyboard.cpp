@@ -11,8 +11,8 @@
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/main_window_fixture.h"
-#include "ui/kit/input_field.h"
 #include "ui/main/main_window.h"
+#include "ui/widgets/input_field.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ struct Outcome {
     QString boxes;
 };
 
-QString BoxTexts(FailureBoxWatcher& watcher)
+QString boxTexts(FailureBoxWatcher& watcher)
 {
     QStringList texts;
-    for (const SeenFailureBox& box : watcher.TakeSeen()) {
+    for (const SeenFailureBox& box : watcher.takeSeen()) {
         texts << box.text;
     }
     return texts.join(u'|');
@@ -58,8 +58,8 @@ private slots:
 
 private:
     // Runs the steps in a fresh window of its own, then `last` (a key in a field
-    // or a click, as RunSteps knows it), and reads what the window shows.
-    Outcome Run(const QString& steps, const std::function<void(MainWindow&)>& last);
+    // or a click, as runSteps knows it), and reads what the window shows.
+    Outcome run(const QString& steps, const std::function<void(MainWindow&)>& last);
 };
 
 void TestMainWindowKeyboard::startState()
@@ -67,13 +67,13 @@ void TestMainWindowKeyboard::startState()
     for (QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
         QCOMPARE(edit->text(), QStringLiteral("0"));
     }
-    QCOMPARE(ResultTexts(*window_), QString());
-    QCOMPARE(VisibleIndicators(*window_), QString());
+    QCOMPARE(resultTexts(*window_), QString());
+    QCOMPARE(visibleIndicators(*window_), QString());
     QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
     QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*window_, "frequencyEdit"));
     QCOMPARE(Named<QLineEdit>(*window_, "frequencyEdit")->selectedText(), QStringLiteral("0"));
     // Typing replaces the selected "0".
-    TypeCharacters(QApplication::focusWidget(), QStringLiteral("50"));
+    typeCharacters(QApplication::focusWidget(), QStringLiteral("50"));
     QCOMPARE(Named<QLineEdit>(*window_, "frequencyEdit")->text(), QStringLiteral("50"));
 }
 
@@ -108,12 +108,12 @@ void TestMainWindowKeyboard::tabOrder()
 
 void TestMainWindowKeyboard::tabSelectsAllButClickDoesNot()
 {
-    ReplaceText(Named<QLineEdit>(*window_, "inductanceEdit"), QStringLiteral("123,5"));
+    replaceText(Named<QLineEdit>(*window_, "inductanceEdit"), QStringLiteral("123,5"));
     QTest::keyClick(Named<QLineEdit>(*window_, "frequencyEdit"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*window_, "inductanceEdit"));
     QCOMPARE(Named<QLineEdit>(*window_, "inductanceEdit")->selectedText(), QStringLiteral("123,5"));
 
-    ReplaceText(Named<QLineEdit>(*window_, "b2Edit"), QStringLiteral("-7"));
+    replaceText(Named<QLineEdit>(*window_, "b2Edit"), QStringLiteral("-7"));
     Named<QLineEdit>(*window_, "b2Edit")->deselect();
     QTest::mouseClick(Named<QLineEdit>(*window_, "b2Edit"), Qt::LeftButton, {},
                       QPoint(Named<QLineEdit>(*window_, "b2Edit")->width() - 8, 14));
@@ -146,7 +146,7 @@ void TestMainWindowKeyboard::settingTheSameTextRaisesNoChange()
     QCOMPARE(changes.count(), 1);
 }
 
-Outcome TestMainWindowKeyboard::Run(const QString& steps, const std::function<void(MainWindow&)>& last)
+Outcome TestMainWindowKeyboard::run(const QString& steps, const std::function<void(MainWindow&)>& last)
 {
     MainWindow window;
     window.show();
@@ -155,11 +155,11 @@ Outcome TestMainWindowKeyboard::Run(const QString& steps, const std::function<vo
         return {};
     }
     FailureBoxWatcher boxes;
-    RunSteps(window, steps);
-    boxes.TakeSeen();
+    runSteps(window, steps);
+    boxes.takeSeen();
     last(window);
-    return {VisibleIndicators(window), ResultTexts(window), Named<AutoSizeLabel>(window, "operationLabel")->text(),
-            BoxTexts(boxes)};
+    return {visibleIndicators(window), resultTexts(window), Named<AutoSizeLabel>(window, "operationLabel")->text(),
+            boxTexts(boxes)};
 }
 
 // clang-format would break these rows at every string; one row, one line.
@@ -202,7 +202,7 @@ void TestMainWindowKeyboard::returnRunsTheToolsButton()
     QFETCH(QString, button);
 
     QString focusAfter;
-    const Outcome byKey = Run(steps, [&](MainWindow& window) {
+    const Outcome byKey = run(steps, [&](MainWindow& window) {
         auto* field = window.findChild<QLineEdit*>(edit);
         field->setFocus(Qt::TabFocusReason);
         QTest::keyClick(field, Qt::Key(key));
@@ -210,7 +210,7 @@ void TestMainWindowKeyboard::returnRunsTheToolsButton()
         const bool refocused = QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
         focusAfter = refocused ? QApplication::focusWidget()->objectName() : QString();
     });
-    const Outcome byClick = Run(steps, [&](MainWindow& window) { RunSteps(window, button); });
+    const Outcome byClick = run(steps, [&](MainWindow& window) { runSteps(window, button); });
 
     QVERIFY(!byClick.indicators.isEmpty());
     QCOMPARE(byKey.indicators, byClick.indicators);
@@ -233,7 +233,7 @@ void TestMainWindowKeyboard::f1ShowsHelp()
     QFETCH(QString, focus);
     MainWindow window;
     QWidget help;
-    window.SetHelpWindow(&help);
+    window.setHelpWindow(&help);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -275,7 +275,7 @@ void TestMainWindowKeyboard::keypadDecimalKeyInEveryInput()
 void TestMainWindowKeyboard::pastedTabStillReachesTheParser()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\r\n"));
-    const Outcome pasted = Run(QString(), [](MainWindow& window) {
+    const Outcome pasted = run(QString(), [](MainWindow& window) {
         Named<QLineEdit>(window, "frequencyEdit")->selectAll();
         QTest::keyClick(Named<QLineEdit>(window, "frequencyEdit"), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Named<QLineEdit>(window, "frequencyEdit")->text(), QStringLiteral("1\t2"));

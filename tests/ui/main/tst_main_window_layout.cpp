@@ -13,14 +13,14 @@
 
 #include "tests/support/main_window_driver.h"
 #include "tests/support/main_window_fixture.h"
-#include "ui/kit/auto_size_label.h"
-#include "ui/kit/bundled_fonts.h"
-#include "ui/kit/captioned_panel.h"
-#include "ui/kit/clock_label.h"
-#include "ui/kit/picture_button.h"
-#include "ui/kit/picture_widget.h"
-#include "ui/kit/result_field.h"
+#include "ui/app/bundled_fonts.h"
 #include "ui/main/main_window.h"
+#include "ui/widgets/auto_size_label.h"
+#include "ui/widgets/captioned_panel.h"
+#include "ui/widgets/clock_label.h"
+#include "ui/widgets/picture_button.h"
+#include "ui/widgets/picture_widget.h"
+#include "ui/widgets/result_field.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ const Row kRows[] = {
 };
 
 // The named controls, the window's own bevel left out: it lies under all of them.
-QList<QWidget*> NamedControls(QWidget& window)
+QList<QWidget*> namedControls(QWidget& window)
 {
     QList<QWidget*> controls;
     for (QWidget* child : window.findChildren<QWidget*>())
@@ -148,14 +148,14 @@ void TestMainWindowLayout::window()
 
 void TestMainWindowLayout::controlsLieInsideTheirParents()
 {
-    for (const QWidget* control : NamedControls(*window_)) {
+    for (const QWidget* control : namedControls(*window_)) {
         QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(control->objectName()));
     }
 }
 
 void TestMainWindowLayout::siblingsDoNotOverlap()
 {
-    QList<QWidget*> controls = NamedControls(*window_);
+    QList<QWidget*> controls = namedControls(*window_);
     // The clock's width follows the user's date and time forms; the Ukrainian ones are checked
     // in labelsAndClockStayClearOfNeighbours.
     controls.removeIf([](const QWidget* control) { return control->objectName() == QStringLiteral("clock"); });
@@ -379,9 +379,9 @@ void TestMainWindowLayout::labelsAndClockStayClearOfNeighbours()
     forms.leadingZeroHour = true;
     forms.twelveHour = false;
     ClockLabel* clock = Named<ClockLabel>(*window_, "clock");
-    clock->SetClockForms(forms);
-    clock->SetTimeSource([] { return QDateTime(QDate(2001, 12, 28), QTime(23, 58, 58)); });
-    clock->Refresh();
+    clock->setClockForms(forms);
+    clock->setTimeSource([] { return QDateTime(QDate(2001, 12, 28), QTime(23, 58, 58)); });
+    clock->refresh();
     QCOMPARE(clock->text(), QStringLiteral("28.12.2001 23:58:58"));
     QCOMPARE(clock->x(), 424);
     QVERIFY(clock->geometry().right() < Named<PictureButton>(*window_, "helpButton")->x());

@@ -12,13 +12,13 @@
 #include "calc/number_text.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/main_window_fixture.h"
-#include "ui/kit/result_field.h"
 #include "ui/main/main_window.h"
+#include "ui/widgets/result_field.h"
 
 namespace {
 
 // Significant digits of each result field: 4, but 5 for L of Conversion 2 and 3 for the angles.
-int Precision(const QString& field)
+int precision(const QString& field)
 {
     if (field == QStringLiteral("inductanceResult")) {
         return 5;
@@ -29,7 +29,7 @@ int Precision(const QString& field)
 // The widest text the core formats at this precision: a negative value with
 // all digits significant and a negative three-digit exponent, in the digits
 // that are widest in the field's font.
-QString WidestText(int precision, char separator, const QFont& font)
+QString widestText(int precision, char separator, const QFont& font)
 {
     const QFontMetricsF metrics(font);
     QString widest;
@@ -61,7 +61,7 @@ QRect Difference(const QImage& a, const QImage& b)
 }
 
 // The field drawn into an image of this device pixel ratio.
-QImage Render(QWidget* field, qreal ratio)
+QImage render(QWidget* field, qreal ratio)
 {
     QImage image(field->size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -117,13 +117,13 @@ void TestResultFields::widestTextInsideField()
         shown->setStyleSheet(QStringLiteral("font-family: \"%1\";").arg(face));
         QCOMPARE(QFontInfo(shown->font()).family(), face);
     }
-    const QString text = WidestText(Precision(field), separator, shown->font());
-    QCOMPARE(text.size(), Precision(field) + 7);
+    const QString text = widestText(precision(field), separator, shown->font());
+    QCOMPARE(text.size(), precision(field) + 7);
 
     // The ink is what the text adds to the empty field.
-    const QImage empty = Render(shown, ratio);
+    const QImage empty = render(shown, ratio);
     shown->setText(text);
-    const QRect ink = Difference(Render(shown, ratio), empty);
+    const QRect ink = Difference(render(shown, ratio), empty);
     // A painter clips a text to its rectangle, so the field's own ink cannot
     // show a clipped text: the same text drawn unclipped must leave the same ink.
     QImage free(empty.size(), QImage::Format_ARGB32_Premultiplied);
@@ -132,8 +132,8 @@ void TestResultFields::widestTextInsideField()
     QImage blank = free;
     {
         QPainter painter(&free);
-        painter.setFont(shown->DrawnFont());
-        painter.drawText(shown->TextRect(), int(shown->alignment()) | Qt::TextDontClip, text);
+        painter.setFont(shown->drawnFont());
+        painter.drawText(shown->textRect(), int(shown->alignment()) | Qt::TextDontClip, text);
     }
     QCOMPARE(Difference(free, blank), ink);
     // Device pixels that the contents rectangle covers, even in part.
@@ -154,7 +154,7 @@ void TestResultFields::widestTextInsideField()
                             .arg(inside.width())
                             .arg(inside.height())));
     // Drawn in its own face, at most as large as the field's font.
-    const QFont drawn = shown->DrawnFont();
+    const QFont drawn = shown->drawnFont();
     QCOMPARE(drawn.family(), shown->font().family());
     QVERIFY(drawn.bold());
     QVERIFY(drawn.pixelSize() <= shown->font().pixelSize());
@@ -162,7 +162,7 @@ void TestResultFields::widestTextInsideField()
 
 void TestResultFields::accessibleValuesAfterCalculationAndReset()
 {
-    RunSteps(*window_,
+    runSteps(*window_,
              QStringLiteral(
                  "frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button|frequency2Edit=50|"
                  "inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button|"
@@ -188,7 +188,7 @@ void TestResultFields::accessibleValuesAfterCalculationAndReset()
                  QStringLiteral("Результати праворуч відповідають введеним даним"));
         QVERIFY(!arrow(name)->state().invisible);
     }
-    RunSteps(*window_, QStringLiteral("resetConversion1Button|resetConversion2Button|resetComplexButton"));
+    runSteps(*window_, QStringLiteral("resetConversion1Button|resetConversion2Button|resetComplexButton"));
     for (const QString& name : kIndicatorNames) {
         QVERIFY(arrow(name)->state().invisible);
     }

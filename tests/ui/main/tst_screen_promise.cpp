@@ -15,11 +15,11 @@
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/main_window_fixture.h"
-#include "ui/kit/picture_widget.h"
-#include "ui/kit/regional_settings.h"
-#include "ui/kit/result_field.h"
+#include "ui/app/regional_settings.h"
 #include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
+#include "ui/widgets/picture_widget.h"
+#include "ui/widgets/result_field.h"
 
 namespace {
 
@@ -60,10 +60,10 @@ struct Button {
 const Button kButtons[] = {
     {"calculateConversion1Button", kConv1},
     {"calculateConversion2Button", kConv2},
-    {"addButton", kComplex, calc::ComplexOp::Sum},
-    {"subtractButton", kComplex, calc::ComplexOp::Difference},
-    {"multiplyButton", kComplex, calc::ComplexOp::Product},
-    {"divideButton", kComplex, calc::ComplexOp::Quotient},
+    {"addButton", kComplex, static_cast<int>(calc::ComplexOp::Sum)},
+    {"subtractButton", kComplex, static_cast<int>(calc::ComplexOp::Difference)},
+    {"multiplyButton", kComplex, static_cast<int>(calc::ComplexOp::Product)},
+    {"divideButton", kComplex, static_cast<int>(calc::ComplexOp::Quotient)},
     {"resetConversion1Button", {}},
     {"resetConversion2Button", {}},
     {"resetComplexButton", {}},
@@ -83,7 +83,7 @@ struct Computed {
     int op = -1;
 };
 
-std::string Std(const QString& s)
+std::string toStdString(const QString& s)
 {
     return s.toStdString();
 }
@@ -96,12 +96,12 @@ private slots:
     void randomUserActions();
 
 private:
-    QString InputText(const QString& name) const { return window_->findChild<QLineEdit*>(name)->text(); }
+    QString inputText(const QString& name) const { return window_->findChild<QLineEdit*>(name)->text(); }
     // Does one random user action and describes it; a click whose box disagrees
     // with the core sets boxError.
-    QString RandomAction(QString& boxError);
-    QString ClickAndCheckBox(const Button& button);
-    QString BrokenPromise() const;
+    QString randomAction(QString& boxError);
+    QString clickAndCheckBox(const Button& button);
+    QString brokenPromise() const;
 
     FailureBoxWatcher* boxes_ = nullptr;
     QRandomGenerator random_;
@@ -110,34 +110,35 @@ private:
     int calculatedClicks_ = 0;
 };
 
-QString TestScreenPromise::ClickAndCheckBox(const Button& button)
+QString TestScreenPromise::clickAndCheckBox(const Button& button)
 {
     // What the core says about the inputs on screen, before the click.
     QMap<QString, QString> texts;
     QString failure;
     QMap<QString, QString> inputs;
     for (const QString& name : button.inputs) {
-        inputs[name] = InputText(name);
+        inputs[name] = inputText(name);
     }
     try {
         if (button.name == QStringLiteral("calculateConversion1Button")) {
-            const auto r =
-                calc::CalcConversion1(Std(inputs["frequencyEdit"]), Std(inputs["inductanceEdit"]),
-                                      Std(inputs["capacitanceEdit"]), RegionalSettings::Current().DecimalSeparator());
+            const auto r = calc::CalcConversion1(
+                toStdString(inputs["frequencyEdit"]), toStdString(inputs["inductanceEdit"]),
+                toStdString(inputs["capacitanceEdit"]), RegionalSettings::current().decimalSeparator());
             texts = {{"omegaResult", QString::fromStdString(r.OmegaText)},
                      {"inductiveReactanceResult", QString::fromStdString(r.XLText)},
                      {"capacitiveReactanceResult", QString::fromStdString(r.XCText)}};
         } else if (button.name == QStringLiteral("calculateConversion2Button")) {
-            const auto r = calc::CalcConversion2(Std(inputs["frequency2Edit"]), Std(inputs["inductiveReactanceEdit"]),
-                                                 Std(inputs["capacitiveReactanceEdit"]),
-                                                 RegionalSettings::Current().DecimalSeparator());
+            const auto r = calc::CalcConversion2(
+                toStdString(inputs["frequency2Edit"]), toStdString(inputs["inductiveReactanceEdit"]),
+                toStdString(inputs["capacitiveReactanceEdit"]), RegionalSettings::current().decimalSeparator());
             texts = {{"omega2Result", QString::fromStdString(r.OmegaText)},
                      {"inductanceResult", QString::fromStdString(r.LText)},
                      {"capacitanceResult", QString::fromStdString(r.CText)}};
         } else if (button.op >= 0) {
-            const auto r = calc::CalcComplex(calc::ComplexOp(button.op), Std(inputs["a1Edit"]), Std(inputs["b1Edit"]),
-                                             Std(inputs["a2Edit"]), Std(inputs["b2Edit"]),
-                                             RegionalSettings::Current().DecimalSeparator());
+            const auto r =
+                calc::CalcComplex(calc::ComplexOp(button.op), toStdString(inputs["a1Edit"]),
+                                  toStdString(inputs["b1Edit"]), toStdString(inputs["a2Edit"]),
+                                  toStdString(inputs["b2Edit"]), RegionalSettings::current().decimalSeparator());
             texts = {{"modulus1Result", QString::fromStdString(r.M1Text)},
                      {"angle1Result", QString::fromStdString(r.Angle1Text)},
                      {"modulus2Result", QString::fromStdString(r.M2Text)},
@@ -148,12 +149,12 @@ QString TestScreenPromise::ClickAndCheckBox(const Button& button)
                      {"bResult", QString::fromStdString(r.BText)}};
         }
     } catch (const std::exception& e) {
-        failure = FailureBoxText(QString::fromUtf8(e.what()));
+        failure = failureBoxText(QString::fromUtf8(e.what()));
     }
 
     QTest::mouseClick(window_->findChild<QAbstractButton*>(button.name), Qt::LeftButton);
 
-    const QList<SeenFailureBox> seen = boxes_->TakeSeen();
+    const QList<SeenFailureBox> seen = boxes_->takeSeen();
     const QString seenText = seen.isEmpty() ? QString() : seen.first().text;
     if (seen.size() > 1 || seenText != failure) {
         return QStringLiteral("box \"%1\" where the core says \"%2\"").arg(seenText, failure);
@@ -169,12 +170,12 @@ QString TestScreenPromise::ClickAndCheckBox(const Button& button)
     return {};
 }
 
-QString TestScreenPromise::RandomAction(QString& boxError)
+QString TestScreenPromise::randomAction(QString& boxError)
 {
     static const QString kKeys = QStringLiteral("0123456789012345678,,,.eE-+ ax");
     if (random_.bounded(100) < 35) {
         const Button& button = kButtons[random_.bounded(int(std::size(kButtons)))];
-        boxError = ClickAndCheckBox(button);
+        boxError = clickAndCheckBox(button);
         return QStringLiteral("click ") + button.name;
     }
     auto* edit = window_->findChild<QLineEdit*>(kWalkInputs[random_.bounded(int(std::size(kWalkInputs)))]);
@@ -185,7 +186,7 @@ QString TestScreenPromise::RandomAction(QString& boxError)
         for (int i = 0, n = 1 + random_.bounded(3); i < n; ++i) {
             keys += kKeys[random_.bounded(int(kKeys.size()))];
         }
-        TypeCharacters(edit, keys);
+        typeCharacters(edit, keys);
         return QStringLiteral("type \"%1\" into %2").arg(keys, edit->objectName());
     }
     case 1: { // a whole number
@@ -197,7 +198,7 @@ QString TestScreenPromise::RandomAction(QString& boxError)
         if (random_.bounded(5) == 0) {
             number += QStringLiteral("E%1").arg(random_.bounded(-420, 420));
         }
-        ReplaceText(edit, number);
+        replaceText(edit, number);
         return QStringLiteral("replace %1 by \"%2\"").arg(edit->objectName(), number);
     }
     case 2: { // deleting
@@ -208,12 +209,12 @@ QString TestScreenPromise::RandomAction(QString& boxError)
         return QStringLiteral("delete %1 keys in %2").arg(n).arg(edit->objectName());
     }
     default:
-        ReplaceText(edit, random_.bounded(3) == 0 ? QString() : QStringLiteral("0"));
+        replaceText(edit, random_.bounded(3) == 0 ? QString() : QStringLiteral("0"));
         return QStringLiteral("empty or zero %1").arg(edit->objectName());
     }
 }
 
-QString TestScreenPromise::BrokenPromise() const
+QString TestScreenPromise::brokenPromise() const
 {
     for (const Field& field : kFields) {
         const auto* label = window_->findChild<ResultField*>(field.name);
@@ -229,10 +230,10 @@ QString TestScreenPromise::BrokenPromise() const
             return where + QStringLiteral("shows \"%1\", the core computed \"%2\"").arg(label->text(), c.text);
         }
         for (const QString& input : field.inputs) {
-            if (InputText(input) != c.inputs[input]) {
+            if (inputText(input) != c.inputs[input]) {
                 return where
                     + QStringLiteral("still shows \"%1\" after %2 changed from \"%3\" to \"%4\"")
-                          .arg(label->text(), input, c.inputs[input], InputText(input));
+                          .arg(label->text(), input, c.inputs[input], inputText(input));
             }
         }
         if (field.indicator == QStringLiteral("zIndicator")
@@ -268,12 +269,12 @@ void TestScreenPromise::randomUserActions()
     int shownChecks = 0;
     for (int i = 0; i < actions; ++i) {
         QString boxError;
-        const QString action = RandomAction(boxError);
-        const QString broken = boxError.isEmpty() ? BrokenPromise() : boxError;
+        const QString action = randomAction(boxError);
+        const QString broken = boxError.isEmpty() ? brokenPromise() : boxError;
         if (!broken.isEmpty()) {
             QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(i).arg(action, broken)));
         }
-        shownChecks += ResultTexts(*window_).isEmpty() ? 0 : 1;
+        shownChecks += resultTexts(*window_).isEmpty() ? 0 : 1;
     }
     // The walk reached states with results on screen, and both kinds of click.
     qInfo("%d states with results, %d calculations, %d failure boxes", shownChecks, calculatedClicks_, failedClicks_);

@@ -9,9 +9,9 @@
 #include "tests/support/test_main.h"
 #include "ui/diagrams/diagrams_window.h"
 #include "ui/diagrams/shown_number.h"
-#include "ui/kit/result_field.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/diagrams_link.h"
+#include "ui/widgets/result_field.h"
 
 namespace {
 
@@ -20,17 +20,17 @@ QString Field(const MainWindow& window, const QString& name)
     return window.findChild<ResultField*>(name)->text();
 }
 
-bool AllShown(const MainWindow& window, const QStringList& names)
+bool allShown(const MainWindow& window, const QStringList& names)
 {
     return std::all_of(names.begin(), names.end(), [&](const QString& name) { return !Field(window, name).isEmpty(); });
 }
 
-bool Waiting(const std::string& description)
+bool waiting(const std::string& description)
 {
-    return description == EmptyPhasorDiagram(EmptyCause::NoResultYet).description
-        || description == EmptyPhasorDiagram(EmptyCause::ResultCleared).description
-        || description == EmptyFrequencyCharacteristic(EmptyCause::NoResultYet).description
-        || description == EmptyFrequencyCharacteristic(EmptyCause::ResultCleared).description;
+    return description == emptyPhasorDiagram(EmptyCause::NoResultYet).description
+        || description == emptyPhasorDiagram(EmptyCause::ResultCleared).description
+        || description == emptyFrequencyCharacteristic(EmptyCause::NoResultYet).description
+        || description == emptyFrequencyCharacteristic(EmptyCause::ResultCleared).description;
 }
 
 } // namespace
@@ -53,7 +53,7 @@ void TestDiagramsLink::init()
 {
     main_ = new MainWindow;
     diagrams_ = new DiagramsWindow;
-    LinkDiagrams(*main_, *diagrams_);
+    linkDiagrams(*main_, *diagrams_);
     main_->show();
     main_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
@@ -141,21 +141,21 @@ void TestDiagramsLink::viewsFollowTheResultFields()
     QFETCH(bool, phasors);
     QFETCH(bool, frequency);
     QFETCH(QString, title);
-    RunSteps(*main_, steps);
+    runSteps(*main_, steps);
 
-    const PhasorDiagram& p = Named<PhasorView>(*diagrams_, "phasorView")->Diagram();
-    const FrequencyCharacteristic& f = Named<FrequencyView>(*diagrams_, "frequencyView")->Characteristic();
+    const PhasorDiagram& p = Named<PhasorView>(*diagrams_, "phasorView")->diagram();
+    const FrequencyCharacteristic& f = Named<FrequencyView>(*diagrams_, "frequencyView")->characteristic();
     QCOMPARE(!p.empty, phasors);
-    QCOMPARE(!Waiting(f.description), frequency);
+    QCOMPARE(!waiting(f.description), frequency);
     // The screen's promise, kept by the views too.
-    QCOMPARE(!p.empty, AllShown(*main_, kResultNames.mid(6)));
-    QCOMPARE(!Waiting(f.description), AllShown(*main_, kResultNames.mid(0, 3)));
+    QCOMPARE(!p.empty, allShown(*main_, kResultNames.mid(6)));
+    QCOMPARE(!waiting(f.description), allShown(*main_, kResultNames.mid(0, 3)));
 
     if (phasors) {
         QCOMPARE(QString::fromStdString(p.title), title);
         QCOMPARE(QString::fromStdString(p.phasors[2].valueText),
                  QString::fromStdString(
-                     ComplexText(Field(*main_, "aResult").toStdString(), Field(*main_, "bResult").toStdString())));
+                     complexText(Field(*main_, "aResult").toStdString(), Field(*main_, "bResult").toStdString())));
         const char* const moduli[] = {"modulus1Result", "modulus2Result", "modulusResult"};
         const char* const angles[] = {"angle1Result", "angle2Result", "angleResult"};
         for (int i = 0; i < 3; ++i) {

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "tests/support/test_main.h"
-#include "ui/kit/bundled_fonts.h"
+#include "ui/app/bundled_fonts.h"
 #include "ui/shell/help_window.h"
 
 class TestHelpWindow : public QObject {

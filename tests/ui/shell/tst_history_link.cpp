@@ -17,14 +17,14 @@
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/test_main.h"
+#include "ui/app/regional_settings.h"
 #include "ui/diagrams/diagrams_window.h"
 #include "ui/history/history_window.h"
-#include "ui/kit/regional_settings.h"
-#include "ui/kit/result_field.h"
 #include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 #include "ui/shell/diagrams_link.h"
 #include "ui/shell/history_link.h"
+#include "ui/widgets/result_field.h"
 
 namespace {
 
@@ -37,11 +37,11 @@ const QString kZInputs = QStringLiteral("a1 = 3; b1 = 4; a2 = 1; b2 = 2");
 const QString kZ1Z2 = QStringLiteral("M1 = 5; φ1 = 53,1°; M2 = 2,236; φ2 = 63,4°; ");
 
 // The rows without their time, which is checked apart.
-QStringList RowsWithoutTime(const HistoryModel& model)
+QStringList rowsWithoutTime(const HistoryModel& model)
 {
     static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     QStringList rows;
-    for (const QStringList& row : model.Rows()) {
+    for (const QStringList& row : model.rows()) {
         if (!time.match(row.value(0)).hasMatch())
             rows << QStringLiteral("bad time ") + row.value(0);
         rows << row.mid(1).join(u'|');
@@ -56,7 +56,7 @@ struct Answers {
     QStringList failures;
 };
 
-SaveChoices Answering(Answers& a)
+SaveChoices answering(Answers& a)
 {
     SaveChoices choices;
     choices.chooseFile = [&a](QWidget*, const QString&) { return a.path; };
@@ -73,7 +73,7 @@ SaveChoices Answering(Answers& a)
 class TestHistoryLink : public QObject {
     Q_OBJECT
 public:
-    static void PrepareApplication(Application& app) { app.SetFailureReport(ReportFailure); }
+    static void prepareApplication(Application& app) { app.setFailureReport(reportFailure); }
 
 private slots:
     void init();
@@ -94,12 +94,12 @@ private:
 
 void TestHistoryLink::init()
 {
-    RegionalSettings::Current().SetDecimalSeparator(',');
+    RegionalSettings::current().setDecimalSeparator(',');
     main_ = new MainWindow;
     history_ = new HistoryWindow;
     diagrams_ = new DiagramsWindow;
-    LinkDiagrams(*main_, *diagrams_);
-    LinkHistory(*main_, *history_);
+    linkDiagrams(*main_, *diagrams_);
+    linkHistory(*main_, *history_);
     main_->show();
     main_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
@@ -110,7 +110,7 @@ void TestHistoryLink::cleanup()
     delete history_;
     delete diagrams_;
     delete main_;
-    RegionalSettings::Current().SetDecimalSeparator(',');
+    RegionalSettings::current().setDecimalSeparator(',');
 }
 
 // clang-format would break these rows at every string; one row, one line.
@@ -144,11 +144,11 @@ void TestHistoryLink::rowPerSuccessfulCalculation()
     QFETCH(QString, steps);
     QFETCH(QStringList, rows);
     FailureBoxWatcher boxes;
-    RunSteps(*main_, steps);
-    QCOMPARE(RowsWithoutTime(history_->Model()), rows);
+    runSteps(*main_, steps);
+    QCOMPARE(rowsWithoutTime(history_->model()), rows);
     // A row holds exactly what the result fields show.
     if (steps == kConv1) {
-        QCOMPARE(history_->Model().Rows().at(0).at(4),
+        QCOMPARE(history_->model().rows().at(0).at(4),
                  "ω = " + Named<ResultField>(*main_, "omegaResult")->text()
                      + " 1/с; XL = " + Named<ResultField>(*main_, "inductiveReactanceResult")->text()
                      + " Ом; XC = " + Named<ResultField>(*main_, "capacitiveReactanceResult")->text() + " Ом");
@@ -157,8 +157,8 @@ void TestHistoryLink::rowPerSuccessfulCalculation()
 
 void TestHistoryLink::selectedRowsCopiedAsColumns()
 {
-    RunSteps(*main_, kConv1 + "|" + kZ + "|multiplyButton|calculateConversion1Button");
-    history_->Open();
+    runSteps(*main_, kConv1 + "|" + kZ + "|multiplyButton|calculateConversion1Button");
+    history_->open();
     QVERIFY(QTest::qWaitForWindowActive(history_));
     auto* table = Named<QTableView>(*history_, "table");
     QCOMPARE(table->model()->rowCount(), 3);
@@ -175,7 +175,7 @@ void TestHistoryLink::selectedRowsCopiedAsColumns()
         const QStringList columns = lines.at(i).split(u'\t');
         QCOMPARE(columns.size(), 5);
         QCOMPARE(columns.mid(1).join(u'|'), kConv1Row);
-        QCOMPARE(columns.at(0), history_->Model().Rows().at(i * 2).at(0));
+        QCOMPARE(columns.at(0), history_->model().rows().at(i * 2).at(0));
     }
     // Nothing selected: every row.
     table->clearSelection();
@@ -213,14 +213,14 @@ void TestHistoryLink::csvForEitherSeparator()
     QFETCH(char, decimal);
     QFETCH(QString, steps);
     QFETCH(QStringList, lines);
-    RegionalSettings::Current().SetDecimalSeparator(decimal);
-    RunSteps(*main_, steps);
+    RegionalSettings::current().setDecimalSeparator(decimal);
+    runSteps(*main_, steps);
 
     QTemporaryDir dir;
     Answers answers;
     answers.path = dir.filePath(QStringLiteral("журнал.csv"));
-    history_->SetSaveChoices(Answering(answers));
-    QCOMPARE(history_->SaveCsv(), answers.path);
+    history_->setSaveChoices(answering(answers));
+    QCOMPARE(history_->saveCsv(), answers.path);
 
     QFile file(answers.path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -240,17 +240,17 @@ void TestHistoryLink::csvForEitherSeparator()
 
 void TestHistoryLink::csvAsksBeforeReplacingAndSaysWhenItCannot()
 {
-    RunSteps(*main_, kConv1);
+    runSteps(*main_, kConv1);
     QTemporaryDir dir;
     Answers answers;
     answers.path = dir.filePath(QStringLiteral("old.csv"));
-    history_->SetSaveChoices(Answering(answers));
+    history_->setSaveChoices(answering(answers));
     {
         QFile old(answers.path);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("keep");
     }
-    QCOMPARE(history_->SaveCsv(), QString());
+    QCOMPARE(history_->saveCsv(), QString());
     QCOMPARE(answers.replaceAsked, 1);
     QFile old(answers.path);
     QVERIFY(old.open(QIODevice::ReadOnly));
@@ -258,12 +258,12 @@ void TestHistoryLink::csvAsksBeforeReplacingAndSaysWhenItCannot()
     old.close();
 
     answers.replace = true;
-    QCOMPARE(history_->SaveCsv(), answers.path);
+    QCOMPARE(history_->saveCsv(), answers.path);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QVERIFY(old.readAll().contains("Перетворення 1"));
 
     answers.path = dir.filePath(QStringLiteral("no such folder/history.csv"));
-    QCOMPARE(history_->SaveCsv(), QString());
+    QCOMPARE(history_->saveCsv(), QString());
     QCOMPARE(answers.failures.size(), 1);
     QVERIFY2(answers.failures[0].startsWith(QStringLiteral("Не вдалося зберегти журнал у файл «")
                                             + QDir::toNativeSeparators(answers.path) + QStringLiteral("»: ")),

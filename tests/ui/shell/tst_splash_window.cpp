@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "tests/support/test_main.h"
-#include "ui/kit/bundled_fonts.h"
+#include "ui/app/bundled_fonts.h"
 #include "ui/shell/splash_window.h"
 
 namespace {
@@ -177,17 +177,17 @@ void TestSplashWindow::bevelIsALoweredBoxOnSilver()
 
 void TestSplashWindow::timeIsUpOnceAfterTheInterval()
 {
-    QCOMPARE(SplashWindow().Interval(), 5000);
+    QCOMPARE(SplashWindow().interval(), 5000);
 
     QElapsedTimer elapsed;
     elapsed.start();
     SplashWindow splash(nullptr, 300);
-    QSignalSpy timeUp(&splash, &SplashWindow::TimeUp);
-    QVERIFY(!splash.IsTimeUp());
+    QSignalSpy timeUp(&splash, &SplashWindow::timeUp);
+    QVERIFY(!splash.isTimeUp());
     QVERIFY(timeUp.wait(5000));
     // A coarse timer may come up to 5 % early.
     QVERIFY2(elapsed.elapsed() >= 285, qPrintable(QString::number(elapsed.elapsed())));
-    QVERIFY(splash.IsTimeUp());
+    QVERIFY(splash.isTimeUp());
     // Another one and a half intervals, expecting nothing: a repeating timer would fire again.
     QVERIFY(!timeUp.wait(450));
     QCOMPARE(timeUp.count(), 1);
@@ -205,11 +205,11 @@ void TestSplashWindow::clicksKeysAndCloseDoNotEndTheSplash()
     QTest::keyClick(&splash, Qt::Key_Return);
     QTest::keyClick(&splash, Qt::Key_Space);
     QVERIFY(splash.isVisible());
-    QVERIFY(!splash.IsTimeUp());
+    QVERIFY(!splash.isTimeUp());
 
     QVERIFY(!splash.close());
     QVERIFY(!splash.isVisible());
-    QVERIFY(!splash.IsTimeUp());
+    QVERIFY(!splash.isTimeUp());
 }
 
 VELTRA_TEST_MAIN(TestSplashWindow)

@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(std::shared_ptr<std::exception>)
 namespace {
 
 // This process's processor time; Windows' clock() counts wall time instead.
-double ProcessorMs()
+double processorMs()
 {
 #ifdef _WIN32
     FILETIME created, exited, kernel, user;
@@ -36,7 +36,7 @@ double ProcessorMs()
 
 // Runs `step` every few milliseconds from inside whatever loop is running,
 // until it returns true.
-void PollWhileRunning(QObject* owner, std::function<bool()> step)
+void pollWhileRunning(QObject* owner, std::function<bool()> step)
 {
     auto* timer = new QTimer(owner);
     QObject::connect(timer, &QTimer::timeout, owner, [timer, step = std::move(step)] {
@@ -55,7 +55,7 @@ template <class Window> Window* Running()
     return nullptr;
 }
 
-int VisibleWindowsOf(const char* className)
+int visibleWindowsOf(const char* className)
 {
     int count = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -78,7 +78,7 @@ private slots:
 
 void TestStartup::splashThenMainWindowThenExitCodeZero()
 {
-    auto* app = Application::Instance();
+    auto* app = Application::instance();
     QVERIFY(app);
     bool splashSeenAlone = false;
     bool inputIgnored = false;
@@ -88,7 +88,7 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
     QPointer<QWidget> mainWindow;
     QPointer<QWidget> helpWindow;
 
-    PollWhileRunning(this, [&] {
+    pollWhileRunning(this, [&] {
         auto* splash = Running<SplashWindow>();
         auto* mainWin = Running<MainWindow>();
         auto* helpWin = Running<HelpWindow>();
@@ -98,7 +98,7 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
             QTest::keyClick(splash, Qt::Key_Escape);
             QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 150));
             splash->close();
-            inputIgnored = Running<SplashWindow>() == splash && !splash->isVisible() && !splash->IsTimeUp()
+            inputIgnored = Running<SplashWindow>() == splash && !splash->isVisible() && !splash->isTimeUp()
                 && !Running<MainWindow>();
             return false;
         }
@@ -106,19 +106,19 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
             return false;
         mainWindow = mainWin;
         helpWindow = helpWin;
-        mainWindowChecked = !splash && VisibleWindowsOf("SplashWindow") == 0 && app->MainWindow() == mainWin && helpWin
-            && !helpWin->isVisible() && VisibleWindowsOf("QWidget") == 1;
+        mainWindowChecked = !splash && visibleWindowsOf("SplashWindow") == 0 && app->MainWindow() == mainWin && helpWin
+            && !helpWin->isVisible() && visibleWindowsOf("QWidget") == 1;
 
         QTest::mouseClick(Named<PictureButton>(*mainWin, "helpButton"), Qt::LeftButton);
         QTest::mouseClick(Named<PictureButton>(*mainWin, "helpButton"), Qt::LeftButton);
-        helpSingle = helpWin->isVisible() && VisibleWindowsOf("HelpWindow") == 1;
+        helpSingle = helpWin->isVisible() && visibleWindowsOf("HelpWindow") == 1;
 
         mainWin->close();
         helpClosedWithMain = !helpWin->isVisible();
         return true;
     });
 
-    const int exitCode = RunStartup(*app, 200);
+    const int exitCode = runStartup(*app, 200);
 
     QCOMPARE(exitCode, 0);
     QVERIFY(splashSeenAlone);
@@ -135,10 +135,10 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
 void TestStartup::waitSleepsInsteadOfSpinning()
 {
     SplashWindow splash(nullptr, 800);
-    const double start = ProcessorMs();
-    WaitForSplash(splash);
-    const double cpuMs = ProcessorMs() - start;
-    QVERIFY(splash.IsTimeUp());
+    const double start = processorMs();
+    waitForSplash(splash);
+    const double cpuMs = processorMs() - start;
+    QVERIFY(splash.isTimeUp());
     // A spinning wait would burn most of the 800 ms.
     QVERIFY2(cpuMs < 200, qPrintable(QStringLiteral("%1 ms of processor time").arg(cpuMs)));
 }
@@ -167,7 +167,7 @@ void TestStartup::failureTextNamesClassModuleAndMessage()
     QFETCH(std::shared_ptr<std::exception>, failure);
     QFETCH(quintptr, address);
     QFETCH(QString, text);
-    QCOMPARE(StartupFailureText(*failure, QStringLiteral("veltra3"), reinterpret_cast<const void*>(address)), text);
+    QCOMPARE(startupFailureText(*failure, QStringLiteral("veltra3"), reinterpret_cast<const void*>(address)), text);
 }
 
 void TestStartup::failedStepShowsApplicationErrorAndGivesOne()
@@ -175,7 +175,7 @@ void TestStartup::failedStepShowsApplicationErrorAndGivesOne()
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    PollWhileRunning(this, [&] {
+    pollWhileRunning(this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return false;
@@ -186,7 +186,7 @@ void TestStartup::failedStepShowsApplicationErrorAndGivesOne()
         return true;
     });
 
-    const int exitCode = RunStartupSteps([]() -> int { throw calc::EOverflow(); });
+    const int exitCode = runStartupSteps([]() -> int { throw calc::EOverflow(); });
 
     QCOMPARE(exitCode, 1);
     QCOMPARE(title, QStringLiteral("Application Error"));

@@ -14,15 +14,15 @@
 #include "tests/support/test_main.h"
 #include "ui/diagrams/diagrams_window.h"
 #include "ui/history/history_window.h"
-#include "ui/kit/clock_label.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/splash_window.h"
+#include "ui/widgets/clock_label.h"
 
 namespace {
 
 // Whatever changes by itself stands still: the clock shows one fixed moment.
-void StopClock(MainWindow& window)
+void stopClock(MainWindow& window)
 {
     ClockForms forms;
     forms.shortDatePicture = QStringLiteral("dd.mm.yyyy");
@@ -30,12 +30,12 @@ void StopClock(MainWindow& window)
     forms.leadingZeroHour = true;
     forms.twelveHour = false;
     auto* clock = Named<ClockLabel>(window, "clock");
-    clock->SetClockForms(forms);
-    clock->SetTimeSource([] { return QDateTime(QDate(2001, 10, 11), QTime(9, 5, 7)); });
-    clock->Refresh();
+    clock->setClockForms(forms);
+    clock->setTimeSource([] { return QDateTime(QDate(2001, 10, 11), QTime(9, 5, 7)); });
+    clock->refresh();
 }
 
-bool ShowActive(QWidget& window)
+bool showActive(QWidget& window)
 {
     window.show();
     window.activateWindow();
@@ -43,14 +43,14 @@ bool ShowActive(QWidget& window)
 }
 
 // Typed and run from the keyboard only, so that no button is left under the pointer.
-std::unique_ptr<QWidget> MainWindowWithResults()
+std::unique_ptr<QWidget> mainWindowWithResults()
 {
     auto window = std::make_unique<MainWindow>();
-    StopClock(*window);
+    stopClock(*window);
     // The window's keys reach it only while it is active.
-    if (!ShowActive(*window))
+    if (!showActive(*window))
         return window;
-    RunSteps(
+    runSteps(
         *window,
         QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=2"));
     for (const char* keys : {"F3", "F7"})
@@ -58,25 +58,25 @@ std::unique_ptr<QWidget> MainWindowWithResults()
     return window;
 }
 
-std::unique_ptr<QWidget> DiagramsWithResults()
+std::unique_ptr<QWidget> diagramsWithResults()
 {
     auto window = std::make_unique<DiagramsWindow>();
-    window->ShowComplexResult(calc::CalcComplex(calc::ComplexOp::Product, "3", "4", "1", "2", ','));
-    window->ShowConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
+    window->showComplexResult(calc::CalcComplex(calc::ComplexOp::Product, "3", "4", "1", "2", ','));
+    window->showConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
     return window;
 }
 
-std::unique_ptr<QWidget> HistoryWithRows()
+std::unique_ptr<QWidget> historyWithRows()
 {
     auto window = std::make_unique<HistoryWindow>();
-    window->AddRow({QStringLiteral("09:05:07"), QStringLiteral("Перетворення 1"), QStringLiteral("F, L, C → ω, XL, XC"),
+    window->addRow({QStringLiteral("09:05:07"), QStringLiteral("Перетворення 1"), QStringLiteral("F, L, C → ω, XL, XC"),
                     QStringLiteral("F = 50 Гц; L = 100 мГн; C = 10 мкФ"),
                     QStringLiteral("ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом")});
-    window->AddRow(
+    window->addRow(
         {QStringLiteral("09:05:09"), QStringLiteral("Дії над комплексними числами"), QStringLiteral("Z = Z1 * Z2"),
          QStringLiteral("a1 = 3; b1 = 4; a2 = 1; b2 = 2"),
          QStringLiteral("M1 = 5; φ1 = 53,1°; M2 = 2,236; φ2 = 63,4°; a = -5; b = 10; M = 11,18; φ = -63,4°")});
-    window->Open();
+    window->open();
     return window;
 }
 
@@ -86,11 +86,11 @@ struct Shot {
 };
 
 const Shot kShots[] = {
-    {"main_window", MainWindowWithResults},
+    {"main_window", mainWindowWithResults},
     {"splash_window", [] { return std::unique_ptr<QWidget>(new SplashWindow); }},
     {"help_window", [] { return std::unique_ptr<QWidget>(new HelpWindow); }},
-    {"diagrams_window", DiagramsWithResults},
-    {"history_window", HistoryWithRows},
+    {"diagrams_window", diagramsWithResults},
+    {"history_window", historyWithRows},
 };
 
 } // namespace
@@ -98,9 +98,9 @@ const Shot kShots[] = {
 class TestWindowPictures : public QObject {
     Q_OBJECT
 public:
-    static void PrepareApplication(Application& app)
+    static void prepareApplication(Application& app)
     {
-        MainWindowFixture::PrepareApplication(app);
+        MainWindowFixture::prepareApplication(app);
         // A steady caret: the picture must not depend on the moment it is taken.
         QApplication::setCursorFlashTime(0);
     }
@@ -121,8 +121,8 @@ void TestWindowPictures::windowLooksAsItsReference()
 {
     QFETCH(int, shot);
     const std::unique_ptr<QWidget> window = kShots[shot].make();
-    QVERIFY(ShowActive(*window));
-    CompareWithReference(PictureOf(*window),
+    QVERIFY(showActive(*window));
+    compareWithReference(pictureOf(*window),
                          QStringLiteral(VELTRA_REFERENCE_DIR "/%1.png").arg(QString::fromLatin1(kShots[shot].name)),
                          QStringLiteral(VELTRA_ACTUAL_DIR));
 }

@@ -1,6 +1,0 @@
-#include "ui/kit/settings_notice.h"
-
-// No settings notice to listen for: Qt's own locale-change events are all there is.
-void InstallSettingsNotice(QApplication&)
-{
-}
