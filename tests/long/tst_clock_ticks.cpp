@@ -55,7 +55,7 @@ void TestClockTicks::manyTicksKeepMemoryBounded()
 
     QDateTime now(QDate(2001, 12, 14), QTime(23, 59, 0));
     const ClockForms forms;
-    ClockLabel& clock = *Named<ClockLabel>(*window_, "clock");
+    ClockLabel& clock = *named<ClockLabel>(*window_, "clock");
     clock.setClockForms(forms);
     clock.setTimeSource([&now] {
         now = now.addSecs(1);

@@ -8,7 +8,7 @@
 
 #include "ui/app/application.h"
 
-template <class Test> void PrepareTestApplication(Application& app)
+template <class Test> void prepareTestApplication(Application& app)
 {
     if constexpr (requires { Test::prepareApplication(app); }) {
         Test::prepareApplication(app);
@@ -22,14 +22,14 @@ template <class Test> void PrepareTestApplication(Application& app)
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
         }                                                                                                              \
         Application app(argc, argv);                                                                                   \
-        PrepareTestApplication<TestClass>(app);                                                                        \
+        prepareTestApplication<TestClass>(app);                                                                        \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
 // A window's control by its object name, as the tests know the controls; the
 // windows keep their generated members to themselves. A missing one ends the run.
-template <class T> T* Named(const QObject& window, const char* name)
+template <class T> T* named(const QObject& window, const char* name)
 {
     auto* control = window.findChild<T*>(QLatin1String(name));
     if (!control) {

@@ -12,7 +12,7 @@ DiagramsWindow::DiagramsWindow(QWidget* parent)
     setupUi(this);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    connect(saveAction, &QAction::triggered, this, Guarded([this] { saveShownView(); }));
+    connect(saveAction, &QAction::triggered, this, guarded([this] { saveShownView(); }));
     connect(tabs, &QTabWidget::currentChanged, this, [this] { updateSaveAction(); });
     connect(phasorView, &DiagramView::changed, this, [this] { updateSaveAction(); });
     connect(frequencyView, &DiagramView::changed, this, [this] { updateSaveAction(); });
@@ -42,9 +42,21 @@ void DiagramsWindow::saveShownView()
         saveFolder_ = QFileInfo(written).absolutePath();
 }
 
-void DiagramsWindow::showComplexResult(const calc::ComplexResult& result)
+void DiagramsWindow::follow(const ToolModel& complex, const ToolModel& conversion1)
 {
-    phasorView->setDiagram(makePhasorDiagram(result));
+    connect(&complex, &ToolModel::resultChanged, this, [this, &complex] {
+        showComplexResult(std::get<calc::ComplexResult>(complex.result()), complex.separator());
+    });
+    connect(&complex, &ToolModel::resultsCleared, this, &DiagramsWindow::clearComplexResult);
+    connect(&conversion1, &ToolModel::resultChanged, this, [this, &conversion1] {
+        showConversion1Result(std::get<calc::Conversion1Result>(conversion1.result()), conversion1.separator());
+    });
+    connect(&conversion1, &ToolModel::resultsCleared, this, &DiagramsWindow::clearConversion1Result);
+}
+
+void DiagramsWindow::showComplexResult(const calc::ComplexResult& result, char separator)
+{
+    phasorView->setDiagram(makePhasorDiagram(result, separator));
 }
 
 void DiagramsWindow::clearComplexResult()
@@ -52,9 +64,9 @@ void DiagramsWindow::clearComplexResult()
     phasorView->setDiagram(emptyPhasorDiagram(EmptyCause::ResultCleared));
 }
 
-void DiagramsWindow::showConversion1Result(const calc::Conversion1Result& result)
+void DiagramsWindow::showConversion1Result(const calc::Conversion1Result& result, char separator)
 {
-    frequencyView->setCharacteristic(makeFrequencyCharacteristic(result));
+    frequencyView->setCharacteristic(makeFrequencyCharacteristic(result, separator));
 }
 
 void DiagramsWindow::clearConversion1Result()

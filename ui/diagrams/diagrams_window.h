@@ -9,6 +9,7 @@
 #include "calc/conversions.h"
 #include "ui/diagrams/diagram_export.h"
 #include "ui/diagrams/ui_diagrams_window.h"
+#include "ui/tools/tool_model.h"
 #include "ui/widgets/top_level_window.h"
 
 class DiagramsWindow : public TopLevelWindow, private Ui::DiagramsWindow {
@@ -23,9 +24,12 @@ public:
     // The view on the front tab, saved through the save choices.
     void saveShownView();
 
-    void showComplexResult(const calc::ComplexResult& result);
+    // The views follow these tools' models from now on.
+    void follow(const ToolModel& complex, const ToolModel& conversion1);
+
+    void showComplexResult(const calc::ComplexResult& result, char separator);
     void clearComplexResult();
-    void showConversion1Result(const calc::Conversion1Result& result);
+    void showConversion1Result(const calc::Conversion1Result& result, char separator);
     void clearConversion1Result();
 
 private:

@@ -5,19 +5,19 @@
 #include <cmath>
 
 #include "calc/reactance.h"
-#include "ui/diagrams/shown_number.h"
+#include "ui/tools/shown_number.h"
 
 namespace {
 
 // Only normal doubles have a finite logarithm that the axes can take.
-bool Plottable(double value)
+bool plottable(double value)
 {
     return value >= DBL_MIN && value <= DBL_MAX;
 }
 
-std::string hertz(double f)
+std::string hertz(double f, char separator)
 {
-    return shownNumber(f) + " Гц";
+    return shownNumber(f, separator) + " Гц";
 }
 
 std::string ohms(const std::string& text)
@@ -25,13 +25,13 @@ std::string ohms(const std::string& text)
     return text + " Ом";
 }
 
-std::string Inputs(double l, double c)
+std::string inputsText(double l, double c, char separator)
 {
-    return "L = " + shownNumber(l) + " мГн, C = " + shownNumber(c) + " мкФ";
+    return "L = " + shownNumber(l, separator) + " мГн, C = " + shownNumber(c, separator) + " мкФ";
 }
 
 // A labelled tick every 1, 2, 5, 10, 20, 50… decades, at most eight gaps.
-std::vector<DecadeTick> ticks(int low, int high)
+std::vector<DecadeTick> ticks(int low, int high, char separator)
 {
     int step = 1;
     for (int scale = 1; (high - low) / step > 8; scale *= 10) {
@@ -44,7 +44,7 @@ std::vector<DecadeTick> ticks(int low, int high)
     std::vector<DecadeTick> ticks;
     const int first = low >= 0 ? (low + step - 1) / step * step : -((-low) / step * step);
     for (int k = first; k <= high; k += step)
-        ticks.push_back({k, shownNumber(std::pow(10.0, k))});
+        ticks.push_back({k, shownNumber(std::pow(10.0, k), separator)});
     return ticks;
 }
 
@@ -63,7 +63,7 @@ std::vector<PlotPoint> curve(int low, int high, double (*reactance)(double, doub
     return points;
 }
 
-void fitReactanceAxis(FrequencyCharacteristic& d)
+void fitReactanceAxis(FrequencyCharacteristic& d, char separator)
 {
     double low = DBL_MAX;
     double high = DBL_MIN;
@@ -80,22 +80,23 @@ void fitReactanceAxis(FrequencyCharacteristic& d)
     d.xDecadeHigh = static_cast<int>(std::ceil(std::log10(high)));
     if (d.xDecadeHigh <= d.xDecadeLow)
         d.xDecadeHigh = d.xDecadeLow + 1;
-    d.xTicks = ticks(d.xDecadeLow, d.xDecadeHigh);
+    d.xTicks = ticks(d.xDecadeLow, d.xDecadeHigh, separator);
 }
 
-std::string description(const FrequencyCharacteristic& d, const calc::Conversion1Result& result)
+std::string description(const FrequencyCharacteristic& d, const calc::Conversion1Result& result, char separator)
 {
     std::string text = "Частотна характеристика: XL = 2πfL і XC = 1/(2πfC) у логарифмічному масштабі, " + d.subtitle
-        + "; частота від " + shownNumber(std::pow(10.0, d.fDecadeLow)) + " до "
-        + shownNumber(std::pow(10.0, d.fDecadeHigh)) + " Гц, опір від " + shownNumber(std::pow(10.0, d.xDecadeLow))
-        + " до " + shownNumber(std::pow(10.0, d.xDecadeHigh)) + " Ом.";
+        + "; частота від " + shownNumber(std::pow(10.0, d.fDecadeLow), separator) + " до "
+        + shownNumber(std::pow(10.0, d.fDecadeHigh), separator) + " Гц, опір від "
+        + shownNumber(std::pow(10.0, d.xDecadeLow), separator) + " до "
+        + shownNumber(std::pow(10.0, d.xDecadeHigh), separator) + " Ом.";
     if (d.entered.shown)
         text += " Введена частота " + d.entered.label + ": XL = " + ohms(result.XLText)
             + ", XC = " + ohms(result.XCText) + ".";
     if (d.resonance.shown) {
         text += " Резонансна частота " + d.resonance.label;
         if (d.resonanceReactance > 0)
-            text += ", де XL = XC = " + ohms(shownNumber(d.resonanceReactance));
+            text += ", де XL = XC = " + ohms(shownNumber(d.resonanceReactance, separator));
         text += ".";
     }
     for (const std::string& note : d.notes)
@@ -116,13 +117,13 @@ FrequencyCharacteristic emptyFrequencyCharacteristic(EmptyCause cause)
     return d;
 }
 
-FrequencyCharacteristic makeFrequencyCharacteristic(const calc::Conversion1Result& result)
+FrequencyCharacteristic makeFrequencyCharacteristic(const calc::Conversion1Result& result, char separator)
 {
     const double f = result.F;
     const double l = result.L;
     const double c = result.C;
     FrequencyCharacteristic d;
-    d.subtitle = Inputs(l, c);
+    d.subtitle = inputsText(l, c, separator);
     if (!(l > 0) || !(c > 0)) {
         d.emptyReason = "Частотна характеристика потребує додатних L і C; введено " + d.subtitle + ".";
         d.description = d.emptyReason;
@@ -132,12 +133,12 @@ FrequencyCharacteristic makeFrequencyCharacteristic(const calc::Conversion1Resul
 
     const double f0 = calc::ResonanceFrequency(l, c);
     std::vector<double> anchors;
-    if (Plottable(f))
+    if (plottable(f))
         anchors.push_back(std::log10(f));
     if (f0 > 0)
         anchors.push_back(std::log10(f0));
     if (anchors.empty()) {
-        d.emptyReason = "Ні F = " + hertz(f)
+        d.emptyReason = "Ні F = " + hertz(f, separator)
             + ", ні резонансна частота не лежать на логарифмічній осі "
               "чисел подвійної точності; "
             + d.subtitle + ".";
@@ -147,17 +148,17 @@ FrequencyCharacteristic makeFrequencyCharacteristic(const calc::Conversion1Resul
     const auto [lowest, highest] = std::minmax_element(anchors.begin(), anchors.end());
     d.fDecadeLow = std::max(kLowestDecade, static_cast<int>(std::floor(*lowest)) - 2);
     d.fDecadeHigh = std::min(kHighestDecade, static_cast<int>(std::ceil(*highest)) + 2);
-    d.fTicks = ticks(d.fDecadeLow, d.fDecadeHigh);
+    d.fTicks = ticks(d.fDecadeLow, d.fDecadeHigh, separator);
     const double fLow = std::pow(10.0, d.fDecadeLow);
     const double fHigh = std::pow(10.0, d.fDecadeHigh);
     const auto onAxis = [&](double value) { return value >= fLow && value <= fHigh; };
 
-    d.entered.label = "F = " + hertz(f);
+    d.entered.label = "F = " + hertz(f, separator);
     d.entered.f = f;
     d.entered.shown = onAxis(f);
     if (d.entered.shown) {
         for (double x : {result.XL, result.XC})
-            if (Plottable(x))
+            if (plottable(x))
                 d.enteredPoints.push_back({f, x});
     } else if (f < 0) {
         d.notes.push_back(d.entered.label + ": від'ємну частоту на логарифмічній осі не позначено");
@@ -168,7 +169,7 @@ FrequencyCharacteristic makeFrequencyCharacteristic(const calc::Conversion1Resul
     if (f0 > 0 && onAxis(f0)) {
         d.resonance.shown = true;
         d.resonance.f = f0;
-        d.resonance.label = "f0 = " + hertz(f0);
+        d.resonance.label = "f0 = " + hertz(f0, separator);
         d.resonanceReactance = calc::ResonanceReactance(l, c);
     } else {
         d.notes.push_back("Резонансна частота f0 поза межами осі частот, тому не позначена");
@@ -182,8 +183,8 @@ FrequencyCharacteristic makeFrequencyCharacteristic(const calc::Conversion1Resul
         d.description = d.emptyReason;
         return d;
     }
-    fitReactanceAxis(d);
+    fitReactanceAxis(d, separator);
     d.empty = false;
-    d.description = description(d, result);
+    d.description = description(d, result, separator);
     return d;
 }

@@ -51,4 +51,5 @@ struct FrequencyCharacteristic {
 FrequencyCharacteristic emptyFrequencyCharacteristic(EmptyCause cause);
 
 // From the inputs as the conversion read them (F in Hz, L in mH, C in µF) and its results.
-FrequencyCharacteristic makeFrequencyCharacteristic(const calc::Conversion1Result& result);
+// Texts in the result fields' form, with the separator the result was written with.
+FrequencyCharacteristic makeFrequencyCharacteristic(const calc::Conversion1Result& result, char separator);

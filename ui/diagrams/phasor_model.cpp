@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/diagrams/shown_number.h"
+#include "ui/tools/complex_operation.h"
+#include "ui/tools/shown_number.h"
 
 namespace {
-
-const char* const kTitles[] = {"Z = Z1 + Z2", "Z = Z1 - Z2", "Z = Z1 * Z2", "Z = Z1 : Z2"};
 
 std::string degrees(const std::string& text)
 {
@@ -15,18 +14,18 @@ std::string degrees(const std::string& text)
 }
 
 Phasor makePhasor(const char* name, double re, double im, const std::string& modulusText,
-                  const std::string& fieldAngleText)
+                  const std::string& fieldAngleText, char separator)
 {
     Phasor p;
     p.name = name;
     p.re = re;
     p.im = im;
-    p.valueText = complexText(shownNumber(re), shownNumber(im));
+    p.valueText = complexText(shownNumber(re, separator), shownNumber(im, separator));
     p.modulusText = modulusText;
     p.fieldAngleText = fieldAngleText;
     const bool zero = re == 0 && im == 0;
     if (!zero) {
-        p.argumentText = shownNumber(calc::ComplexArgument(re, im), kAnglePrecision);
+        p.argumentText = shownNumber(calc::ComplexArgument(re, im), separator, kAnglePrecision);
         // The field takes the arctangent of b/a: off by 180° left of the imaginary
         // axis, and 90 instead of -90 straight down.
         p.angleDiffers = re < 0 || (re == 0 && im < 0);
@@ -112,14 +111,14 @@ PhasorDiagram emptyPhasorDiagram(EmptyCause cause)
     return d;
 }
 
-PhasorDiagram makePhasorDiagram(const calc::ComplexResult& result)
+PhasorDiagram makePhasorDiagram(const calc::ComplexResult& result, char separator)
 {
     PhasorDiagram d;
     d.empty = false;
-    d.title = kTitles[static_cast<int>(result.Op)];
-    d.phasors = {makePhasor("Z1", result.A1, result.B1, result.M1Text, result.Angle1Text),
-                 makePhasor("Z2", result.A2, result.B2, result.M2Text, result.Angle2Text),
-                 makePhasor("Z", result.A, result.B, result.MText, result.AngleText)};
+    d.title = textsOf(result.Op).formula;
+    d.phasors = {makePhasor("Z1", result.A1, result.B1, result.M1Text, result.Angle1Text, separator),
+                 makePhasor("Z2", result.A2, result.B2, result.M2Text, result.Angle2Text, separator),
+                 makePhasor("Z", result.A, result.B, result.MText, result.AngleText, separator)};
     // Z's parts are the result fields' own texts.
     d.phasors[2].valueText = complexText(result.AText, result.BText);
     fitToScale(d.phasors, d.scaleText);

@@ -37,5 +37,5 @@ struct PhasorDiagram {
 
 PhasorDiagram emptyPhasorDiagram(EmptyCause cause);
 
-// Texts come from shownNumber, so the separator is the one the result fields used.
-PhasorDiagram makePhasorDiagram(const calc::ComplexResult& result);
+// Texts in the result fields' form, with the separator the result was written with.
+PhasorDiagram makePhasorDiagram(const calc::ComplexResult& result, char separator);

@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "ui/app/guard.h"
-#include "ui/app/regional_settings.h"
 #include "ui/history/delimited_text.h"
 
 namespace {
@@ -57,8 +56,8 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     addAction(copyAction);
     connect(copyAction, &QAction::triggered, this, [this] { copySelectedRows(); });
     connect(copyButton, &QAbstractButton::clicked, this, [this] { copySelectedRows(); });
-    connect(saveAction, &QAction::triggered, this, Guarded([this] { saveCsv(); }));
-    connect(saveButton, &QAbstractButton::clicked, this, Guarded([this] { saveCsv(); }));
+    connect(saveAction, &QAction::triggered, this, guarded([this] { saveCsv(); }));
+    connect(saveButton, &QAbstractButton::clicked, this, guarded([this] { saveCsv(); }));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
@@ -77,9 +76,9 @@ void HistoryWindow::open()
     activateWindow();
 }
 
-void HistoryWindow::addRow(const QStringList& row)
+void HistoryWindow::addRecord(const QString& time, const ToolRecord& record)
 {
-    model_.add(row);
+    model_.add(time, record);
     table->scrollToBottom();
 }
 
@@ -89,12 +88,7 @@ QString HistoryWindow::selectedRowsText() const
     for (const QModelIndex& index : table->selectionModel()->selectedRows())
         rows << index.row();
     std::sort(rows.begin(), rows.end());
-    QList<QStringList> fields;
-    for (int row : rows)
-        fields << model_.rows().at(row);
-    if (rows.isEmpty())
-        fields = model_.rows();
-    return delimitedText(fields, u'\t');
+    return delimitedText(model_.sheet(rows), u'\t');
 }
 
 void HistoryWindow::copySelectedRows() const
@@ -110,9 +104,7 @@ void HistoryWindow::setSaveChoices(SaveChoices choices)
 
 QString HistoryWindow::saveCsv()
 {
-    QList<QStringList> rows{HistoryModel::headers()};
-    rows << model_.rows();
-    const QByteArray bytes = csvFileBytes(rows, csvListSeparator(RegionalSettings::current().decimalSeparator()));
+    const QByteArray bytes = csvFileBytes(model_.sheet(), csvListSeparator(model_.separator()));
     const QString written = saveAsked(
         this, QDir(saveFolder_).filePath(QStringLiteral("журнал.csv")), saveChoices_,
         [&bytes](const QString& path) { return writeBytes(path, bytes); },

@@ -19,10 +19,10 @@ public:
     // Shows the window, or brings it to the front when it is open.
     void open();
 
-    void addRow(const QStringList& row);
+    void addRecord(const QString& time, const ToolRecord& record);
     const HistoryModel& model() const { return model_; }
 
-    // The rows to copy, tab-separated, in table order.
+    // The rows to copy with the header row, a column per quantity, tab-separated, in table order.
     QString selectedRowsText() const;
     void copySelectedRows() const;
 

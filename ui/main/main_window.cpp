@@ -1,31 +1,17 @@
 #include "ui/main/main_window.h"
 
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <string>
 
 #include "calc/conversions.h"
 #include "ui/app/guard.h"
 #include "ui/app/regional_settings.h"
-#include "ui/main/main_window_actions.h"
 #include "ui/main/main_window_fonts.h"
+#include "ui/tools/complex_operation.h"
 #include "ui/widgets/actions_menu.h"
 
 namespace {
-
-QString captionOf(calc::ComplexOp op)
-{
-    switch (op) {
-    case calc::ComplexOp::Difference:
-        return QStringLiteral("Z  = Z1 -  Z2 =");
-    case calc::ComplexOp::Product:
-        return QStringLiteral("Z  = Z1 *  Z2 =");
-    case calc::ComplexOp::Quotient:
-        return QStringLiteral("Z  = Z1 :  Z2 =");
-    case calc::ComplexOp::Sum:
-        break;
-    }
-    return QStringLiteral("Z  = Z1 +  Z2 =");
-}
 
 std::string textOf(const QLineEdit* edit)
 {
@@ -38,19 +24,6 @@ char separator()
     return RegionalSettings::current().decimalSeparator();
 }
 
-QString screenText(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-// Only a real change of the text raises the field's change handler.
-void setInputText(QLineEdit* edit, const QString& text)
-{
-    if (edit->text() != text) {
-        edit->setText(text);
-    }
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : TopLevelWindow(parent)
@@ -58,9 +31,24 @@ MainWindow::MainWindow(QWidget* parent) : TopLevelWindow(parent)
     setupUi(this);
     useMainWindowFonts(*this);
     setFixedClientSize(size());
-    connectHandlers();
-    connectKeys();
-    addMainWindowActions(*this);
+    views_ = {
+        ToolView{&conversion1_,
+                 {frequencyEdit, inductanceEdit, capacitanceEdit},
+                 {omegaResult, inductiveReactanceResult, capacitiveReactanceResult},
+                 {omegaIndicator, inductiveReactanceIndicator, capacitiveReactanceIndicator}},
+        ToolView{&conversion2_,
+                 {frequency2Edit, inductiveReactanceEdit, capacitiveReactanceEdit},
+                 {omega2Result, inductanceResult, capacitanceResult},
+                 {omega2Indicator, inductanceIndicator, capacitanceIndicator}},
+        ToolView{
+            &complex_,
+            {a1Edit, b1Edit, a2Edit, b2Edit},
+            {modulus1Result, angle1Result, modulus2Result, angle2Result, aResult, bResult, modulusResult, angleResult},
+            {z1Indicator, z1Indicator, z2Indicator, z2Indicator, zIndicator, zIndicator, zIndicator, zIndicator}}};
+    for (ToolView& view : views_)
+        bind(view);
+    connectButtons();
+    addMenuActions();
     installActionsMenu(*this);
     // The first tab stop takes the focus at the first activation, its text selected
     // so that typing replaces it.
@@ -73,266 +61,155 @@ void MainWindow::setHelpWindow(QWidget* help)
     helpWindow_ = help;
 }
 
-void MainWindow::connectHandlers()
+ToolModel& MainWindow::model(Tool tool)
 {
-    const auto onClick = [this](PictureButton* button, void (MainWindow::*slot)()) {
-        connect(button, &QAbstractButton::clicked, this, Guarded([this, slot] { (this->*slot)(); }));
+    return *viewOf(tool).model;
+}
+
+MainWindow::ToolView& MainWindow::viewOf(Tool tool)
+{
+    return views_[static_cast<std::size_t>(tool)];
+}
+
+// The model follows the inputs as typed, and the fields follow the model. Return in an
+// input runs the tool.
+void MainWindow::bind(ToolView& view)
+{
+    ToolModel* model = view.model;
+    for (int i = 0; i < view.inputs.size(); ++i) {
+        QLineEdit* edit = view.inputs.at(i);
+        model->setInput(i, edit->text());
+        connect(edit, &QLineEdit::textChanged, this, guarded([model, i, edit] { model->setInput(i, edit->text()); }));
+    }
+    connect(model, &ToolModel::resultChanged, this, [this, &view] { showResults(view); });
+    connect(model, &ToolModel::resultsCleared, this, [this, &view](unsigned fields) { clearResults(view, fields); });
+
+    void (MainWindow::*run)() = model->tool() == Tool::Conversion1 ? &MainWindow::calculateReactances
+        : model->tool() == Tool::Conversion2                       ? &MainWindow::calculateInductanceAndCapacitance
+                                                                   : &MainWindow::repeatLastOperation;
+    for (QLineEdit* edit : view.inputs)
+        connect(edit, &QLineEdit::returnPressed, this, guarded([this, run] { (this->*run)(); }));
+}
+
+void MainWindow::connectButtons()
+{
+    const auto onClick = [this](QAbstractButton* button, void (MainWindow::*slot)()) {
+        connect(button, &QAbstractButton::clicked, this, guarded([this, slot] { (this->*slot)(); }));
     };
-    onClick(divideButton, &MainWindow::divideComplex);
-    onClick(subtractButton, &MainWindow::subtractComplex);
-    onClick(addButton, &MainWindow::addComplex);
-    onClick(multiplyButton, &MainWindow::multiplyComplex);
     onClick(calculateConversion1Button, &MainWindow::calculateReactances);
     onClick(calculateConversion2Button, &MainWindow::calculateInductanceAndCapacitance);
     onClick(resetConversion1Button, &MainWindow::resetConversion1);
     onClick(resetConversion2Button, &MainWindow::resetConversion2);
-    connect(exitButton, &QAbstractButton::clicked, this, Guarded([this] { close(); }));
     onClick(resetComplexButton, &MainWindow::resetComplex);
     onClick(helpButton, &MainWindow::showHelp);
+    connect(exitButton, &QAbstractButton::clicked, this, guarded([this] { close(); }));
 
-    const auto onChange = [this](QLineEdit* edit, void (MainWindow::*slot)()) {
-        connect(edit, &QLineEdit::textChanged, this, Guarded([this, slot] { (this->*slot)(); }));
-    };
-    onChange(frequencyEdit, &MainWindow::clearConversion1Results);
-    onChange(inductanceEdit, &MainWindow::clearInductiveReactanceResult);
-    onChange(capacitanceEdit, &MainWindow::clearCapacitiveReactanceResult);
-    onChange(frequency2Edit, &MainWindow::clearConversion2Results);
-    onChange(inductiveReactanceEdit, &MainWindow::clearInductanceResult);
-    onChange(capacitiveReactanceEdit, &MainWindow::clearCapacitanceResult);
-    onChange(a1Edit, &MainWindow::clearResultsOfZ1);
-    onChange(a2Edit, &MainWindow::clearResultsOfZ2);
-    onChange(b2Edit, &MainWindow::clearResultsOfZ2);
-    onChange(b1Edit, &MainWindow::clearResultsOfZ1);
+    operations_ = new QButtonGroup(this);
+    operations_->setExclusive(false);
+    QAbstractButton* const buttons[] = {addButton, subtractButton, multiplyButton, divideButton};
+    for (std::size_t i = 0; i < std::size(kComplexOps); ++i)
+        operations_->addButton(buttons[i], static_cast<int>(kComplexOps[i]));
+    connect(operations_, &QButtonGroup::idClicked, this,
+            guarded([this](int id) { runComplexOperation(static_cast<calc::ComplexOp>(id)); }));
 }
 
-void MainWindow::connectKeys()
+void MainWindow::showArrows(const ToolView& view)
 {
-    const auto onReturn = [this](QLineEdit* edit, void (MainWindow::*slot)()) {
-        connect(edit, &QLineEdit::returnPressed, this, Guarded([this, slot] { (this->*slot)(); }));
-    };
-    for (QLineEdit* edit : {frequencyEdit, inductanceEdit, capacitanceEdit}) {
-        onReturn(edit, &MainWindow::calculateReactances);
+    for (QWidget* arrow : view.arrows)
+        arrow->show();
+}
+
+void MainWindow::showResults(const ToolView& view)
+{
+    const QStringList texts = view.model->resultTexts();
+    for (int i = 0; i < view.results.size(); ++i)
+        view.results.at(i)->setText(texts.value(i));
+    if (view.model->tool() == Tool::Complex)
+        showOperation();
+}
+
+void MainWindow::clearResults(const ToolView& view, unsigned fields)
+{
+    for (int i = 0; i < view.results.size(); ++i) {
+        if (fields & (1u << i)) {
+            view.arrows.at(i)->hide();
+            view.results.at(i)->clear();
+        }
     }
-    for (QLineEdit* edit : {frequency2Edit, inductiveReactanceEdit, capacitiveReactanceEdit}) {
-        onReturn(edit, &MainWindow::calculateInductanceAndCapacitance);
+}
+
+void MainWindow::showOperation()
+{
+    operationLabel->setText(QString::fromUtf8(textsOf(complex_.operation()).caption));
+}
+
+void MainWindow::reset(ToolModel& model, const QList<QLineEdit*>& inputs)
+{
+    for (QLineEdit* edit : inputs) {
+        // Only a real change of the text raises the field's change handler, which clears
+        // what depended on that input before the next one changes.
+        if (edit->text() != QStringLiteral("0"))
+            edit->setText(QStringLiteral("0"));
     }
-    for (QLineEdit* edit : {a1Edit, b1Edit, a2Edit, b2Edit}) {
-        onReturn(edit, &MainWindow::repeatLastOperation);
-    }
-}
-
-void MainWindow::repeatLastOperation()
-{
-    complexOperation(lastOperation_);
-}
-
-void MainWindow::showConversion1Arrows()
-{
-    omegaIndicator->show();
-    inductiveReactanceIndicator->show();
-    capacitiveReactanceIndicator->show();
-}
-
-void MainWindow::clearConversion1Results()
-{
-    omegaIndicator->hide();
-    inductiveReactanceIndicator->hide();
-    capacitiveReactanceIndicator->hide();
-    omegaResult->clear();
-    inductiveReactanceResult->clear();
-    capacitiveReactanceResult->clear();
-    emit conversion1ResultsCleared();
-}
-
-void MainWindow::showConversion2Arrows()
-{
-    omega2Indicator->show();
-    inductanceIndicator->show();
-    capacitanceIndicator->show();
-}
-
-void MainWindow::clearConversion2Results()
-{
-    omega2Indicator->hide();
-    inductanceIndicator->hide();
-    capacitanceIndicator->hide();
-    omega2Result->clear();
-    inductanceResult->clear();
-    capacitanceResult->clear();
-}
-
-void MainWindow::showComplexArrows()
-{
-    z1Indicator->show();
-    z2Indicator->show();
-    zIndicator->show();
-}
-
-void MainWindow::clearZ1ModulusAndAngle()
-{
-    z1Indicator->hide();
-    modulus1Result->clear();
-    angle1Result->clear();
-}
-
-void MainWindow::clearZ2ModulusAndAngle()
-{
-    z2Indicator->hide();
-    modulus2Result->clear();
-    angle2Result->clear();
-}
-
-void MainWindow::clearResultRow()
-{
-    zIndicator->hide();
-    aResult->clear();
-    bResult->clear();
-    modulusResult->clear();
-    angleResult->clear();
-    emit complexResultsCleared();
+    model.clearResult();
 }
 
 void MainWindow::calculateReactances()
 {
-    showConversion1Arrows();
-    const calc::Conversion1Result r =
-        calc::CalcConversion1(textOf(frequencyEdit), textOf(inductanceEdit), textOf(capacitanceEdit), separator());
-    omegaResult->setText(screenText(r.OmegaText));
-    inductiveReactanceResult->setText(screenText(r.XLText));
-    capacitiveReactanceResult->setText(screenText(r.XCText));
-    emit conversion1ResultShown(r);
+    showArrows(viewOf(Tool::Conversion1));
+    conversion1_.setResult(
+        calc::CalcConversion1(textOf(frequencyEdit), textOf(inductanceEdit), textOf(capacitanceEdit), separator()),
+        separator());
 }
 
 void MainWindow::resetConversion1()
 {
-    setInputText(frequencyEdit, QStringLiteral("0"));
-    setInputText(inductanceEdit, QStringLiteral("0"));
-    setInputText(capacitanceEdit, QStringLiteral("0"));
-    clearConversion1Results();
+    reset(conversion1_, {frequencyEdit, inductanceEdit, capacitanceEdit});
 }
 
 void MainWindow::calculateInductanceAndCapacitance()
 {
-    showConversion2Arrows();
-    const calc::Conversion2Result r = calc::CalcConversion2(textOf(frequency2Edit), textOf(inductiveReactanceEdit),
-                                                            textOf(capacitiveReactanceEdit), separator());
-    omega2Result->setText(screenText(r.OmegaText));
-    inductanceResult->setText(screenText(r.LText));
-    capacitanceResult->setText(screenText(r.CText));
-    emit conversion2ResultShown(r);
+    showArrows(viewOf(Tool::Conversion2));
+    conversion2_.setResult(calc::CalcConversion2(textOf(frequency2Edit), textOf(inductiveReactanceEdit),
+                                                 textOf(capacitiveReactanceEdit), separator()),
+                           separator());
 }
 
 void MainWindow::resetConversion2()
 {
-    setInputText(frequency2Edit, QStringLiteral("0"));
-    setInputText(inductiveReactanceEdit, QStringLiteral("0"));
-    setInputText(capacitiveReactanceEdit, QStringLiteral("0"));
-    clearConversion2Results();
+    reset(conversion2_, {frequency2Edit, inductiveReactanceEdit, capacitiveReactanceEdit});
 }
 
-void MainWindow::complexOperation(calc::ComplexOp op)
+void MainWindow::runComplexOperation(calc::ComplexOp op)
 {
-    showComplexArrows();
-    const calc::ComplexResult r =
-        calc::CalcComplex(op, textOf(a1Edit), textOf(b1Edit), textOf(a2Edit), textOf(b2Edit), separator());
-    // Only after the whole calculation: a failed click leaves the operation alone.
-    lastOperation_ = op;
-    operationLabel->setText(captionOf(op));
-    modulus1Result->setText(screenText(r.M1Text));
-    modulus2Result->setText(screenText(r.M2Text));
-    modulusResult->setText(screenText(r.MText));
-    aResult->setText(screenText(r.AText));
-    bResult->setText(screenText(r.BText));
-    angle1Result->setText(screenText(r.Angle1Text));
-    angle2Result->setText(screenText(r.Angle2Text));
-    angleResult->setText(screenText(r.AngleText));
-    emit complexResultShown(r);
+    showArrows(viewOf(Tool::Complex));
+    // The model takes the operation only with its result: a failed click leaves it alone.
+    complex_.setResult(
+        calc::CalcComplex(op, textOf(a1Edit), textOf(b1Edit), textOf(a2Edit), textOf(b2Edit), separator()),
+        separator());
 }
 
-void MainWindow::addComplex()
+void MainWindow::repeatLastOperation()
 {
-    complexOperation(calc::ComplexOp::Sum);
-}
-
-void MainWindow::subtractComplex()
-{
-    complexOperation(calc::ComplexOp::Difference);
-}
-
-void MainWindow::multiplyComplex()
-{
-    complexOperation(calc::ComplexOp::Product);
-}
-
-void MainWindow::divideComplex()
-{
-    complexOperation(calc::ComplexOp::Quotient);
+    runComplexOperation(complex_.operation());
 }
 
 void MainWindow::resetComplex()
 {
-    lastOperation_ = calc::ComplexOp::Sum;
-    operationLabel->setText(captionOf(calc::ComplexOp::Sum));
+    complex_.restartOperation();
+    showOperation();
     // Hidden before the inputs change: their change handlers run inside this one.
-    z1Indicator->hide();
-    z2Indicator->hide();
-    zIndicator->hide();
-    setInputText(a1Edit, QStringLiteral("0"));
-    setInputText(a2Edit, QStringLiteral("0"));
-    setInputText(b2Edit, QStringLiteral("0"));
-    setInputText(b1Edit, QStringLiteral("0"));
-    clearZ1ModulusAndAngle();
-    clearZ2ModulusAndAngle();
-    clearResultRow();
+    for (QWidget* arrow : viewOf(Tool::Complex).arrows)
+        arrow->hide();
+    reset(complex_, {a1Edit, a2Edit, b2Edit, b1Edit});
 }
 
 void MainWindow::showHelp()
 {
-    if (!helpWindow_) {
+    if (!helpWindow_)
         return;
-    }
     helpWindow_->setWindowState(helpWindow_->windowState() & ~Qt::WindowMinimized);
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();
-}
-
-void MainWindow::clearInductiveReactanceResult()
-{
-    inductiveReactanceIndicator->hide();
-    inductiveReactanceResult->clear();
-    emit conversion1ResultsCleared();
-}
-
-void MainWindow::clearCapacitiveReactanceResult()
-{
-    capacitiveReactanceIndicator->hide();
-    capacitiveReactanceResult->clear();
-    emit conversion1ResultsCleared();
-}
-
-void MainWindow::clearInductanceResult()
-{
-    inductanceIndicator->hide();
-    inductanceResult->clear();
-}
-
-void MainWindow::clearCapacitanceResult()
-{
-    capacitanceIndicator->hide();
-    capacitanceResult->clear();
-}
-
-// A part of Z1 changed: Z1's modulus and angle and the whole result row are stale.
-void MainWindow::clearResultsOfZ1()
-{
-    clearZ1ModulusAndAngle();
-    clearResultRow();
-}
-
-// A part of Z2 changed: Z2's modulus and angle and the whole result row are stale.
-void MainWindow::clearResultsOfZ2()
-{
-    clearZ2ModulusAndAngle();
-    clearResultRow();
 }

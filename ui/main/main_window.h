@@ -1,14 +1,19 @@
 #pragma once
 // The main window: three tools (two reactance conversions and the complex-number
 // operations), a clock, help and exit. Layout, captions, fonts and pictures are in
-// main_window.ui; this class holds the handlers.
+// main_window.ui; this class holds the handlers. Each tool's model holds what was
+// typed and computed; the result fields show it, as the history, the copy and the
+// diagrams read it.
 
 #include <QPointer>
+#include <array>
 
 #include "calc/complex_ops.h"
-#include "calc/conversions.h"
 #include "ui/main/ui_main_window.h"
+#include "ui/tools/tool_model.h"
 #include "ui/widgets/top_level_window.h"
+
+class QButtonGroup;
 
 class MainWindow : public TopLevelWindow, private Ui::MainWindow {
     Q_OBJECT
@@ -18,53 +23,51 @@ public:
     // The window the help button shows and brings to the front.
     void setHelpWindow(QWidget* help);
 
-signals:
-    // For the diagrams and the history: a result just written, and results taken off the screen.
-    void complexResultShown(const calc::ComplexResult& result);
-    void complexResultsCleared();
-    void conversion1ResultShown(const calc::Conversion1Result& result);
-    void conversion1ResultsCleared();
-    void conversion2ResultShown(const calc::Conversion2Result& result);
+    ToolModel& model(Tool tool);
+
+    // A menu entry for another window (diagrams, history), listed before the exit
+    // group; the caller connects it.
+    QAction* addWindowAction(const QString& text, const QKeySequence& keys, const QString& name);
 
 private slots:
     void calculateReactances();
     void resetConversion1();
     void calculateInductanceAndCapacitance();
     void resetConversion2();
-    void addComplex();
-    void subtractComplex();
-    void multiplyComplex();
-    void divideComplex();
+    void runComplexOperation(calc::ComplexOp op);
+    // Return in a complex input: the operation whose caption stands before the result row.
+    void repeatLastOperation();
     void resetComplex();
     void showHelp();
-
-    // An input changed: the results that depended on it go, with their arrows.
-    void clearConversion1Results();
-    void clearInductiveReactanceResult();
-    void clearCapacitiveReactanceResult();
-    void clearConversion2Results();
-    void clearInductanceResult();
-    void clearCapacitanceResult();
-    void clearResultsOfZ1();
-    void clearResultsOfZ2();
+    // The tool's inputs and results as one labelled line on the clipboard.
+    void copyTool(Tool tool);
 
 private:
-    void connectHandlers();
-    // Return in an input field: the same handlers as the buttons.
-    void connectKeys();
-    // The last complex operation run, as its button would run it.
-    void repeatLastOperation();
-    void complexOperation(calc::ComplexOp op);
+    // One tool on the screen: its model, its inputs, and per result field the field
+    // and the arrow of its row.
+    struct ToolView {
+        ToolModel* model;
+        QList<QLineEdit*> inputs;
+        QList<ResultField*> results;
+        QList<QWidget*> arrows;
+    };
 
-    // Each tool's arrows, and the results with the arrows of their rows.
-    void showConversion1Arrows();
-    void showConversion2Arrows();
-    void showComplexArrows();
-    void clearZ1ModulusAndAngle();
-    void clearZ2ModulusAndAngle();
-    void clearResultRow();
+    void bind(ToolView& view);
+    void connectButtons();
+    void addMenuActions();
+    ToolView& viewOf(Tool tool);
+    void showArrows(const ToolView& view);
+    void showResults(const ToolView& view);
+    void clearResults(const ToolView& view, unsigned fields);
+    void showOperation();
+    // Sets the inputs to "0" in this order, then the model to no result.
+    void reset(ToolModel& model, const QList<QLineEdit*>& inputs);
 
+    ToolModel conversion1_{Tool::Conversion1};
+    ToolModel conversion2_{Tool::Conversion2};
+    ToolModel complex_{Tool::Complex};
+    std::array<ToolView, 3> views_;
+    QButtonGroup* operations_ = nullptr;
+    QAction* exitGroup_ = nullptr; // further windows' entries go before it
     QPointer<QWidget> helpWindow_;
-    // The one whose caption stands before the result row: the sum at start and after a reset.
-    calc::ComplexOp lastOperation_ = calc::ComplexOp::Sum;
 };

@@ -17,9 +17,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     helpText->viewport()->installEventFilter(this);
     helpText->moveCursor(QTextCursor::Start);
     helpText->setFocus();
-    connect(closeButton, &QAbstractButton::clicked, this, Guarded([this] { close(); }));
+    connect(closeButton, &QAbstractButton::clicked, this, guarded([this] { close(); }));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, Guarded([this] { close(); }));
+    connect(escape, &QShortcut::activated, this, guarded([this] { close(); }));
 }
 
 HelpWindow::~HelpWindow()

@@ -112,7 +112,7 @@ void ApplicationTest::guardedSlotReportsFailure()
     bool fail = true;
     int completed = 0;
     QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked, &button, Guarded([&] {
+    QObject::connect(&button, &QPushButton::clicked, &button, guarded([&] {
         if (fail) {
             switch (which) {
             case 0:
@@ -144,7 +144,7 @@ void ApplicationTest::guardPassesSignalArguments()
     Reported reported;
     capture(reported);
     QLineEdit edit;
-    QObject::connect(&edit, &QLineEdit::textChanged, &edit, Guarded([&] {
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, guarded([&] {
         if (edit.text() == QLatin1String("x")) {
             throw calc::EConvertError(edit.text().toStdString());
         }
@@ -170,7 +170,7 @@ void ApplicationTest::failureDuringReportIsReportedToo()
     Reported reported;
     auto* app = Application::instance();
     QPushButton clock;
-    QObject::connect(&clock, &QPushButton::clicked, &clock, Guarded([] { throw std::runtime_error("tick"); }));
+    QObject::connect(&clock, &QPushButton::clicked, &clock, guarded([] { throw std::runtime_error("tick"); }));
     app->setFailureReport([&](const std::exception& failure) {
         reported.messages << QString::fromUtf8(failure.what());
         if (reported.messages.size() == 1) {
@@ -178,7 +178,7 @@ void ApplicationTest::failureDuringReportIsReportedToo()
         }
     });
     QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked, &button, Guarded([] { throw calc::EZeroDivide(); }));
+    QObject::connect(&button, &QPushButton::clicked, &button, guarded([] { throw calc::EZeroDivide(); }));
     button.click();
     QCOMPARE(reported.messages,
              (QStringList{QStringLiteral("Floating point division by zero"), QStringLiteral("tick")}));

@@ -5,32 +5,33 @@
 
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
-#include "ui/app/regional_settings.h"
 #include "ui/diagrams/frequency_model.h"
 #include "ui/diagrams/phasor_model.h"
+
+// The tests read and write numbers with a decimal comma.
+inline constexpr char kSeparator = ',';
 
 // "a1;b1;a2;b2" as typed.
 inline calc::ComplexResult complexResultFor(calc::ComplexOp op, const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
     return calc::CalcComplex(op, t[0].toStdString(), t[1].toStdString(), t[2].toStdString(), t[3].toStdString(),
-                             RegionalSettings::current().decimalSeparator());
+                             kSeparator);
 }
 
 // "F;L;C" as typed.
 inline calc::Conversion1Result conversion1ResultFor(const QString& inputs)
 {
     const QStringList t = inputs.split(u';');
-    return calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
-                                 RegionalSettings::current().decimalSeparator());
+    return calc::CalcConversion1(t[0].toStdString(), t[1].toStdString(), t[2].toStdString(), kSeparator);
 }
 
 inline PhasorDiagram phasorsFor(calc::ComplexOp op, const QString& inputs)
 {
-    return makePhasorDiagram(complexResultFor(op, inputs));
+    return makePhasorDiagram(complexResultFor(op, inputs), kSeparator);
 }
 
 inline FrequencyCharacteristic characteristicFor(const QString& inputs)
 {
-    return makeFrequencyCharacteristic(conversion1ResultFor(inputs));
+    return makeFrequencyCharacteristic(conversion1ResultFor(inputs), kSeparator);
 }

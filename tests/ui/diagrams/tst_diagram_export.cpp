@@ -43,7 +43,7 @@ SaveChoices answering(Dialogue& d, const QString& folder)
 
 void showSum(DiagramsWindow& window)
 {
-    window.showComplexResult(calc::CalcComplex(calc::ComplexOp::Sum, "3", "4", "1", "2", ','));
+    window.showComplexResult(calc::CalcComplex(calc::ComplexOp::Sum, "3", "4", "1", "2", ','), kSeparator);
 }
 
 QAction* saveEntry(const DiagramsWindow& window)
@@ -60,7 +60,6 @@ class TestDiagramExport : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { RegionalSettings::current().setDecimalSeparator(','); }
     void contextMenuSavesOnlyWhatIsThere();
     void savesAsAskedAndReplacesOnlyWhenAllowed_data();
     void savesAsAskedAndReplacesOnlyWhenAllowed();
@@ -76,9 +75,9 @@ void TestDiagramExport::contextMenuSavesOnlyWhatIsThere()
     QVERIFY(!save->isEnabled());
     showSum(window);
     QVERIFY(save->isEnabled());
-    Named<QTabWidget>(window, "tabs")->setCurrentWidget(Named<FrequencyView>(window, "frequencyView"));
+    named<QTabWidget>(window, "tabs")->setCurrentWidget(named<FrequencyView>(window, "frequencyView"));
     QVERIFY(!save->isEnabled());
-    window.showConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
+    window.showConversion1Result(calc::CalcConversion1("50", "100", "10", ','), kSeparator);
     QVERIFY(save->isEnabled());
     window.clearConversion1Result();
     QVERIFY(!save->isEnabled());
@@ -142,8 +141,8 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()
         QImage image(path, "PNG");
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(),
-                 Named<PhasorView>(window, "phasorView")->size()
-                     * Named<PhasorView>(window, "phasorView")->devicePixelRatio());
+                 named<PhasorView>(window, "phasorView")->size()
+                     * named<PhasorView>(window, "phasorView")->devicePixelRatio());
         QVERIFY(inkCount(image, image.rect(), paint::kRed) > 50);
     } else if (outcome == "svg") {
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -168,9 +167,9 @@ void TestDiagramExport::offersTheViewsNameInTheLastFolder()
     DiagramsWindow window;
     window.setSaveChoices(answering(d, folder.path()));
     showSum(window);
-    window.showConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
+    window.showConversion1Result(calc::CalcConversion1("50", "100", "10", ','), kSeparator);
     window.saveShownView();
-    Named<QTabWidget>(window, "tabs")->setCurrentWidget(Named<FrequencyView>(window, "frequencyView"));
+    named<QTabWidget>(window, "tabs")->setCurrentWidget(named<FrequencyView>(window, "frequencyView"));
     window.saveShownView();
     QCOMPARE(d.suggested.size(), 2);
     QCOMPARE(d.suggested[0], QDir::home().filePath(QStringLiteral("vektorna-diahrama.png")));

@@ -20,12 +20,12 @@ const QColor kPhasorColours[] = {paint::kBlue, paint::kGreen, paint::kRed};
 
 void showComplex(DiagramsWindow& window, calc::ComplexOp op, const QString& inputs)
 {
-    window.showComplexResult(complexResultFor(op, inputs));
+    window.showComplexResult(complexResultFor(op, inputs), kSeparator);
 }
 
 void showConversion(DiagramsWindow& window, const QString& inputs)
 {
-    window.showConversion1Result(conversion1ResultFor(inputs));
+    window.showConversion1Result(conversion1ResultFor(inputs), kSeparator);
 }
 
 QString accessible(QWidget* widget, QAccessible::Text text)
@@ -40,7 +40,6 @@ class TestDiagramViews : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { RegionalSettings::current().setDecimalSeparator(','); }
     void phasorInkOnEveryArrow_data();
     void phasorInkOnEveryArrow();
     void frequencyInkOnCurvesAndMarks();
@@ -117,8 +116,8 @@ void TestDiagramViews::emptyViewsDrawOnlyTheirReason()
     showConversion(window, "50;100;10");
     window.clearComplexResult();
     window.clearConversion1Result();
-    const QImage phasors = renderOf(*Named<PhasorView>(window, "phasorView"), kCanvas);
-    const QImage frequency = renderOf(*Named<FrequencyView>(window, "frequencyView"), kCanvas);
+    const QImage phasors = renderOf(*named<PhasorView>(window, "phasorView"), kCanvas);
+    const QImage frequency = renderOf(*named<FrequencyView>(window, "frequencyView"), kCanvas);
     const QRect all(QPoint(0, 0), kCanvas);
     for (const QImage* image : {&phasors, &frequency}) {
         for (const QColor& colour : kPhasorColours)
@@ -127,47 +126,47 @@ void TestDiagramViews::emptyViewsDrawOnlyTheirReason()
         QVERIFY(inkCount(*image, middle, paint::kInk) > 100);
         QCOMPARE(inkCount(*image, all, paint::kInk), inkCount(*image, middle, paint::kInk));
     }
-    QVERIFY(Named<PhasorView>(window, "phasorView")->isEmpty()
-            && Named<FrequencyView>(window, "frequencyView")->isEmpty());
+    QVERIFY(named<PhasorView>(window, "phasorView")->isEmpty()
+            && named<FrequencyView>(window, "frequencyView")->isEmpty());
 }
 
 void TestDiagramViews::screenReaderHearsWhatIsDrawn()
 {
     DiagramsWindow window;
-    QCOMPARE(accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Name),
+    QCOMPARE(accessible(named<PhasorView>(window, "phasorView"), QAccessible::Name),
              QStringLiteral("Векторна діаграма"));
-    QCOMPARE(accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Name),
+    QCOMPARE(accessible(named<FrequencyView>(window, "frequencyView"), QAccessible::Name),
              QStringLiteral("Частотна характеристика"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Named<PhasorView>(window, "phasorView"))->role(),
+    QCOMPARE(QAccessible::queryAccessibleInterface(named<PhasorView>(window, "phasorView"))->role(),
              QAccessible::Graphic);
-    QVERIFY(accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description)
+    QVERIFY(accessible(named<PhasorView>(window, "phasorView"), QAccessible::Description)
                 .startsWith(QStringLiteral("Ще немає результату")));
 
     showComplex(window, calc::ComplexOp::Sum, "3;4;1;2");
     showConversion(window, "50;100;10");
-    const QString phasors = accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description);
+    const QString phasors = accessible(named<PhasorView>(window, "phasorView"), QAccessible::Description);
     for (const QString& part : {QStringLiteral("Z = Z1 + Z2"), QStringLiteral("Z1 = 3 + j4, модуль 5, напрям 53,1°"),
                                 QStringLiteral("Z2 = 1 + j2, модуль 2,236, напрям 63,4°"),
                                 QStringLiteral("Z = 4 + j6, модуль 7,211, напрям 56,3°")})
         QVERIFY2(phasors.contains(part), qPrintable(phasors));
-    const QString frequency = accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Description);
+    const QString frequency = accessible(named<FrequencyView>(window, "frequencyView"), QAccessible::Description);
     for (const QString& part : {QStringLiteral("Введена частота F = 50 Гц: XL = 31,42 Ом, XC = 318,3 Ом"),
                                 QStringLiteral("Резонансна частота f0 = 159,2 Гц, де XL = XC = 100 Ом"),
                                 QStringLiteral("частота від 0,1 до 1E5 Гц")})
         QVERIFY2(frequency.contains(part), qPrintable(frequency));
 
     window.clearConversion1Result();
-    QVERIFY(accessible(Named<FrequencyView>(window, "frequencyView"), QAccessible::Description)
+    QVERIFY(accessible(named<FrequencyView>(window, "frequencyView"), QAccessible::Description)
                 .contains(QStringLiteral("очищено")));
-    QCOMPARE(accessible(Named<PhasorView>(window, "phasorView"), QAccessible::Description), phasors);
+    QCOMPARE(accessible(named<PhasorView>(window, "phasorView"), QAccessible::Description), phasors);
 
     // Tab from the tabs reaches the drawing, where a screen reader reads it.
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    Named<QTabWidget>(window, "tabs")->tabBar()->setFocus();
-    QTest::keyClick(Named<QTabWidget>(window, "tabs")->tabBar(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Named<PhasorView>(window, "phasorView"));
+    named<QTabWidget>(window, "tabs")->tabBar()->setFocus();
+    QTest::keyClick(named<QTabWidget>(window, "tabs")->tabBar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), named<PhasorView>(window, "phasorView"));
 }
 
 VELTRA_TEST_MAIN(TestDiagramViews)

@@ -8,7 +8,7 @@
 
 #include "calculated.h"
 #include "tests/support/test_main.h"
-#include "ui/diagrams/shown_number.h"
+#include "ui/tools/shown_number.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void verifyTicks(const std::vector<DecadeTick>& ticks, int low, int high)
     QVERIFY(!ticks.empty() && ticks.size() <= 9);
     for (const DecadeTick& tick : ticks) {
         QVERIFY(tick.decade >= low && tick.decade <= high);
-        QCOMPARE(tick.text, shownNumber(std::pow(10.0, tick.decade)));
+        QCOMPARE(tick.text, shownNumber(std::pow(10.0, tick.decade), kSeparator));
     }
 }
 
@@ -65,7 +65,6 @@ class TestFrequencyModel : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { RegionalSettings::current().setDecimalSeparator(','); }
     void rangeMarksAndClipping_data();
     void rangeMarksAndClipping();
     void ticksOfTheFirstExample();

@@ -33,7 +33,6 @@ class TestPhasorModel : public QObject {
     Q_OBJECT
 private slots:
     // Texts as under Ukrainian regional settings.
-    void initTestCase() { RegionalSettings::current().setDecimalSeparator(','); }
     void endPointsScaleAndTexts_data();
     void endPointsScaleAndTexts();
     void titleNamesTheOperation_data();

@@ -104,7 +104,7 @@ void TestFailureBox::wholeMessageReadable()
     QFETCH(bool, scrolls);
     BoxLook look;
     boxes_->setOnOpen([&](FailureBox* box) { look = lookAt(box); });
-    Named<QLineEdit>(*window_, "frequencyEdit")->setText(input);
+    named<QLineEdit>(*window_, "frequencyEdit")->setText(input);
     runSteps(*window_, QStringLiteral("calculateConversion1Button"));
     QCOMPARE(boxes_->takeSeen().size(), 1);
 

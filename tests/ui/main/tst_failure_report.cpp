@@ -101,7 +101,7 @@ void TestFailureReport::failureRows()
         // The window as the handler left it: indicators shown, results untouched.
         QCOMPARE(visibleIndicators(*window_), indicators);
         QCOMPARE(resultTexts(*window_), resultsBefore);
-        QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+        QCOMPARE(named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
         QVERIFY(window_->isEnabled());
         QTRY_COMPARE(QApplication::activeWindow(), window_);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -116,9 +116,9 @@ void TestFailureReport::failureRows()
 void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
 {
     runSteps(*window_, QStringLiteral("inductanceEdit=7"));
-    auto* clock = Named<ClockLabel>(*window_, "clock");
+    auto* clock = named<ClockLabel>(*window_, "clock");
     QSignalSpy ticks(clock, &ClockLabel::ticked);
-    QSignalSpy resets(Named<PictureButton>(*window_, "resetConversion1Button"), &QAbstractButton::clicked);
+    QSignalSpy resets(named<PictureButton>(*window_, "resetConversion1Button"), &QAbstractButton::clicked);
     // The box stays open until the clock has ticked beneath it; a short interval
     // keeps that wait short.
     boxes_->setCloseWhen([&] { return ticks.count() >= 2; });
@@ -126,7 +126,7 @@ void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
     boxes_->setOnOpen([&](FailureBox*) {
         clock->setInterval(20);
         // A real click on the reset button, through the window system.
-        const QPoint at = Named<PictureButton>(*window_, "resetConversion1Button")->mapTo(window_, QPoint(28, 28));
+        const QPoint at = named<PictureButton>(*window_, "resetConversion1Button")->mapTo(window_, QPoint(28, 28));
         QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, at);
         boxWasInFront = QApplication::activeModalWidget() != nullptr && QApplication::activeWindow() != window_;
     });
@@ -134,20 +134,20 @@ void TestFailureReport::boxBlocksTheWindowWhileTheClockTicks()
     QCOMPARE(boxes_->takeSeen().size(), 1);
     QVERIFY(boxWasInFront);
     QCOMPARE(resets.count(), 0);
-    QCOMPARE(Named<QLineEdit>(*window_, "inductanceEdit")->text(), QStringLiteral("7"));
+    QCOMPARE(named<QLineEdit>(*window_, "inductanceEdit")->text(), QStringLiteral("7"));
     QVERIFY2(ticks.count() >= 2, "the clock stood still while the box was open");
 
     // Without the box the same click through the window system does reset.
     QTRY_COMPARE(QApplication::activeWindow(), window_);
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
-                      Named<PictureButton>(*window_, "resetConversion1Button")->mapTo(window_, QPoint(28, 28)));
+                      named<PictureButton>(*window_, "resetConversion1Button")->mapTo(window_, QPoint(28, 28)));
     QCOMPARE(resets.count(), 1);
-    QCOMPARE(Named<QLineEdit>(*window_, "inductanceEdit")->text(), QStringLiteral("0"));
+    QCOMPARE(named<QLineEdit>(*window_, "inductanceEdit")->text(), QStringLiteral("0"));
 }
 
 void TestFailureReport::boxEndsAMouseGrab()
 {
-    Named<CaptionedPanel>(*window_, "omegaResultPanel")->grabMouse();
+    named<CaptionedPanel>(*window_, "omegaResultPanel")->grabMouse();
     QWidget* grabberWhileOpen = window_;
     boxes_->setOnOpen([&](FailureBox*) { grabberWhileOpen = QWidget::mouseGrabber(); });
     runSteps(*window_, QStringLiteral("calculateConversion1Button"));

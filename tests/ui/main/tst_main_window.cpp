@@ -198,7 +198,7 @@ void TestMainWindow::handlerEffects()
     }
     QCOMPARE(visibleIndicators(*window_), indicators);
     QCOMPARE(resultTexts(*window_), results);
-    QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), operation);
+    QCOMPARE(named<AutoSizeLabel>(*window_, "operationLabel")->text(), operation);
     QCOMPARE(changedInputs(*window_), inputs);
     QStringList seen;
     for (const SeenFailureBox& box : boxes_->takeSeen()) {
@@ -241,7 +241,7 @@ void TestMainWindow::resetRunsTheChangeHandlersOfChangedInputsOnly()
     QCOMPARE(changedInputs(*window_), QString());
     QCOMPARE(visibleIndicators(*window_), QString());
     QCOMPARE(resultTexts(*window_), QString());
-    QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), kSum);
+    QCOMPARE(named<AutoSizeLabel>(*window_, "operationLabel")->text(), kSum);
 }
 
 // A reset's setting of "0" runs the input's change handler at once: the handler
@@ -250,9 +250,9 @@ void TestMainWindow::changeHandlerRunsInsideTheReset()
 {
     runSteps(*window_, kZ + "|multiplyButton");
     QString seenInside;
-    connect(Named<QLineEdit>(*window_, "a1Edit"), &QLineEdit::textChanged, this, [&] {
+    connect(named<QLineEdit>(*window_, "a1Edit"), &QLineEdit::textChanged, this, [&] {
         seenInside = visibleIndicators(*window_) + u'/' + resultTexts(*window_) + u'/'
-            + Named<AutoSizeLabel>(*window_, "operationLabel")->text();
+            + named<AutoSizeLabel>(*window_, "operationLabel")->text();
     });
     runSteps(*window_, QStringLiteral("resetComplexButton"));
     QCOMPARE(seenInside, QStringLiteral("/modulus2Result=2,236 angle2Result=63,4/") + kSum);
@@ -290,13 +290,20 @@ void TestMainWindow::resultSignalsCarryTheInputsAsRead()
             shown << QString::fromStdString(t);
         return shown.join(u' ');
     };
-    connect(window_, &MainWindow::conversion1ResultShown, this, [&](const calc::Conversion1Result& r) {
+    const auto onResult = [this](Tool tool, auto record) {
+        const ToolModel& model = window_->model(tool);
+        connect(&model, &ToolModel::resultChanged, this, [&model, record] { record(model.result()); });
+    };
+    onResult(Tool::Conversion1, [&](const ToolModel::Result& result) {
+        const auto& r = std::get<calc::Conversion1Result>(result);
         seen << "1: " + values({r.F, r.L, r.C}) + " -> " + texts({r.OmegaText, r.XLText, r.XCText});
     });
-    connect(window_, &MainWindow::conversion2ResultShown, this, [&](const calc::Conversion2Result& r) {
+    onResult(Tool::Conversion2, [&](const ToolModel::Result& result) {
+        const auto& r = std::get<calc::Conversion2Result>(result);
         seen << "2: " + values({r.F, r.XL, r.XC}) + " -> " + texts({r.OmegaText, r.LText, r.CText});
     });
-    connect(window_, &MainWindow::complexResultShown, this, [&](const calc::ComplexResult& r) {
+    onResult(Tool::Complex, [&](const ToolModel::Result& result) {
+        const auto& r = std::get<calc::ComplexResult>(result);
         seen << QStringLiteral("op %1: ").arg(int(r.Op)) + values({r.A1, r.B1, r.A2, r.B2}) + " -> "
                 + texts({r.AText, r.BText});
     });

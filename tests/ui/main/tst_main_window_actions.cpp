@@ -34,7 +34,7 @@ QString inputTexts(const MainWindow& window)
 {
     QStringList texts;
     for (const QString& name : kInputNames)
-        texts << Named<QLineEdit>(window, qPrintable(name))->text();
+        texts << named<QLineEdit>(window, qPrintable(name))->text();
     return texts.join(u' ');
 }
 
@@ -160,13 +160,13 @@ void TestMainWindowActions::keyboardOnlyWalk()
     };
     for (const Step& step : operations) {
         key(step.keys);
-        QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), step.operation);
+        QCOMPARE(named<AutoSizeLabel>(*window_, "operationLabel")->text(), step.operation);
         QCOMPARE(resultTexts(*window_), z1z2 + step.resultRow);
         QCOMPARE(visibleIndicators(*window_), QStringLiteral("z1Indicator z2Indicator zIndicator"));
     }
     key("Alt+3");
     QCOMPARE(resultTexts(*window_), QString());
-    QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
     QCOMPARE(inputTexts(*window_), QStringLiteral("0 0 0 0 0 0 0 0 0 0"));
     // The keys never typed into the field that had the focus, nor moved it.
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("b2Edit"));
@@ -199,7 +199,7 @@ Outcome TestMainWindowActions::run(const QString& steps, Way way, const QString&
     if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget() && !QApplication::activeModalWidget(); }, 1000))
         return {};
     return {inputTexts(window),  visibleIndicators(window),
-            resultTexts(window), Named<AutoSizeLabel>(window, "operationLabel")->text(),
+            resultTexts(window), named<AutoSizeLabel>(window, "operationLabel")->text(),
             boxTexts(boxes),     window.isVisible()};
 }
 
@@ -322,13 +322,13 @@ void TestMainWindowActions::menuOpensOutsideTheInputsOnly()
         return openedMenu();
     };
     for (const char* outside : {"z1Label", "conversion2Group", "a1EditPanel", "multiplyButton", "omegaIndicator"}) {
-        QMenu* menu = rightClick(Named<QWidget>(*window_, outside));
+        QMenu* menu = rightClick(named<QWidget>(*window_, outside));
         QVERIFY2(menu && menu->objectName() == QStringLiteral("actionsMenu"), outside);
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
     // The input fields keep their own menu (copy, paste …).
-    QMenu* own = rightClick(Named<QLineEdit>(*window_, "inductiveReactanceEdit"));
+    QMenu* own = rightClick(named<QLineEdit>(*window_, "inductiveReactanceEdit"));
     QVERIFY(own && own->objectName() != QStringLiteral("actionsMenu"));
     own->close();
 }
@@ -349,8 +349,8 @@ void TestMainWindowActions::copyWholeTool_data()
     QTest::newRow("text as typed: quotes, semicolons") << "frequency2Edit=\"1;2\" " << "Ctrl+2"
                                                       << "F = \"1;2\"  Гц; XL = 0 Ом; XC = 0 Ом";
     QTest::newRow("product") << kZ + "|multiplyButton" << "Ctrl+3"
-                             << "Z = Z1 * Z2; a1 = 3; b1 = 4; a2 = 1; b2 = 2; M1 = 5; φ1 = 53,1°; M2 = 2,236; "
-                                "φ2 = 63,4°; a = -5; b = 10; M = 11,18; φ = -63,4°";
+                             << "Z = Z1 * Z2; a1 = 3; b1 = 4; a2 = 1; b2 = 2; M1 = 5; Кут Z1 = 53,1°; φ1 = 53,1°; M2 = 2,236; "
+                                "Кут Z2 = 63,4°; φ2 = 63,4°; a = -5; b = 10; M = 11,18; Кут Z = -63,4°; φ = 117°";
     QTest::newRow("complex after a reset") << kZ + "|multiplyButton|resetComplexButton" << "Ctrl+3" << "a1 = 0; b1 = 0; a2 = 0; b2 = 0";
 }
 // clang-format on

@@ -69,12 +69,12 @@ void TestMainWindowKeyboard::startState()
     }
     QCOMPARE(resultTexts(*window_), QString());
     QCOMPARE(visibleIndicators(*window_), QString());
-    QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
-    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*window_, "frequencyEdit"));
-    QCOMPARE(Named<QLineEdit>(*window_, "frequencyEdit")->selectedText(), QStringLiteral("0"));
+    QCOMPARE(named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(*window_, "frequencyEdit"));
+    QCOMPARE(named<QLineEdit>(*window_, "frequencyEdit")->selectedText(), QStringLiteral("0"));
     // Typing replaces the selected "0".
     typeCharacters(QApplication::focusWidget(), QStringLiteral("50"));
-    QCOMPARE(Named<QLineEdit>(*window_, "frequencyEdit")->text(), QStringLiteral("50"));
+    QCOMPARE(named<QLineEdit>(*window_, "frequencyEdit")->text(), QStringLiteral("50"));
 }
 
 // clang-format would break these rows at every string; one row, one line.
@@ -108,17 +108,17 @@ void TestMainWindowKeyboard::tabOrder()
 
 void TestMainWindowKeyboard::tabSelectsAllButClickDoesNot()
 {
-    replaceText(Named<QLineEdit>(*window_, "inductanceEdit"), QStringLiteral("123,5"));
-    QTest::keyClick(Named<QLineEdit>(*window_, "frequencyEdit"), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*window_, "inductanceEdit"));
-    QCOMPARE(Named<QLineEdit>(*window_, "inductanceEdit")->selectedText(), QStringLiteral("123,5"));
+    replaceText(named<QLineEdit>(*window_, "inductanceEdit"), QStringLiteral("123,5"));
+    QTest::keyClick(named<QLineEdit>(*window_, "frequencyEdit"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(*window_, "inductanceEdit"));
+    QCOMPARE(named<QLineEdit>(*window_, "inductanceEdit")->selectedText(), QStringLiteral("123,5"));
 
-    replaceText(Named<QLineEdit>(*window_, "b2Edit"), QStringLiteral("-7"));
-    Named<QLineEdit>(*window_, "b2Edit")->deselect();
-    QTest::mouseClick(Named<QLineEdit>(*window_, "b2Edit"), Qt::LeftButton, {},
-                      QPoint(Named<QLineEdit>(*window_, "b2Edit")->width() - 8, 14));
-    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(*window_, "b2Edit"));
-    QVERIFY(!Named<QLineEdit>(*window_, "b2Edit")->hasSelectedText());
+    replaceText(named<QLineEdit>(*window_, "b2Edit"), QStringLiteral("-7"));
+    named<QLineEdit>(*window_, "b2Edit")->deselect();
+    QTest::mouseClick(named<QLineEdit>(*window_, "b2Edit"), Qt::LeftButton, {},
+                      QPoint(named<QLineEdit>(*window_, "b2Edit")->width() - 8, 14));
+    QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(*window_, "b2Edit"));
+    QVERIFY(!named<QLineEdit>(*window_, "b2Edit")->hasSelectedText());
 }
 
 void TestMainWindowKeyboard::noButtonOrResultTakesFocus()
@@ -132,17 +132,17 @@ void TestMainWindowKeyboard::noButtonOrResultTakesFocus()
     for (const QString& name : reached) {
         QVERIFY2(kInputNames.contains(name), qPrintable(name));
     }
-    QTest::mouseClick(Named<PictureButton>(*window_, "addButton"), Qt::LeftButton);
+    QTest::mouseClick(named<PictureButton>(*window_, "addButton"), Qt::LeftButton);
     QVERIFY(kInputNames.contains(QApplication::focusWidget()->objectName()));
 }
 
 // The change handlers rely on this: only a real change of the text is announced.
 void TestMainWindowKeyboard::settingTheSameTextRaisesNoChange()
 {
-    QSignalSpy changes(Named<QLineEdit>(*window_, "inductiveReactanceEdit"), &QLineEdit::textChanged);
-    Named<QLineEdit>(*window_, "inductiveReactanceEdit")->setText(QStringLiteral("0"));
+    QSignalSpy changes(named<QLineEdit>(*window_, "inductiveReactanceEdit"), &QLineEdit::textChanged);
+    named<QLineEdit>(*window_, "inductiveReactanceEdit")->setText(QStringLiteral("0"));
     QCOMPARE(changes.count(), 0);
-    Named<QLineEdit>(*window_, "inductiveReactanceEdit")->setText(QStringLiteral("7"));
+    named<QLineEdit>(*window_, "inductiveReactanceEdit")->setText(QStringLiteral("7"));
     QCOMPARE(changes.count(), 1);
 }
 
@@ -158,7 +158,7 @@ Outcome TestMainWindowKeyboard::run(const QString& steps, const std::function<vo
     runSteps(window, steps);
     boxes.takeSeen();
     last(window);
-    return {visibleIndicators(window), resultTexts(window), Named<AutoSizeLabel>(window, "operationLabel")->text(),
+    return {visibleIndicators(window), resultTexts(window), named<AutoSizeLabel>(window, "operationLabel")->text(),
             boxTexts(boxes)};
 }
 
@@ -276,10 +276,10 @@ void TestMainWindowKeyboard::pastedTabStillReachesTheParser()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\r\n"));
     const Outcome pasted = run(QString(), [](MainWindow& window) {
-        Named<QLineEdit>(window, "frequencyEdit")->selectAll();
-        QTest::keyClick(Named<QLineEdit>(window, "frequencyEdit"), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Named<QLineEdit>(window, "frequencyEdit")->text(), QStringLiteral("1\t2"));
-        QTest::keyClick(Named<QLineEdit>(window, "frequencyEdit"), Qt::Key_Return);
+        named<QLineEdit>(window, "frequencyEdit")->selectAll();
+        QTest::keyClick(named<QLineEdit>(window, "frequencyEdit"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(named<QLineEdit>(window, "frequencyEdit")->text(), QStringLiteral("1\t2"));
+        QTest::keyClick(named<QLineEdit>(window, "frequencyEdit"), Qt::Key_Return);
     });
     QCOMPARE(pasted.boxes, QStringLiteral("'1\t2' is not a valid floating point value."));
 }

@@ -143,7 +143,7 @@ void TestMainWindowLayout::window()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!window_->windowIcon().pixmap(32, 32).isNull());
-    QCOMPARE(Named<QFrame>(*window_, "windowFrame")->geometry(), window_->rect());
+    QCOMPARE(named<QFrame>(*window_, "windowFrame")->geometry(), window_->rect());
 }
 
 void TestMainWindowLayout::controlsLieInsideTheirParents()
@@ -205,19 +205,19 @@ void TestMainWindowLayout::stackingPutsGroupBoxesAboveBevel()
 
 void TestMainWindowLayout::captionsAndTexts()
 {
-    QCOMPARE(Named<QGroupBox>(*window_, "conversion1Group")->title(), QStringLiteral(" Перетворення 1: "));
-    QCOMPARE(Named<QGroupBox>(*window_, "conversion2Group")->title(), QStringLiteral(" Перетворення 2 : "));
-    QCOMPARE(Named<QGroupBox>(*window_, "complexGroup")->title(), QStringLiteral(" Дії над комплексними числами : "));
+    QCOMPARE(named<QGroupBox>(*window_, "conversion1Group")->title(), QStringLiteral(" Перетворення 1: "));
+    QCOMPARE(named<QGroupBox>(*window_, "conversion2Group")->title(), QStringLiteral(" Перетворення 2 : "));
+    QCOMPARE(named<QGroupBox>(*window_, "complexGroup")->title(), QStringLiteral(" Дії над комплексними числами : "));
     for (const Caption& c : kCaptions) {
         const auto* panel = window_->findChild<CaptionedPanel*>(c.panel);
         QVERIFY2(panel, c.panel);
         QCOMPARE(panel->caption(), QString::fromUtf8(c.text));
     }
-    QCOMPARE(Named<AutoSizeLabel>(*window_, "z1Label")->text(), QStringLiteral("Z1 = a1 + jb1 ="));
-    QCOMPARE(Named<AutoSizeLabel>(*window_, "z2Label")->text(), QStringLiteral("Z2 = a2 + jb2 ="));
-    QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
-    QCOMPARE(Named<ClockLabel>(*window_, "clock")->interval(), 1000);
-    QVERIFY(!Named<ClockLabel>(*window_, "clock")->text().isEmpty());
+    QCOMPARE(named<AutoSizeLabel>(*window_, "z1Label")->text(), QStringLiteral("Z1 = a1 + jb1 ="));
+    QCOMPARE(named<AutoSizeLabel>(*window_, "z2Label")->text(), QStringLiteral("Z2 = a2 + jb2 ="));
+    QCOMPARE(named<AutoSizeLabel>(*window_, "operationLabel")->text(), QStringLiteral("Z  = Z1 +  Z2 ="));
+    QCOMPARE(named<ClockLabel>(*window_, "clock")->interval(), 1000);
+    QVERIFY(!named<ClockLabel>(*window_, "clock")->text().isEmpty());
 }
 
 void TestMainWindowLayout::fonts()
@@ -244,12 +244,12 @@ void TestMainWindowLayout::fonts()
     }
     for (CaptionedPanel* panel : window_->findChildren<CaptionedPanel*>()) {
         // "   Xc (Ом)" is one pixel smaller: at 13 pixels its ")" would run under its field.
-        check(panel, panel == Named<CaptionedPanel>(*window_, "capacitiveReactanceResultPanel") ? 12 : 13, false);
+        check(panel, panel == named<CaptionedPanel>(*window_, "capacitiveReactanceResultPanel") ? 12 : 13, false);
     }
     for (AutoSizeLabel* label : window_->findChildren<AutoSizeLabel*>()) {
         check(label, 16, false);
     }
-    check(Named<ClockLabel>(*window_, "clock"), 24, false);
+    check(named<ClockLabel>(*window_, "clock"), 24, false);
 }
 
 void TestMainWindowLayout::framesAndColours()
@@ -276,8 +276,8 @@ void TestMainWindowLayout::framesAndColours()
         QVERIFY(button->toolTip().isEmpty());
     }
     // The clock: cyan on the button face, opaque.
-    const QImage clock = Named<ClockLabel>(*window_, "clock")->grab().toImage();
-    QCOMPARE(Named<ClockLabel>(*window_, "clock")->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+    const QImage clock = named<ClockLabel>(*window_, "clock")->grab().toImage();
+    QCOMPARE(named<ClockLabel>(*window_, "clock")->palette().color(QPalette::WindowText), QColor(0, 255, 255));
     QCOMPARE(clock.pixelColor(clock.width() - 1, clock.height() - 1), window_->palette().color(QPalette::Button));
 }
 
@@ -362,15 +362,15 @@ void TestMainWindowLayout::widestResultsFit()
 void TestMainWindowLayout::labelsAndClockStayClearOfNeighbours()
 {
     for (const char* caption : {"Z  = Z1 +  Z2 =", "Z  = Z1 -  Z2 =", "Z  = Z1 *  Z2 =", "Z  = Z1 :  Z2 ="}) {
-        Named<AutoSizeLabel>(*window_, "operationLabel")->setText(QString::fromLatin1(caption));
-        QCOMPARE(Named<AutoSizeLabel>(*window_, "operationLabel")->x(), 24);
-        QVERIFY(Named<AutoSizeLabel>(*window_, "operationLabel")->geometry().right()
-                < Named<CaptionedPanel>(*window_, "aResultPanel")->x());
+        named<AutoSizeLabel>(*window_, "operationLabel")->setText(QString::fromLatin1(caption));
+        QCOMPARE(named<AutoSizeLabel>(*window_, "operationLabel")->x(), 24);
+        QVERIFY(named<AutoSizeLabel>(*window_, "operationLabel")->geometry().right()
+                < named<CaptionedPanel>(*window_, "aResultPanel")->x());
     }
-    QVERIFY(Named<AutoSizeLabel>(*window_, "z1Label")->geometry().right()
-            < Named<CaptionedPanel>(*window_, "a1EditPanel")->x());
-    QVERIFY(Named<AutoSizeLabel>(*window_, "z2Label")->geometry().right()
-            < Named<CaptionedPanel>(*window_, "a2EditPanel")->x());
+    QVERIFY(named<AutoSizeLabel>(*window_, "z1Label")->geometry().right()
+            < named<CaptionedPanel>(*window_, "a1EditPanel")->x());
+    QVERIFY(named<AutoSizeLabel>(*window_, "z2Label")->geometry().right()
+            < named<CaptionedPanel>(*window_, "a2EditPanel")->x());
 
     // A long date and time in the Ukrainian forms.
     ClockForms forms;
@@ -378,13 +378,13 @@ void TestMainWindowLayout::labelsAndClockStayClearOfNeighbours()
     forms.dateSeparator = QStringLiteral(".");
     forms.leadingZeroHour = true;
     forms.twelveHour = false;
-    ClockLabel* clock = Named<ClockLabel>(*window_, "clock");
+    ClockLabel* clock = named<ClockLabel>(*window_, "clock");
     clock->setClockForms(forms);
     clock->setTimeSource([] { return QDateTime(QDate(2001, 12, 28), QTime(23, 58, 58)); });
     clock->refresh();
     QCOMPARE(clock->text(), QStringLiteral("28.12.2001 23:58:58"));
     QCOMPARE(clock->x(), 424);
-    QVERIFY(clock->geometry().right() < Named<PictureButton>(*window_, "helpButton")->x());
+    QVERIFY(clock->geometry().right() < named<PictureButton>(*window_, "helpButton")->x());
     QVERIFY(clock->geometry().bottom() < 541);
 }
 

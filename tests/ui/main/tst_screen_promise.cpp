@@ -237,19 +237,19 @@ QString TestScreenPromise::brokenPromise() const
             }
         }
         if (field.indicator == QStringLiteral("zIndicator")
-            && Named<AutoSizeLabel>(*window_, "operationLabel")->text() != kCaptions[c.op]) {
+            && named<AutoSizeLabel>(*window_, "operationLabel")->text() != kCaptions[c.op]) {
             return where
                 + QStringLiteral("belongs to \"%1\" but operationLabel reads \"%2\"")
-                      .arg(kCaptions[c.op], Named<AutoSizeLabel>(*window_, "operationLabel")->text());
+                      .arg(kCaptions[c.op], named<AutoSizeLabel>(*window_, "operationLabel")->text());
         }
         if (window_->findChild<PictureWidget*>(field.indicator)->isHidden()) {
             return where + QStringLiteral("is shown with its row's indicator hidden");
         }
     }
     if (!std::count(std::begin(kCaptions), std::end(kCaptions),
-                    Named<AutoSizeLabel>(*window_, "operationLabel")->text())) {
+                    named<AutoSizeLabel>(*window_, "operationLabel")->text())) {
         return QStringLiteral("operationLabel reads \"%1\"")
-            .arg(Named<AutoSizeLabel>(*window_, "operationLabel")->text());
+            .arg(named<AutoSizeLabel>(*window_, "operationLabel")->text());
     }
     return {};
 }

@@ -8,9 +8,9 @@
 #include "tests/support/main_window_driver.h"
 #include "tests/support/test_main.h"
 #include "ui/diagrams/diagrams_window.h"
-#include "ui/diagrams/shown_number.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/diagrams_link.h"
+#include "ui/tools/shown_number.h"
 #include "ui/widgets/result_field.h"
 
 namespace {
@@ -68,7 +68,7 @@ void TestDiagramsLink::cleanup()
 void TestDiagramsLink::f2OpensEscapeClosesPlaceKept()
 {
     QVERIFY(!diagrams_->isVisible());
-    QTest::keyClick(Named<QLineEdit>(*main_, "frequencyEdit"), Qt::Key_F2);
+    QTest::keyClick(named<QLineEdit>(*main_, "frequencyEdit"), Qt::Key_F2);
     QVERIFY(QTest::qWaitForWindowActive(diagrams_));
     QCOMPARE(diagrams_->windowTitle(), QStringLiteral("Діаграми"));
     const QRect screen = diagrams_->screen()->geometry();
@@ -76,7 +76,7 @@ void TestDiagramsLink::f2OpensEscapeClosesPlaceKept()
 
     diagrams_->move(31, 47);
     const QPoint movedTo = diagrams_->pos();
-    QTest::keyClick(Named<QTabWidget>(*diagrams_, "tabs"), Qt::Key_Escape);
+    QTest::keyClick(named<QTabWidget>(*diagrams_, "tabs"), Qt::Key_Escape);
     QVERIFY(!diagrams_->isVisible());
     QVERIFY(main_->isVisible());
 
@@ -89,7 +89,7 @@ void TestDiagramsLink::f2OpensEscapeClosesPlaceKept()
     // Again while it is open: the same window comes to the front.
     main_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
-    QTest::keyClick(Named<QLineEdit>(*main_, "a1Edit"), Qt::Key_F2);
+    QTest::keyClick(named<QLineEdit>(*main_, "a1Edit"), Qt::Key_F2);
     QVERIFY(QTest::qWaitForWindowActive(diagrams_));
     int open = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -143,8 +143,8 @@ void TestDiagramsLink::viewsFollowTheResultFields()
     QFETCH(QString, title);
     runSteps(*main_, steps);
 
-    const PhasorDiagram& p = Named<PhasorView>(*diagrams_, "phasorView")->diagram();
-    const FrequencyCharacteristic& f = Named<FrequencyView>(*diagrams_, "frequencyView")->characteristic();
+    const PhasorDiagram& p = named<PhasorView>(*diagrams_, "phasorView")->diagram();
+    const FrequencyCharacteristic& f = named<FrequencyView>(*diagrams_, "frequencyView")->characteristic();
     QCOMPARE(!p.empty, phasors);
     QCOMPARE(!waiting(f.description), frequency);
     // The screen's promise, kept by the views too.
@@ -167,7 +167,7 @@ void TestDiagramsLink::viewsFollowTheResultFields()
         const QString words = QString::fromStdString(f.description);
         QVERIFY(words.contains("XL = " + Field(*main_, "inductiveReactanceResult")
                                + " Ом, XC = " + Field(*main_, "capacitiveReactanceResult") + " Ом"));
-        QVERIFY(words.contains("L = " + Named<QLineEdit>(*main_, "inductanceEdit")->text() + " мГн"));
+        QVERIFY(words.contains("L = " + named<QLineEdit>(*main_, "inductanceEdit")->text() + " мГн"));
     }
 }
 

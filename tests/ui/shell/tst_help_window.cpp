@@ -63,26 +63,26 @@ void TestHelpWindow::textBoxLooksAsDescribed()
     HelpWindow help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->parentWidget(), Named<CaptionedPanel>(help, "textPanel"));
-    QCOMPARE(Named<CaptionedPanel>(help, "textPanel")->bevelOuter(), CaptionedPanel::Raised);
-    QCOMPARE(Named<CaptionedPanel>(help, "textPanel")->bevelInner(), CaptionedPanel::Lowered);
-    QVERIFY(Named<CaptionedPanel>(help, "textPanel")->caption().isEmpty());
-    QVERIFY(!Named<PictureButton>(help, "closeButton")->glyph().isNull());
-    QCOMPARE(Named<PictureButton>(help, "closeButton")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->parentWidget(), named<CaptionedPanel>(help, "textPanel"));
+    QCOMPARE(named<CaptionedPanel>(help, "textPanel")->bevelOuter(), CaptionedPanel::Raised);
+    QCOMPARE(named<CaptionedPanel>(help, "textPanel")->bevelInner(), CaptionedPanel::Lowered);
+    QVERIFY(named<CaptionedPanel>(help, "textPanel")->caption().isEmpty());
+    QVERIFY(!named<PictureButton>(help, "closeButton")->glyph().isNull());
+    QCOMPARE(named<PictureButton>(help, "closeButton")->focusPolicy(), Qt::NoFocus);
 
-    QVERIFY(Named<QPlainTextEdit>(help, "helpText")->isReadOnly());
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->textInteractionFlags(), Qt::TextSelectableByKeyboard);
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->wordWrapMode(), QTextOption::WordWrap);
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->font().family(), QString::fromLatin1(kFontFamily));
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->font().pixelSize(), 19);
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->palette().color(QPalette::Text), QColor(128, 0, 0));
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->palette().color(QPalette::Base), QColor(192, 192, 192));
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(named<QPlainTextEdit>(help, "helpText")->isReadOnly());
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->textInteractionFlags(), Qt::TextSelectableByKeyboard);
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->font().family(), QString::fromLatin1(kFontFamily));
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->font().pixelSize(), 19);
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->palette().color(QPalette::Text), QColor(128, 0, 0));
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->palette().color(QPalette::Base), QColor(192, 192, 192));
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->viewport()->cursor().shape(), Qt::PointingHandCursor);
     // The whole text is visible: nothing to scroll to.
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->verticalScrollBar()->maximum(), 0);
 }
 
 void TestHelpWindow::helpTextLineByLine_data()
@@ -111,8 +111,8 @@ void TestHelpWindow::helpTextLineByLine()
     QFETCH(int, line);
     QFETCH(QString, text);
     HelpWindow help;
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->document()->blockCount(), 11);
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->document()->findBlockByNumber(line).text(), text);
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->document()->blockCount(), 11);
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->document()->findBlockByNumber(line).text(), text);
 }
 
 void TestHelpWindow::closingHidesAndShowingRestores()
@@ -126,7 +126,7 @@ void TestHelpWindow::closingHidesAndShowingRestores()
 
     help->move(31, 47);
     const QPoint movedTo = help->pos();
-    QTest::mouseClick(Named<PictureButton>(*help, "closeButton"), Qt::LeftButton);
+    QTest::mouseClick(named<PictureButton>(*help, "closeButton"), Qt::LeftButton);
     QVERIFY(!help->isVisible());
 
     help->show();
@@ -135,7 +135,7 @@ void TestHelpWindow::closingHidesAndShowingRestores()
     QVERIFY(help->close());
     QVERIFY(help);
     QVERIFY(!help->isVisible());
-    QCOMPARE(Named<QPlainTextEdit>(*help, "helpText")->document()->blockCount(), 11);
+    QCOMPARE(named<QPlainTextEdit>(*help, "helpText")->document()->blockCount(), 11);
     delete help;
 }
 
@@ -147,18 +147,18 @@ void TestHelpWindow::escapeHidesAsClosingDoes()
     QVERIFY(QTest::qWaitForWindowActive(&help));
     help.move(40, 30);
     const QPoint movedTo = help.pos();
-    QTest::keyClick(Named<QPlainTextEdit>(help, "helpText"), Qt::Key_Down, Qt::ShiftModifier);
-    const QString selected = Named<QPlainTextEdit>(help, "helpText")->textCursor().selectedText();
+    QTest::keyClick(named<QPlainTextEdit>(help, "helpText"), Qt::Key_Down, Qt::ShiftModifier);
+    const QString selected = named<QPlainTextEdit>(help, "helpText")->textCursor().selectedText();
     QVERIFY(!selected.isEmpty());
 
-    QTest::keyClick(Named<QPlainTextEdit>(help, "helpText"), Qt::Key_Escape);
+    QTest::keyClick(named<QPlainTextEdit>(help, "helpText"), Qt::Key_Escape);
     QVERIFY(!help.isVisible());
 
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QCOMPARE(help.pos(), movedTo);
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->textCursor().selectedText(), selected);
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->document()->blockCount(), 11);
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->textCursor().selectedText(), selected);
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->document()->blockCount(), 11);
 }
 
 void TestHelpWindow::focusGoesToTheTextWithCaretAtStart()
@@ -167,9 +167,9 @@ void TestHelpWindow::focusGoesToTheTextWithCaretAtStart()
     help.show();
     help.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&help));
-    QCOMPARE(QApplication::focusWidget(), Named<QPlainTextEdit>(help, "helpText"));
-    QCOMPARE(Named<QPlainTextEdit>(help, "helpText")->textCursor().position(), 0);
-    QVERIFY(!Named<QPlainTextEdit>(help, "helpText")->textCursor().hasSelection());
+    QCOMPARE(QApplication::focusWidget(), named<QPlainTextEdit>(help, "helpText"));
+    QCOMPARE(named<QPlainTextEdit>(help, "helpText")->textCursor().position(), 0);
+    QVERIFY(!named<QPlainTextEdit>(help, "helpText")->textCursor().hasSelection());
 }
 
 void TestHelpWindow::keyboardMovesSelectsAndCopiesButNeverEdits()
@@ -178,8 +178,8 @@ void TestHelpWindow::keyboardMovesSelectsAndCopiesButNeverEdits()
     help.show();
     help.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&help));
-    const QString original = Named<QPlainTextEdit>(help, "helpText")->toPlainText();
-    QPlainTextEdit* memo = Named<QPlainTextEdit>(help, "helpText");
+    const QString original = named<QPlainTextEdit>(help, "helpText")->toPlainText();
+    QPlainTextEdit* memo = named<QPlainTextEdit>(help, "helpText");
 
     QTest::keyClick(memo, Qt::Key_Right);
     QTest::keyClick(memo, Qt::Key_Right);
@@ -205,7 +205,7 @@ void TestHelpWindow::leftPressShowsNoDropAndLeavesTheCaret()
     HelpWindow help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QPlainTextEdit* memo = Named<QPlainTextEdit>(help, "helpText");
+    QPlainTextEdit* memo = named<QPlainTextEdit>(help, "helpText");
     QWidget* text = memo->viewport();
     const QPoint middle = text->rect().center();
 

@@ -34,7 +34,13 @@ const QString kConv1Row = QStringLiteral("Перетворення 1|F, L, C →
                                          "ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом");
 const QString kZ = QStringLiteral("a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=2");
 const QString kZInputs = QStringLiteral("a1 = 3; b1 = 4; a2 = 1; b2 = 2");
-const QString kZ1Z2 = QStringLiteral("M1 = 5; φ1 = 53,1°; M2 = 2,236; φ2 = 63,4°; ");
+// The angle fields' arctangent of b/a beside the full argument φ.
+const QString kZ1Z2 = QStringLiteral("M1 = 5; Кут Z1 = 53,1°; φ1 = 53,1°; M2 = 2,236; Кут Z2 = 63,4°; φ2 = 63,4°; ");
+
+// A column per quantity, its unit in brackets.
+const QString kSheetHeader =
+    QStringLiteral("Час,Інструмент,Дія,F (Гц),L (мГн),C (мкФ),ω (1/с),XL (Ом),XC (Ом),a1,b1,a2,b2,"
+                   "M1,Кут Z1 (°),φ1 (°),M2,Кут Z2 (°),φ2 (°),a,b,M,Кут Z (°),φ (°)");
 
 // The rows without their time, which is checked apart.
 QStringList rowsWithoutTime(const HistoryModel& model)
@@ -131,9 +137,9 @@ void TestHistoryLink::rowPerSuccessfulCalculation_data()
     QTest::newRow("sum, failed quotient, product")
         << kZ + "|addButton|b2Edit=0|a2Edit=0|divideButton|a2Edit=1|b2Edit=2|multiplyButton"
         << QStringList{"Дії над комплексними числами|Z = Z1 + Z2|" + kZInputs + "|" + kZ1Z2 +
-                           "a = 4; b = 6; M = 7,211; φ = 56,3°",
+                           "a = 4; b = 6; M = 7,211; Кут Z = 56,3°; φ = 56,3°",
                        "Дії над комплексними числами|Z = Z1 * Z2|" + kZInputs + "|" + kZ1Z2 +
-                           "a = -5; b = 10; M = 11,18; φ = -63,4°"};
+                           "a = -5; b = 10; M = 11,18; Кут Z = -63,4°; φ = 117°"};
     QTest::newRow("resets and edits add none") << kConv1 + "|resetConversion1Button|inductanceEdit=5|resetConversion2Button|resetComplexButton" << QStringList{kConv1Row};
     QTest::newRow("the same calculation twice: two rows") << kConv1 + "|calculateConversion1Button" << QStringList{kConv1Row, kConv1Row};
 }
@@ -149,9 +155,9 @@ void TestHistoryLink::rowPerSuccessfulCalculation()
     // A row holds exactly what the result fields show.
     if (steps == kConv1) {
         QCOMPARE(history_->model().rows().at(0).at(4),
-                 "ω = " + Named<ResultField>(*main_, "omegaResult")->text()
-                     + " 1/с; XL = " + Named<ResultField>(*main_, "inductiveReactanceResult")->text()
-                     + " Ом; XC = " + Named<ResultField>(*main_, "capacitiveReactanceResult")->text() + " Ом");
+                 "ω = " + named<ResultField>(*main_, "omegaResult")->text()
+                     + " 1/с; XL = " + named<ResultField>(*main_, "inductiveReactanceResult")->text()
+                     + " Ом; XC = " + named<ResultField>(*main_, "capacitiveReactanceResult")->text() + " Ом");
     }
 }
 
@@ -160,7 +166,7 @@ void TestHistoryLink::selectedRowsCopiedAsColumns()
     runSteps(*main_, kConv1 + "|" + kZ + "|multiplyButton|calculateConversion1Button");
     history_->open();
     QVERIFY(QTest::qWaitForWindowActive(history_));
-    auto* table = Named<QTableView>(*history_, "table");
+    auto* table = named<QTableView>(*history_, "table");
     QCOMPARE(table->model()->rowCount(), 3);
     table->selectionModel()->select(table->model()->index(2, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -169,18 +175,20 @@ void TestHistoryLink::selectedRowsCopiedAsColumns()
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines.at(2), QString());
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), QString(kSheetHeader).replace(u',', u'\t'));
+    QCOMPARE(lines.at(3), QString());
     for (int i : {0, 1}) {
-        const QStringList columns = lines.at(i).split(u'\t');
-        QCOMPARE(columns.size(), 5);
-        QCOMPARE(columns.mid(1).join(u'|'), kConv1Row);
+        const QStringList columns = lines.at(i + 1).split(u'\t');
+        QCOMPARE(columns.size(), 24);
         QCOMPARE(columns.at(0), history_->model().rows().at(i * 2).at(0));
+        QCOMPARE(columns.mid(1, 8).join(u'|'),
+                 QStringLiteral("Перетворення 1|F, L, C → ω, XL, XC|50|100|10|314,2|31,42|318,3"));
     }
-    // Nothing selected: every row.
+    // Nothing selected: every row, under the header.
     table->clearSelection();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text().count(QStringLiteral("\r\n")), 3);
+    QCOMPARE(QGuiApplication::clipboard()->text().count(QStringLiteral("\r\n")), 4);
 }
 
 // clang-format would break these rows at every string; one row, one line.
@@ -193,18 +201,14 @@ void TestHistoryLink::csvForEitherSeparator_data()
 
     QTest::newRow("decimal comma: semicolons")
         << ',' << kConv1 + "|frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button"
-        << QStringList{"Час;Інструмент;Дія;Введено;Результати",
-                       "Перетворення 1;F, L, C → ω, XL, XC;\"F = 50 Гц; L = 100 мГн; C = 10 мкФ\";"
-                       "\"ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом\"",
-                       "Перетворення 2;F, XL, XC → ω, L, C;\"F = 50 Гц; XL = 31,42 Ом; XC = 318,3 Ом\";"
-                       "\"ω = 314,2 1/с; L = 100,01 мГн; C = 10 мкФ\""};
+        << QStringList{QString(kSheetHeader).replace(u',', u';'),
+                       "Перетворення 1;F, L, C → ω, XL, XC;50;100;10;314,2;31,42;318,3;;;;;;;;;;;;;;;",
+                       "Перетворення 2;F, XL, XC → ω, L, C;50;100,01;10;314,2;31,42;318,3;;;;;;;;;;;;;;;"};
     QTest::newRow("decimal point: commas")
         << '.' << "frequency2Edit=50|inductiveReactanceEdit=31.42|capacitiveReactanceEdit=318.3|calculateConversion2Button|a1Edit=1.5|addButton"
-        << QStringList{"Час,Інструмент,Дія,Введено,Результати",
-                       "Перетворення 2,\"F, XL, XC → ω, L, C\",F = 50 Гц; XL = 31.42 Ом; XC = 318.3 Ом,"
-                       "ω = 314.2 1/с; L = 100.01 мГн; C = 10 мкФ",
-                       "Дії над комплексними числами,Z = Z1 + Z2,a1 = 1.5; b1 = 0; a2 = 0; b2 = 0,"
-                       "M1 = 1.5; φ1 = 0°; M2 = 0; φ2 = 90°; a = 1.5; b = 0; M = 1.5; φ = 0°"};
+        << QStringList{kSheetHeader,
+                       "Перетворення 2,\"F, XL, XC → ω, L, C\",50,100.01,10,314.2,31.42,318.3,,,,,,,,,,,,,,,",
+                       "Дії над комплексними числами,Z = Z1 + Z2,,,,,,,1.5,0,0,0,1.5,0,0,0,90,,1.5,0,1.5,0,0"};
 }
 // clang-format on
 
@@ -272,7 +276,7 @@ void TestHistoryLink::csvAsksBeforeReplacingAndSaysWhenItCannot()
 
 void TestHistoryLink::openedFromMenuAndKey()
 {
-    QTest::keyClick(Named<QLineEdit>(*main_, "frequencyEdit"), Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(named<QLineEdit>(*main_, "frequencyEdit"), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(QApplication::activePopupWidget());
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
@@ -283,10 +287,10 @@ void TestHistoryLink::openedFromMenuAndKey()
     menu->close();
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
-    QTest::keyClick(Named<QLineEdit>(*main_, "capacitanceEdit"), Qt::Key_F9);
+    QTest::keyClick(named<QLineEdit>(*main_, "capacitanceEdit"), Qt::Key_F9);
     QVERIFY(QTest::qWaitForWindowActive(history_));
     QCOMPARE(history_->windowTitle(), QStringLiteral("Журнал обчислень"));
-    QTest::keyClick(Named<QTableView>(*history_, "table"), Qt::Key_Escape);
+    QTest::keyClick(named<QTableView>(*history_, "table"), Qt::Key_Escape);
     QVERIFY(!history_->isVisible());
     QVERIFY(main_->isVisible());
 }

@@ -114,11 +114,11 @@ void TestSplashWindow::labelsCarryTheirTextsAndFont()
 void TestSplashWindow::bannerAndPictureAreLoaded()
 {
     SplashWindow splash;
-    QCOMPARE(Named<TiledBanner>(splash, "banner")->tile().size(), QSize(169, 133));
-    QCOMPARE(Named<TiledBanner>(splash, "banner")->placement(), TiledBanner::AlongTop);
-    QCOMPARE(Named<PictureWidget>(splash, "productNamePicture")->picture().size(), QSize(543, 86));
-    QVERIFY(Named<PictureWidget>(splash, "productNamePicture")->autoSize());
-    QVERIFY(Named<PictureWidget>(splash, "productNamePicture")->transparent());
+    QCOMPARE(named<TiledBanner>(splash, "banner")->tile().size(), QSize(169, 133));
+    QCOMPARE(named<TiledBanner>(splash, "banner")->placement(), TiledBanner::AlongTop);
+    QCOMPARE(named<PictureWidget>(splash, "productNamePicture")->picture().size(), QSize(543, 86));
+    QVERIFY(named<PictureWidget>(splash, "productNamePicture")->autoSize());
+    QVERIFY(named<PictureWidget>(splash, "productNamePicture")->transparent());
 }
 
 void TestSplashWindow::productNameShowsTheStippleThroughItsSilver()
@@ -128,9 +128,9 @@ void TestSplashWindow::productNameShowsTheStippleThroughItsSilver()
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture =
-        Named<PictureWidget>(splash, "productNamePicture")->picture().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage tile = Named<TiledBanner>(splash, "banner")->tile().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint at = Named<PictureWidget>(splash, "productNamePicture")->pos();
+        named<PictureWidget>(splash, "productNamePicture")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage tile = named<TiledBanner>(splash, "banner")->tile().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = named<PictureWidget>(splash, "productNamePicture")->pos();
 
     int stipple = 0;
     int letters = 0;
@@ -200,7 +200,7 @@ void TestSplashWindow::clicksKeysAndCloseDoNotEndTheSplash()
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
 
     QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(280, 150));
-    QTest::mouseDClick(Named<PictureWidget>(splash, "productNamePicture"), Qt::LeftButton);
+    QTest::mouseDClick(named<PictureWidget>(splash, "productNamePicture"), Qt::LeftButton);
     QTest::keyClick(&splash, Qt::Key_Escape);
     QTest::keyClick(&splash, Qt::Key_Return);
     QTest::keyClick(&splash, Qt::Key_Space);

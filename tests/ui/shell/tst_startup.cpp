@@ -109,8 +109,8 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
         mainWindowChecked = !splash && visibleWindowsOf("SplashWindow") == 0 && app->MainWindow() == mainWin && helpWin
             && !helpWin->isVisible() && visibleWindowsOf("QWidget") == 1;
 
-        QTest::mouseClick(Named<PictureButton>(*mainWin, "helpButton"), Qt::LeftButton);
-        QTest::mouseClick(Named<PictureButton>(*mainWin, "helpButton"), Qt::LeftButton);
+        QTest::mouseClick(named<PictureButton>(*mainWin, "helpButton"), Qt::LeftButton);
+        QTest::mouseClick(named<PictureButton>(*mainWin, "helpButton"), Qt::LeftButton);
         helpSingle = helpWin->isVisible() && visibleWindowsOf("HelpWindow") == 1;
 
         mainWin->close();

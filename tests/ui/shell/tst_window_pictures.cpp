@@ -29,7 +29,7 @@ void stopClock(MainWindow& window)
     forms.dateSeparator = QStringLiteral(".");
     forms.leadingZeroHour = true;
     forms.twelveHour = false;
-    auto* clock = Named<ClockLabel>(window, "clock");
+    auto* clock = named<ClockLabel>(window, "clock");
     clock->setClockForms(forms);
     clock->setTimeSource([] { return QDateTime(QDate(2001, 10, 11), QTime(9, 5, 7)); });
     clock->refresh();
@@ -61,21 +61,24 @@ std::unique_ptr<QWidget> mainWindowWithResults()
 std::unique_ptr<QWidget> diagramsWithResults()
 {
     auto window = std::make_unique<DiagramsWindow>();
-    window->showComplexResult(calc::CalcComplex(calc::ComplexOp::Product, "3", "4", "1", "2", ','));
-    window->showConversion1Result(calc::CalcConversion1("50", "100", "10", ','));
+    window->showComplexResult(calc::CalcComplex(calc::ComplexOp::Product, "3", "4", "1", "2", ','), ',');
+    window->showConversion1Result(calc::CalcConversion1("50", "100", "10", ','), ',');
     return window;
 }
 
 std::unique_ptr<QWidget> historyWithRows()
 {
     auto window = std::make_unique<HistoryWindow>();
-    window->addRow({QStringLiteral("09:05:07"), QStringLiteral("Перетворення 1"), QStringLiteral("F, L, C → ω, XL, XC"),
-                    QStringLiteral("F = 50 Гц; L = 100 мГн; C = 10 мкФ"),
-                    QStringLiteral("ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом")});
-    window->addRow(
-        {QStringLiteral("09:05:09"), QStringLiteral("Дії над комплексними числами"), QStringLiteral("Z = Z1 * Z2"),
-         QStringLiteral("a1 = 3; b1 = 4; a2 = 1; b2 = 2"),
-         QStringLiteral("M1 = 5; φ1 = 53,1°; M2 = 2,236; φ2 = 63,4°; a = -5; b = 10; M = 11,18; φ = -63,4°")});
+    ToolModel conversion1(Tool::Conversion1);
+    for (const auto& [i, typed] : {std::pair(0, "50"), std::pair(1, "100"), std::pair(2, "10")})
+        conversion1.setInput(i, QString::fromUtf8(typed));
+    conversion1.setResult(calc::CalcConversion1("50", "100", "10", ','), ',');
+    window->addRecord(QStringLiteral("09:05:07"), conversion1.record());
+    ToolModel complex(Tool::Complex);
+    for (const auto& [i, typed] : {std::pair(0, "3"), std::pair(1, "4"), std::pair(2, "1"), std::pair(3, "2")})
+        complex.setInput(i, QString::fromUtf8(typed));
+    complex.setResult(calc::CalcComplex(calc::ComplexOp::Product, "3", "4", "1", "2", ','), ',');
+    window->addRecord(QStringLiteral("09:05:09"), complex.record());
     window->open();
     return window;
 }
