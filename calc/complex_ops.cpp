@@ -92,7 +92,7 @@ double ComplexArgument(double re, double im)
 }
 
 ComplexResult CalcComplex(ComplexOp op, std::string_view a1Text, std::string_view b1Text, std::string_view a2Text,
-                           std::string_view b2Text, char separator)
+                          std::string_view b2Text, char separator)
 {
     const detail::X87Scope x87;
     ComplexResult r;

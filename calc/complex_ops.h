@@ -19,7 +19,7 @@ struct ComplexResult {
 // Inputs in the order a1, b1, a2, b2; `separator` is the decimal separator of inputs and result
 // texts. Throws EConvertError, EZeroDivide, EInvalidOp or EOverflow.
 ComplexResult CalcComplex(ComplexOp op, std::string_view a1, std::string_view b1, std::string_view a2,
-                           std::string_view b2, char separator);
+                          std::string_view b2, char separator);
 
 // Modulus of re + j*im; throws EOverflow when it exceeds the double range.
 double ComplexModulus(double re, double im);

@@ -2,8 +2,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include "calc/usable_separator.h"
 #include "calc/decimal_separator.h"
+#include "calc/usable_separator.h"
 
 namespace calc {
 

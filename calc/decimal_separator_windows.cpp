@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "calc/usable_separator.h"
 #include "calc/decimal_separator.h"
+#include "calc/usable_separator.h"
 
 namespace calc {
 

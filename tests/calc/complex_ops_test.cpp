@@ -29,12 +29,14 @@ struct OperationRow {
 };
 
 // Z1 = 3 + j4, Z2 = 1 + j2
+// clang-format off
 const OperationRow kOperationRows[] = {
     {ComplexOp::Sum, {"4", "4"}, {"6", "6"}, {"7.211102550927978", "7,211"}, {"56.30993343456412", "56,3"}},
     {ComplexOp::Difference, {"2", "2"}, {"2", "2"}, {"2.8284271247461903", "2,828"}, {"45.00000076761726", "45"}},
     {ComplexOp::Product, {"-5", "-5"}, {"10", "10"}, {"11.180339887498949", "11,18"}, {"-63.434949905005595", "-63,4"}},
     {ComplexOp::Quotient, {"2.2", "2,2"}, {"-0.4", "-0,4"}, {"2.23606797749979", "2,236"}, {"-10.304846644547764", "-10,3"}},
 };
+// clang-format on
 
 TEST(CalcComplex, OperationsOnThreePlusJFourAndOnePlusJTwo)
 {
@@ -68,8 +70,8 @@ const InputRow kInputRows[] = {
 TEST(CalcComplex, ResultHoldsTheOperationAndTheInputsAsRead)
 {
     for (const InputRow& row : kInputRows) {
-        SCOPED_TRACE("operation " + std::to_string(static_cast<int>(row.op)) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", "
-                     + row.b2);
+        SCOPED_TRACE("operation " + std::to_string(static_cast<int>(row.op)) + ": " + row.a1 + ", " + row.b1 + ", "
+                     + row.a2 + ", " + row.b2);
         const ComplexResult r = CalcComplex(row.op, row.a1, row.b1, row.a2, row.b2, ',');
         EXPECT_EQ(r.Op, row.op);
         EXPECT_TRUE(SameBits(r.A1, Dbl(row.read[0])));
@@ -184,8 +186,8 @@ const FailureRow kFailureRows[] = {
 TEST(CalcComplex, FaultsStopAtTheEarliestProblem)
 {
     for (const FailureRow& row : kFailureRows) {
-        SCOPED_TRACE("operation " + std::to_string(static_cast<int>(row.op)) + ": " + row.a1 + ", " + row.b1 + ", " + row.a2 + ", "
-                     + row.b2);
+        SCOPED_TRACE("operation " + std::to_string(static_cast<int>(row.op)) + ": " + row.a1 + ", " + row.b1 + ", "
+                     + row.a2 + ", " + row.b2);
         EXPECT_TRUE(
             FailsWith([&] { CalcComplex(row.op, row.a1, row.b1, row.a2, row.b2, ','); }, row.kind, row.message));
     }

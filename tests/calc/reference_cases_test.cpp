@@ -60,9 +60,9 @@ std::vector<double> Calculate(const CalcCase& c)
         return {r.Omega, r.L, r.C};
     }
     const ComplexOp kind = op == "Sum" ? ComplexOp::Sum
-        : op == "Difference"              ? ComplexOp::Difference
-        : op == "Product"                 ? ComplexOp::Product
-                                          : ComplexOp::Quotient;
+        : op == "Difference"           ? ComplexOp::Difference
+        : op == "Product"              ? ComplexOp::Product
+                                       : ComplexOp::Quotient;
     const auto r = CalcComplex(kind, c.in[0], c.in[1], c.in[2], c.in[3], ',');
     return {r.A, r.B, r.M1, r.M2, r.M};
 }

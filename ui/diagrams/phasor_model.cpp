@@ -116,7 +116,7 @@ PhasorDiagram MakePhasorDiagram(const calc::ComplexResult& result)
 {
     PhasorDiagram d;
     d.empty = false;
-    d.title = kTitles[result.Op];
+    d.title = kTitles[static_cast<int>(result.Op)];
     d.phasors = {MakePhasor("Z1", result.A1, result.B1, result.M1Text, result.Angle1Text),
                  MakePhasor("Z2", result.A2, result.B2, result.M2Text, result.Angle2Text),
                  MakePhasor("Z", result.A, result.B, result.MText, result.AngleText)};

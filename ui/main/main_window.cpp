@@ -215,7 +215,7 @@ void MainWindow::calculateInductanceAndCapacitance()
 {
     ShowConversion2Arrows();
     const calc::Conversion2Result r = calc::CalcConversion2(TextOf(frequency2Edit), TextOf(inductiveReactanceEdit),
-                                                             TextOf(capacitiveReactanceEdit), Separator());
+                                                            TextOf(capacitiveReactanceEdit), Separator());
     omega2Result->setText(ScreenText(r.OmegaText));
     inductanceResult->setText(ScreenText(r.LText));
     capacitanceResult->setText(ScreenText(r.CText));

@@ -8,8 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "calc/failures.h"
 #include "calc/decimal_separator.h"
+#include "calc/failures.h"
 #include "tests/support/test_main.h"
 #include "ui/kit/bundled_fonts.h"
 #include "ui/kit/guard.h"
