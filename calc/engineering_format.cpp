@@ -21,8 +21,7 @@ struct Figure {
 Figure RoundedFigure(double magnitude)
 {
     char text[32];
-    const auto written =
-        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, kDigits - 1);
+    const auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, kDigits - 1);
     Figure figure{};
     figure.digits[0] = text[0];
     for (int i = 1; i < kDigits; ++i)
@@ -114,7 +113,7 @@ std::string FormatPlain(double value, std::string_view unit, char separator)
         out += Mantissa(figure, figure.exponent + 1, separator);
     else
         out += "0" + std::string(1, separator) + std::string(static_cast<std::size_t>(-figure.exponent - 1), '0')
-             + std::string(figure.digits, kDigits);
+            + std::string(figure.digits, kDigits);
     return out + std::string(unit);
 }
 

@@ -138,8 +138,7 @@ Suffix ReadSuffix(std::string_view suffix, QuantityUnit unit, bool prefixAllowed
         return out;
     if (prefixAllowed) {
         for (const Prefix& prefix : kPrefixes)
-            if (suffix.starts_with(prefix.text)
-                && tryUnit(suffix.substr(prefix.text.size()), prefix.exponent, out))
+            if (suffix.starts_with(prefix.text) && tryUnit(suffix.substr(prefix.text.size()), prefix.exponent, out))
                 return out;
     }
     return {otherUnit ? QuantityText::Status::WrongUnit : QuantityText::Status::NotANumber, 0};
@@ -215,8 +214,8 @@ QuantityText Read(std::string_view text, char separator, QuantityUnit unit)
         return {Status::Value, 0};
     // The value is 0.D x 10^size; read through the core's own number reading so that the digits
     // round exactly as the main window's do.
-    const std::int64_t size = static_cast<std::int64_t>(digits.size()) - fractionDigits + exponent
-                            + markingExponent + suffix.exponent;
+    const std::int64_t size =
+        static_cast<std::int64_t>(digits.size()) - fractionDigits + exponent + markingExponent + suffix.exponent;
     if (size > kSizeLimit || size < -kSizeLimit)
         return {Status::OutOfRange, 0};
     const std::string normalised = std::string("0") + separator + digits + "E" + std::to_string(size);

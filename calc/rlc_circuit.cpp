@@ -69,8 +69,8 @@ RlcValue Rounded(const Term& term)
     value.kind = term.kind;
     value.reason = term.reason;
     if (term.kind == RlcValue::Kind::Infinite) {
-        value.number = term.value < 0 ? -std::numeric_limits<double>::infinity()
-                                      : std::numeric_limits<double>::infinity();
+        value.number =
+            term.value < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     } else if (term.kind == RlcValue::Kind::Finite) {
         const Extended magnitude = std::fabs(term.value);
         if (magnitude >= kOverflowThreshold) {
@@ -102,10 +102,6 @@ void Series(const RlcInputs& in, Extended omega, Terms& t)
     const bool open = in.c && *in.c == 0; // a capacitor of no capacitance is a gap
     const Extended xl = in.l ? omega * *in.l : 0;
     const Extended xc = in.c && !open ? 1 / (omega * *in.c) : 0;
-    if (in.l)
-        At(t, Q::XL) = Finite(xl);
-    if (in.c)
-        At(t, Q::XC) = open ? Infinite(1) : Finite(xc);
 
     // XL - XC = (ω²LC - 1) / (ωC): the difference is taken where it is exact, near 1.
     Extended x = xl - xc;
@@ -324,6 +320,10 @@ RlcResult CalcRlc(const RlcInputs& inputs)
 
     Terms terms{};
     const Extended omega = kTwoPi * in.f;
+    if (in.l)
+        At(terms, Q::XL) = Finite(omega * *in.l);
+    if (in.c)
+        At(terms, Q::XC) = *in.c == 0 ? Infinite(1) : Finite(1 / (omega * *in.c));
     if (in.connection == RlcConnection::Series)
         Series(in, omega, terms);
     else
@@ -366,7 +366,7 @@ std::string RlcComplexText(const RlcResult& result, RlcQuantity re, char separat
     const bool negative = imaginary.number < 0;
     magnitude.number = std::fabs(imaginary.number);
     return RlcValueText(result[re], re, separator) + (negative ? " − j" : " + j")
-         + RlcValueText(magnitude, im, separator);
+        + RlcValueText(magnitude, im, separator);
 }
 
 } // namespace calc

@@ -69,8 +69,35 @@ struct RlcReading {
 RlcReading ReadRlcInputs(RlcConnection connection, const RlcTexts& texts, char separator);
 
 enum class RlcQuantity {
-    XL, XC, ZRe, ZIm, ZAbs, Phi, CosPhi, I, P, Q, S, UR, UL, UC,
-    G, BL, BC, YRe, YIm, YAbs, IR, IL, IC, F0, Rho, QFactor, Bandwidth, F1, F2
+    XL,
+    XC,
+    ZRe,
+    ZIm,
+    ZAbs,
+    Phi,
+    CosPhi,
+    I,
+    P,
+    Q,
+    S,
+    UR,
+    UL,
+    UC,
+    G,
+    BL,
+    BC,
+    YRe,
+    YIm,
+    YAbs,
+    IR,
+    IL,
+    IC,
+    F0,
+    Rho,
+    QFactor,
+    Bandwidth,
+    F1,
+    F2
 };
 inline constexpr std::size_t kRlcQuantityCount = 29;
 

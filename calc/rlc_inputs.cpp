@@ -60,16 +60,16 @@ FieldReading ReadField(RlcField field, std::string_view text, QuantityUnit unit,
     switch (reading.status) {
     case QuantityText::Status::Empty:
         if (field == RlcField::F)
-            return refuse(RlcRefusalKind::Missing,
-                          "потрібна частота: очікується число більше за нуль, наприклад 50");
+            return refuse(RlcRefusalKind::Missing, "потрібна частота: очікується число більше за нуль, наприклад 50");
         return {};
     case QuantityText::Status::NotANumber:
-        return refuse(RlcRefusalKind::NotANumber, "очікується число, наприклад " + Decimal("4", "7", separator)
-                                                      + " або " + Decimal("4", "7мк", separator));
+        return refuse(RlcRefusalKind::NotANumber,
+                      "очікується число, наприклад " + Decimal("4", "7", separator) + " або "
+                          + Decimal("4", "7мк", separator));
     case QuantityText::Status::WrongUnit:
-        return refuse(RlcRefusalKind::WrongUnit, std::string("одиниця не та: очікується ") + UnitName(unit)
-                                                     + ", наприклад " + Decimal("4", "7 мк", separator)
-                                                     + UnitName(unit));
+        return refuse(RlcRefusalKind::WrongUnit,
+                      std::string("одиниця не та: очікується ") + UnitName(unit) + ", наприклад "
+                          + Decimal("4", "7 мк", separator) + UnitName(unit));
     case QuantityText::Status::OutOfRange:
         return refuse(RlcRefusalKind::OutOfRange,
                       "число поза діапазоном: за модулем очікується 0 або від " + Decimal("2", "225E-308", separator)
@@ -102,12 +102,14 @@ RlcReading ReadRlcInputs(RlcConnection connection, const RlcTexts& texts, char s
         return ReadQuantityText(text, separator, QuantityUnit::Ohm).status == QuantityText::Status::Empty;
     };
     if (blank(texts.r) && blank(texts.l) && blank(texts.c))
-        reading.refusals.insert(reading.refusals.begin(), RlcRefusal{RlcField::R, RlcRefusalKind::NoElement,
-                                                                     "потрібен хоча б один елемент: R, L або C"});
+        reading.refusals.insert(
+            reading.refusals.begin(),
+            RlcRefusal{RlcField::R, RlcRefusalKind::NoElement, "потрібен хоча б один елемент: R, L або C"});
     if (!reading.refusals.empty())
         return reading;
-    reading.inputs = RlcInputs{connection, fields[0].value, fields[1].value, fields[2].value,
-                               detail::Fenced(*fields[3].value), fields[4].value};
+    reading.inputs =
+        RlcInputs{connection,     fields[0].value, fields[1].value, fields[2].value, detail::Fenced(*fields[3].value),
+                  fields[4].value};
     return reading;
 }
 

@@ -52,13 +52,13 @@ struct Difference {
     bool bracket; // written in brackets after j or inside a power
 };
 
-Difference Reactance(const RlcInputs& in, const char* plus, const char* minus)
+Difference Reactance(const RlcInputs& in, const char* plus, const char* minus, bool plusIsL)
 {
     if (in.l && in.c)
         return {std::string(plus) + " − " + minus, true};
-    if (in.l || in.c)
-        return {in.l == (std::string_view(plus) == "X_L") ? plus : std::string("−") + minus, false};
-    return {"0", false};
+    if (!in.l && !in.c)
+        return {"0", false};
+    return {in.l.has_value() == plusIsL ? plus : std::string("−") + minus, false};
 }
 
 // The same difference with the values put in; `plus` belongs to L in series and to C in parallel.
@@ -87,11 +87,12 @@ std::vector<RlcStep> RlcSolution(const RlcResult& result, char separator)
     w.Add(Q::XL, "X_L", "2πfL", "2π · " + f + " · " + l);
     w.Add(Q::XC, "X_C", "1 / (2πfC)", "1 / (2π · " + f + " · " + c + ")");
     if (in.connection == RlcConnection::Series) {
-        const Difference x = Reactance(in, "X_L", "X_C");
+        const Difference x = Reactance(in, "X_L", "X_C", true);
         const std::string xb = x.bracket ? "(" + x.symbols + ")" : x.symbols;
         const std::string re = in.r ? "R" : "0";
         w.Add(Q::ZRe, "Z", re + " + j" + xb, (in.r ? r : "0") + " + j" + Values(in, w(Q::XL), w(Q::XC), true));
-        w.Add(Q::ZAbs, "|Z|", "√(" + re + "² + " + xb + "²)", "√(" + w.Squared(Q::ZRe) + " + " + w.Squared(Q::ZIm) + ")");
+        w.Add(Q::ZAbs, "|Z|", "√(" + re + "² + " + xb + "²)",
+              "√(" + w.Squared(Q::ZRe) + " + " + w.Squared(Q::ZIm) + ")");
         w.Add(Q::Phi, "φ", "arctg(" + xb + " / " + re + ")", "arctg(" + w(Q::ZIm) + " / " + w(Q::ZRe) + ")");
         w.Add(Q::CosPhi, "cos φ", re + " / |Z|", w(Q::ZRe) + " / " + w(Q::ZAbs));
         w.Add(Q::I, "I", "U / |Z|", u + " / " + w(Q::ZAbs));
@@ -102,14 +103,15 @@ std::vector<RlcStep> RlcSolution(const RlcResult& result, char separator)
         w.Add(Q::UL, "U_L", "I · X_L", w(Q::I) + " · " + w(Q::XL));
         w.Add(Q::UC, "U_C", "I · X_C", w(Q::I) + " · " + w(Q::XC));
     } else {
-        const Difference b = Reactance(in, "B_C", "B_L");
+        const Difference b = Reactance(in, "B_C", "B_L", false);
         const std::string bb = b.bracket ? "(" + b.symbols + ")" : b.symbols;
         const std::string g = in.r ? "G" : "0";
         w.Add(Q::G, "G", "1 / R", "1 / " + r);
         w.Add(Q::BL, "B_L", "1 / (2πfL)", "1 / (2π · " + f + " · " + l + ")");
         w.Add(Q::BC, "B_C", "2πfC", "2π · " + f + " · " + c);
         w.Add(Q::YRe, "Y", g + " + j" + bb, (in.r ? w(Q::G) : "0") + " + j" + Values(in, w(Q::BC), w(Q::BL), false));
-        w.Add(Q::YAbs, "|Y|", "√(" + g + "² + " + bb + "²)", "√(" + w.Squared(Q::YRe) + " + " + w.Squared(Q::YIm) + ")");
+        w.Add(Q::YAbs, "|Y|", "√(" + g + "² + " + bb + "²)",
+              "√(" + w.Squared(Q::YRe) + " + " + w.Squared(Q::YIm) + ")");
         w.Add(Q::ZRe, "Z", "1 / Y", "1 / (" + w.Complex(Q::YRe) + ")");
         w.Add(Q::ZAbs, "|Z|", "1 / |Y|", "1 / " + w(Q::YAbs));
         w.Add(Q::Phi, "φ", "arctg(−" + bb + " / " + g + ")", "arctg(" + w(Q::ZIm) + " / " + w(Q::ZRe) + ")");
@@ -130,8 +132,7 @@ std::vector<RlcStep> RlcSolution(const RlcResult& result, char separator)
         w.Add(Q::QFactor, "Q_д", in.r ? "R / ρ" : "∞ / ρ", (in.r ? r : "∞") + " / " + w(Q::Rho));
     w.Add(Q::Bandwidth, "Δf", "f_0 / Q_д", w(Q::F0) + " / " + w(Q::QFactor));
     const std::string root = "√(1 + 1 / (4Q_д²)) + 1 / (2Q_д)";
-    const std::string rootValues =
-        "√(1 + 1 / (4 · " + w.Squared(Q::QFactor) + ")) + 1 / (2 · " + w(Q::QFactor) + ")";
+    const std::string rootValues = "√(1 + 1 / (4 · " + w.Squared(Q::QFactor) + ")) + 1 / (2 · " + w(Q::QFactor) + ")";
     w.Add(Q::F1, "f_1", "f_0 / (" + root + ")", w(Q::F0) + " / (" + rootValues + ")");
     w.Add(Q::F2, "f_2", "f_0 · (" + root + ")", w(Q::F0) + " · (" + rootValues + ")");
     return std::move(w).Steps();
