@@ -134,8 +134,7 @@ int RunRlcCommand(int count, const char* const* args, char separator, std::FILE*
     const calc::RlcReading reading = calc::ReadRlcInputs(*connection, rlcTexts, separator);
     if (!reading.inputs) {
         const calc::RlcRefusal& first = reading.refusals.front();
-        const std::string field =
-            first.kind == calc::RlcRefusalKind::NoElement ? "R, L, C" : FieldName(first.field);
+        const std::string field = first.kind == calc::RlcRefusalKind::NoElement ? "R, L, C" : FieldName(first.field);
         return Refuse(err, field + ": " + first.message);
     }
     const calc::RlcResult result = calc::CalcRlc(*reading.inputs);
