@@ -104,7 +104,7 @@ std::string FormatPlain(double value, std::string_view unit, char separator)
     if (std::string special = SpecialText(value); !special.empty())
         return special;
     if (value == 0)
-        return "0" + std::string(unit);
+        return std::string("0").append(unit);
     const Figure figure = RoundedFigure(std::fabs(value));
     std::string out = value < 0 ? "-" : "";
     if (figure.exponent > 3 || figure.exponent < -3)
@@ -112,8 +112,10 @@ std::string FormatPlain(double value, std::string_view unit, char separator)
     else if (figure.exponent >= 0)
         out += Mantissa(figure, figure.exponent + 1, separator);
     else
-        out += "0" + std::string(1, separator) + std::string(static_cast<std::size_t>(-figure.exponent - 1), '0')
-            + std::string(figure.digits, kDigits);
+        out.append(1, '0')
+            .append(1, separator)
+            .append(static_cast<std::size_t>(-figure.exponent - 1), '0')
+            .append(figure.digits, kDigits);
     return out + std::string(unit);
 }
 

@@ -24,7 +24,8 @@ struct QuantityText {
 };
 
 // The number part reads as ParseNumberText reads it with `separator` (only that separator), except
-// that a lone separator and an exponent without digits are refused. Then, after optional blanks,
+// that a lone separator and an exponent without digits are refused, and an exponent of any length is
+// read ("0E5000" is zero, "1E5000" out of range, where ParseNumberText stops at 500). Then, after optional blanks,
 // an optional prefix (п p, н n, мк µ μ u, м m, к k, М M, Г G; case as SI writes them) and the
 // field's unit. Blanks are spaces, tabs and no-break spaces. Rounded to extended once. Never fails.
 QuantityText ReadQuantityText(std::string_view text, char separator, QuantityUnit unit);

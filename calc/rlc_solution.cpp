@@ -16,7 +16,7 @@ public:
     // A result as a value put into a later formula; a negative one in brackets.
     std::string operator()(Q q) const { return Bracketed(RlcValueText(result_[q], q, separator_)); }
 
-    std::string Squared(Q q) const { return "(" + RlcValueText(result_[q], q, separator_) + ")²"; }
+    std::string Squared(Q q) const { return std::string("(").append(RlcValueText(result_[q], q, separator_)) + ")²"; }
 
     std::string Input(Extended value, const char* unit) const
     {
@@ -39,7 +39,10 @@ public:
     std::vector<RlcStep> Steps() && { return std::move(steps_); }
 
 private:
-    static std::string Bracketed(std::string text) { return text.starts_with("-") ? "(" + text + ")" : text; }
+    static std::string Bracketed(std::string text)
+    {
+        return text.starts_with("-") ? std::string("(").append(text) + ")" : text;
+    }
 
     const RlcResult& result_;
     char separator_;
