@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Input input = fuzz::SplitInput(data, size, 5);
     const auto connection = (input.selector & 1) ? calc::RlcConnection::Parallel : calc::RlcConnection::Series;
     const std::string details = "R " + fuzz::Quoted(input.texts[0]) + ", L " + fuzz::Quoted(input.texts[1]) + ", C "
-                              + fuzz::Quoted(input.texts[2]) + ", f " + fuzz::Quoted(input.texts[3]) + ", U "
-                              + fuzz::Quoted(input.texts[4]) + ", separator '" + input.separator + "'";
+        + fuzz::Quoted(input.texts[2]) + ", f " + fuzz::Quoted(input.texts[3]) + ", U " + fuzz::Quoted(input.texts[4])
+        + ", separator '" + input.separator + "'";
     std::feclearexcept(FE_ALL_EXCEPT);
     const calc::RlcReading reading = calc::ReadRlcInputs(
         connection, {input.texts[0], input.texts[1], input.texts[2], input.texts[3], input.texts[4]}, input.separator);

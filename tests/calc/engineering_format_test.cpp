@@ -76,7 +76,7 @@ TEST(EngineeringFormat, FourDigitsPrefixAndUnit)
             SCOPED_TRACE(std::string(row.value) + " " + row.unit);
             const double value = Value(row.value);
             const std::string text = row.form == Form::Engineering ? FormatEngineering(value, row.unit, separator)
-                                   : row.form == Form::Short       ? FormatEngineeringShort(value, row.unit, separator)
+                : row.form == Form::Short                          ? FormatEngineeringShort(value, row.unit, separator)
                                                                    : FormatPlain(value, row.unit, separator);
             EXPECT_EQ(text, WithSeparator(row.text, separator));
         }

@@ -33,6 +33,7 @@ struct LimitRow {
     std::vector<std::pair<Q, const char*>> shown;
 };
 
+// clang-format off
 const std::vector<LimitRow> kLimitRows = {
     // Series without resistance or net reactance: a short.
     {kSeries, {"0", "", "", "50", "1"}, {{Q::ZAbs, "0 Ом"}, {Q::Phi, "—"}, {Q::CosPhi, "—"}, {Q::I, "∞"}, {Q::S, "∞"}, {Q::P, "—"}, {Q::Q, "—"}, {Q::UR, "—"}, {Q::XL, ""}}},
@@ -58,13 +59,14 @@ const std::vector<LimitRow> kLimitRows = {
     {kParallel, {"1E-300", "", "", "1", "1E300"}, {{Q::I, "—"}, {Q::P, "—"}, {Q::ZAbs, "1,000E-300 Ом"}, {Q::Q, "0 вар"}}},
     {kSeries, {"1E300", "", "", "1", "1E-300"}, {{Q::I, "—"}, {Q::P, "—"}, {Q::S, "—"}, {Q::UR, "1,000E-300 В"}}},
 };
+// clang-format on
 
 TEST(CalcRlc, LimitsOfTheIdealCircuit)
 {
     for (const LimitRow& row : kLimitRows) {
         SCOPED_TRACE(std::string(row.connection == kSeries ? "series" : "parallel") + " R=" + std::string(row.texts.r)
-                     + " L=" + std::string(row.texts.l) + " C=" + std::string(row.texts.c) + " U="
-                     + std::string(row.texts.u));
+                     + " L=" + std::string(row.texts.l) + " C=" + std::string(row.texts.c)
+                     + " U=" + std::string(row.texts.u));
         const RlcResult result = Calc(row.connection, row.texts);
         for (const auto& [q, text] : row.shown) {
             SCOPED_TRACE(RlcInfo(q).key);
@@ -86,8 +88,7 @@ TEST(CalcRlc, OnlyTheQuantitiesOfTheCircuitApply)
         return keys;
     };
     EXPECT_EQ(applying(kSeries, {"1", "", "", "50", ""}), "Z_re Z_im Z_abs phi_deg cos_phi");
-    EXPECT_EQ(applying(kSeries, {"1", "1", "", "50", "1"}),
-              "XL Z_re Z_im Z_abs phi_deg cos_phi I P Q S U_R U_L");
+    EXPECT_EQ(applying(kSeries, {"1", "1", "", "50", "1"}), "XL Z_re Z_im Z_abs phi_deg cos_phi I P Q S U_R U_L");
     EXPECT_EQ(applying(kSeries, {"", "1", "1", "50", "1"}),
               "XL XC Z_re Z_im Z_abs phi_deg cos_phi I P Q S U_L U_C f0 rho Q_factor bandwidth f1 f2");
     EXPECT_EQ(applying(kParallel, {"", "", "1", "50", "1"}),
@@ -102,6 +103,7 @@ struct RefusalRow {
     const char* firstMessage; // # stands for the separator
 };
 
+// clang-format off
 const std::vector<RefusalRow> kRefusalRows = {
     {{"x", "", "", "50", ""}, {{RlcField::R, RlcRefusalKind::NotANumber}}, "очікується число, наприклад 4#7 або 4#7мк"},
     {{"1", "10 мкФ", "", "50", ""}, {{RlcField::L, RlcRefusalKind::WrongUnit}}, "одиниця не та: очікується Гн, наприклад 4#7 мкГн"},
@@ -117,6 +119,7 @@ const std::vector<RefusalRow> kRefusalRows = {
     {{"1", "", "", "1E-400", ""}, {{RlcField::F, RlcRefusalKind::OutOfRange}}, "число поза діапазоном: за модулем очікується 0 або від 2#225E-308 до 1#797E308"},
     {{"a", "b", "-1", "0", "1 Ом"}, {{RlcField::R, RlcRefusalKind::NotANumber}, {RlcField::L, RlcRefusalKind::NotANumber}, {RlcField::C, RlcRefusalKind::Negative}, {RlcField::F, RlcRefusalKind::NotPositive}, {RlcField::U, RlcRefusalKind::WrongUnit}}, "очікується число, наприклад 4#7 або 4#7мк"},
 };
+// clang-format on
 
 TEST(ReadRlcInputs, EachRefusedFieldWithItsMessage)
 {
@@ -157,8 +160,7 @@ TEST(RlcSolution, TextbookLinesOfTheCircuitGiven)
     const std::string series =
         RlcSolutionText(RlcSolution(Calc(kSeries, {"100", "100 мГн", "10мк", "50", "220"}), ','));
     for (const char* line :
-         {"X_L = 2πfL = 2π · 50 Гц · 100 мГн = 31,42 Ом\n",
-          "X_C = 1 / (2πfC) = 1 / (2π · 50 Гц · 10 мкФ) = 318,3 Ом\n",
+         {"X_L = 2πfL = 2π · 50 Гц · 100 мГн = 31,42 Ом\n", "X_C = 1 / (2πfC) = 1 / (2π · 50 Гц · 10 мкФ) = 318,3 Ом\n",
           "Z = R + j(X_L − X_C) = 100 Ом + j(31,42 Ом − 318,3 Ом) = 100,0 Ом − j286,9 Ом\n",
           "|Z| = √(R² + (X_L − X_C)²) = √((100,0 Ом)² + (-286,9 Ом)²) = 303,8 Ом\n",
           "I = U / |Z| = 220 В / 303,8 Ом = 724,1 мА\n", "Q_д = ρ / R = 100,0 Ом / 100 Ом = 1,000\n"})
