@@ -1,7 +1,8 @@
 #pragma once
 // The program's own command-line options, answered before any window system is
 // touched: --version and --help print and end the program; an option that
-// neither we nor Qt take is refused. Everything else is left to Qt.
+// neither we nor Qt take is refused; `veltra3 rlc …` computes an RLC circuit and ends.
+// Everything else is left to Qt.
 
 #include <cstdio>
 #include <optional>

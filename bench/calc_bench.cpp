@@ -14,6 +14,8 @@
 #include "calc/conversions.h"
 #include "calc/number_text.h"
 #include "calc/number_text_inner.h"
+#include "calc/rlc_circuit.h"
+#include "calc/rlc_solution.h"
 #include "calc/x87_scope.h"
 
 namespace {
@@ -141,6 +143,27 @@ void CalcComplexCall53Bit(benchmark::State& state)
         benchmark::DoNotOptimize(calc::CalcComplex(calc::ComplexOp::Quotient, "3", "4", "1", "2", ','));
 }
 BENCHMARK(CalcComplexCall53Bit);
+
+// One whole recalculation of the RLC tool, as its window makes on each edit: five typed inputs read,
+// every result computed, every field's text and the working made.
+void RlcRecalculation(benchmark::State& state)
+{
+    const auto connection = state.range(0) ? calc::RlcConnection::Parallel : calc::RlcConnection::Series;
+    const calc::RlcTexts texts{"100 Ом", "100 мГн", "10мк", "50", "220"};
+    for (auto _ : state) {
+        const calc::RlcReading reading = calc::ReadRlcInputs(connection, texts, ',');
+        const calc::RlcResult result = calc::CalcRlc(*reading.inputs);
+        std::string fields;
+        for (std::size_t i = 0; i < calc::kRlcQuantityCount; ++i)
+            fields += calc::RlcValueText(result.values[i], static_cast<calc::RlcQuantity>(i), ',');
+        fields += calc::RlcComplexText(result, calc::RlcQuantity::ZRe, ',');
+        fields += calc::RlcComplexText(result, calc::RlcQuantity::YRe, ',');
+        const std::string working = calc::RlcSolutionText(calc::RlcSolution(result, ','));
+        benchmark::DoNotOptimize(fields);
+        benchmark::DoNotOptimize(working);
+    }
+}
+BENCHMARK(RlcRecalculation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

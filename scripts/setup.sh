@@ -16,7 +16,7 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix lld googletest dpkg-dev nsis zip
 )
 test_packages=(
-  libgtest-dev libbenchmark-dev python3 git
+  libgtest-dev libbenchmark-dev python3 python3-mpmath git
   locales
   xvfb xauth xdotool x11-utils imagemagick
   dbus-daemon at-spi2-core

@@ -29,6 +29,7 @@ struct OperationRow {
 };
 
 // Z1 = 3 + j4, Z2 = 1 + j2
+// clang-format off
 const OperationRow kOperationRows[] = {
     {ComplexOp::Sum, {"4", "4"}, {"6", "6"}, {"7.211102550927978", "7,211"}, {"56.30993343456412", "56,3"}},
     {ComplexOp::Difference, {"2", "2"}, {"2", "2"}, {"2.8284271247461903", "2,828"}, {"45.00000076761726", "45"}},
@@ -39,6 +40,7 @@ const OperationRow kOperationRows[] = {
      {"2.23606797749979", "2,236"},
      {"-10.304846644547764", "-10,3"}},
 };
+// clang-format on
 
 TEST(CalcComplex, OperationsOnThreePlusJFourAndOnePlusJTwo)
 {
