@@ -73,7 +73,7 @@ void printUsage(std::FILE* out)
 std::optional<int> handleCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 {
     if (argc >= 2 && std::string_view(argv[1]) == "rlc") {
-        return RunRlcCommand(argc - 2, argv + 2, calc::ReadRegionalDecimalSeparator(), out, err);
+        return runRlcCommand(argc - 2, argv + 2, calc::ReadRegionalDecimalSeparator(), out, err);
     }
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

@@ -31,14 +31,14 @@ const char* FieldName(calc::RlcField field)
     return "";
 }
 
-int Refuse(std::FILE* err, const std::string& message)
+int refuse(std::FILE* err, const std::string& message)
 {
     std::fprintf(err, "veltra3 rlc: %s\n", message.c_str());
     return 2;
 }
 
 // The shortest text that reads back to the same double, with a full stop.
-std::string ShortestText(double value)
+std::string shortestText(double value)
 {
     if (std::isinf(value))
         return value < 0 ? "-inf" : "inf";
@@ -46,7 +46,7 @@ std::string ShortestText(double value)
     return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
-std::string Results(const calc::RlcResult& result, char separator)
+std::string resultLines(const calc::RlcResult& result, char separator)
 {
     std::string text;
     for (std::size_t i = 0; i < calc::kRlcQuantityCount; ++i) {
@@ -66,7 +66,7 @@ std::string Results(const calc::RlcResult& result, char separator)
     return text;
 }
 
-std::string Tabulated(const calc::RlcResult& result)
+std::string tabulated(const calc::RlcResult& result)
 {
     std::string text;
     for (std::size_t i = 0; i < calc::kRlcQuantityCount; ++i) {
@@ -78,7 +78,7 @@ std::string Tabulated(const calc::RlcResult& result)
             break;
         case RlcValue::Kind::Finite:
         case RlcValue::Kind::Infinite:
-            text += std::string(key) + "\t" + ShortestText(value.number) + "\n";
+            text += std::string(key) + "\t" + shortestText(value.number) + "\n";
             break;
         case RlcValue::Kind::Undefined:
         case RlcValue::Kind::OutOfRange:
@@ -91,7 +91,7 @@ std::string Tabulated(const calc::RlcResult& result)
 
 } // namespace
 
-int RunRlcCommand(int count, const char* const* args, char separator, std::FILE* out, std::FILE* err)
+int runRlcCommand(int count, const char* const* args, char separator, std::FILE* out, std::FILE* err)
 {
     std::optional<calc::RlcConnection> connection;
     enum class Form { Results, Solution, Tabulated } form = Form::Results;
@@ -103,14 +103,14 @@ int RunRlcCommand(int count, const char* const* args, char separator, std::FILE*
         const std::string_view arg = args[i];
         if (arg == "--solution" || arg == "--tsv") {
             if (formGiven)
-                return Refuse(err, "--solution і --tsv не можна разом, і кожен лише раз");
+                return refuse(err, "--solution і --tsv не можна разом, і кожен лише раз");
             form = arg == "--tsv" ? Form::Tabulated : Form::Solution;
             formGiven = true;
             continue;
         }
         if (arg == "series" || arg == "parallel") {
             if (connection)
-                return Refuse(err, "з'єднання вказано двічі: очікується одне з series або parallel");
+                return refuse(err, "з'єднання вказано двічі: очікується одне з series або parallel");
             connection = arg == "series" ? calc::RlcConnection::Series : calc::RlcConnection::Parallel;
             continue;
         }
@@ -119,15 +119,15 @@ int RunRlcCommand(int count, const char* const* args, char separator, std::FILE*
             if (!arg.starts_with(kKeys[k]))
                 continue;
             if (texts[k])
-                return Refuse(err, std::string(kKeys[k].substr(0, 1)) + " вказано двічі");
+                return refuse(err, std::string(kKeys[k].substr(0, 1)) + " вказано двічі");
             texts[k] = arg.substr(2);
             known = true;
         }
         if (!known)
-            return Refuse(err, "невідомий аргумент '" + std::string(arg) + "' (див. veltra3 --help)");
+            return refuse(err, "невідомий аргумент '" + std::string(arg) + "' (див. veltra3 --help)");
     }
     if (!connection)
-        return Refuse(err, "очікується з'єднання series або parallel (див. veltra3 --help)");
+        return refuse(err, "очікується з'єднання series або parallel (див. veltra3 --help)");
 
     const calc::RlcTexts rlcTexts{texts[0].value_or(""), texts[1].value_or(""), texts[2].value_or(""),
                                   texts[3].value_or(""), texts[4].value_or("")};
@@ -135,19 +135,19 @@ int RunRlcCommand(int count, const char* const* args, char separator, std::FILE*
     if (!reading.inputs) {
         const calc::RlcRefusal& first = reading.refusals.front();
         const std::string field = first.kind == calc::RlcRefusalKind::NoElement ? "R, L, C" : FieldName(first.field);
-        return Refuse(err, field + ": " + first.message);
+        return refuse(err, field + ": " + first.message);
     }
     const calc::RlcResult result = calc::CalcRlc(*reading.inputs);
     std::string text;
     switch (form) {
     case Form::Results:
-        text = Results(result, separator);
+        text = resultLines(result, separator);
         break;
     case Form::Solution:
         text = calc::RlcSolutionText(calc::RlcSolution(result, separator));
         break;
     case Form::Tabulated:
-        text = Tabulated(result);
+        text = tabulated(result);
         break;
     }
     std::fputs(text.c_str(), out);

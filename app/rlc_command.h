@@ -6,4 +6,4 @@
 
 // `args` are the arguments after "rlc". Returns the exit code: 0, or 2 for a refused argument
 // (one line on `err`, nothing on `out`).
-int RunRlcCommand(int count, const char* const* args, char separator, std::FILE* out, std::FILE* err);
+int runRlcCommand(int count, const char* const* args, char separator, std::FILE* out, std::FILE* err);

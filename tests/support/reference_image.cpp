@@ -13,7 +13,7 @@ QImage pictureOf(QWidget& widget)
 namespace {
 
 // "1234 pixels differ, the first at (12, 34)", or empty when the two are equal.
-QString Difference(const QImage& actual, const QImage& reference)
+QString differenceOf(const QImage& actual, const QImage& reference)
 {
     if (actual.size() != reference.size()) {
         return QStringLiteral("size %1x%2, reference %3x%4")
@@ -48,7 +48,7 @@ void compareWithReference(const QImage& actual, const QString& referencePath, co
     }
     const QImage reference = QImage(referencePath).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!reference.isNull(), qPrintable(QStringLiteral("no reference picture ") + referencePath));
-    const QString difference = Difference(actual, reference);
+    const QString difference = differenceOf(actual, reference);
     if (difference.isEmpty()) {
         return;
     }

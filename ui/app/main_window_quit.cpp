@@ -31,12 +31,12 @@ bool MainWindowQuit::eventFilter(QObject* watched, QEvent* event)
             this, [this] { closing_ = false; }, Qt::QueuedConnection);
     } else if (watched == mainWindow_ && event->type() == QEvent::Hide && closing_) {
         closing_ = false;
-        Quit();
+        quit();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void MainWindowQuit::Quit()
+void MainWindowQuit::quit()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != mainWindow_ && window->isVisible()) {

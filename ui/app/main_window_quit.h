@@ -21,7 +21,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Quit();
+    void quit();
 
     QPointer<QWidget> mainWindow_;
     bool closing_ = false;

@@ -90,7 +90,7 @@ QRectF labelBox(const QPointF& tip, const QPointF& direction, const QSizeF& size
     return best;
 }
 
-QString Caption(const Phasor& p)
+QString captionOf(const Phasor& p)
 {
     return paint::text(p.name + " = " + p.valueText);
 }
@@ -202,7 +202,7 @@ void PhasorView::draw(QPainter& painter, const QRectF& area) const
             obstacles.arrows.emplace_back(o, tipIn(area, i));
     for (int i = 0; i < 3; ++i) {
         const Phasor& p = diagram_.phasors[i];
-        const QString caption = Caption(p);
+        const QString caption = captionOf(p);
         const QString detail = detailOf(p);
         const QSizeF size(std::max(captionMetrics.horizontalAdvance(caption), detailMetrics.horizontalAdvance(detail))
                               + 6,

@@ -2,7 +2,7 @@
 
 namespace {
 
-QString Field(const QString& text, QChar separator)
+QString quotedField(const QString& text, QChar separator)
 {
     const bool quoted = text.contains(separator) || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
     if (!quoted)
@@ -20,7 +20,7 @@ QString delimitedText(const QList<QStringList>& rows, QChar separator)
     for (const QStringList& row : rows) {
         QStringList fields;
         for (const QString& field : row)
-            fields << Field(field, separator);
+            fields << quotedField(field, separator);
         text += fields.join(separator) + QStringLiteral("\r\n");
     }
     return text;

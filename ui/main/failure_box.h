@@ -1,4 +1,5 @@
 #pragma once
+// Not a QMessageBox: its label neither breaks inside a word nor scrolls, so a long number would be cut.
 // The failure box: laid out, sized and announced as the toolkit's critical
 // message box with one "OK" button, but with a message that is always readable
 // whole. The text wraps within the box, inside a word where one word is wider

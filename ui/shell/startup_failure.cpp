@@ -10,7 +10,7 @@
 
 namespace {
 
-QString ClassName(const std::exception& failure)
+QString classNameOf(const std::exception& failure)
 {
     if (const auto* known = dynamic_cast<const calc::Exception*>(&failure))
         return QString::fromLatin1(known->ClassName());
@@ -31,7 +31,7 @@ QString startupFailureText(const std::exception& failure, const QString& moduleN
     const QString message = QString::fromUtf8(failure.what());
     const QString stop = message.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
     return QStringLiteral("Exception %1 in module %2 at %3.\n%4%5")
-        .arg(ClassName(failure), moduleName,
+        .arg(classNameOf(failure), moduleName,
              QStringLiteral("%1").arg(quintptr(address), int(sizeof(void*) * 2), 16, QLatin1Char('0')).toUpper(),
              message, stop);
 }

@@ -15,7 +15,7 @@ bool isPictureLetter(QChar c)
 }
 
 // Qt's pictures tell case apart ("M" is the month, "m" the minute).
-int QtFieldLength(const QString& text, int from)
+int qtFieldLength(const QString& text, int from)
 {
     int end = from;
     while (end < text.size() && text[end] == text[from]) {
@@ -38,7 +38,7 @@ QChar findDateSeparator(const QString& qtFormat)
     return {};
 }
 
-QString QuotedLiteral(const QString& text)
+QString quotedLiteral(const QString& text)
 {
     const QChar quote = text.contains(QLatin1Char('\'')) ? QLatin1Char('"') : QLatin1Char('\'');
     return quote + text + quote;
@@ -53,7 +53,7 @@ bool translateDatePicture(const QString& qtFormat, QChar separator, QString& pic
         const QChar c = qtFormat[i];
         if (c == QLatin1Char('\'')) {
             if (i + 1 < qtFormat.size() && qtFormat[i + 1] == QLatin1Char('\'')) {
-                out += QuotedLiteral(QStringLiteral("'"));
+                out += quotedLiteral(QStringLiteral("'"));
                 i += 2;
                 continue;
             }
@@ -71,13 +71,13 @@ bool translateDatePicture(const QString& qtFormat, QChar separator, QString& pic
                 literal += qtFormat[j++];
             }
             if (!literal.isEmpty()) {
-                out += QuotedLiteral(literal);
+                out += quotedLiteral(literal);
             }
             i = j + 1;
             continue;
         }
         if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) {
-            const int n = QtFieldLength(qtFormat, i);
+            const int n = qtFieldLength(qtFormat, i);
             if (c == QLatin1Char('y')) {
                 out += n <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
             } else {
@@ -92,7 +92,7 @@ bool translateDatePicture(const QString& qtFormat, QChar separator, QString& pic
         if (c == separator) {
             out += QLatin1Char('/');
         } else if (c == QLatin1Char('/') || c == QLatin1Char('"')) {
-            out += QuotedLiteral(c);
+            out += quotedLiteral(c);
         } else {
             out += c;
         }
@@ -137,7 +137,7 @@ void readTimeForms(const QString& format, const QString& amText, const QString& 
             ++i;
             continue;
         }
-        const int n = quoted ? 1 : QtFieldLength(format, i);
+        const int n = quoted ? 1 : qtFieldLength(format, i);
         if (!quoted) {
             if ((c == QLatin1Char('h') || c == QLatin1Char('H')) && hourAt < 0) {
                 hourAt = i;

@@ -1,4 +1,5 @@
 #pragma once
+// Not createStandardContextMenu(): Qt 6.4 names none of its actions and pastes every line.
 // The input field's context menu, made as Qt 6.4 makes a QLineEdit's: the same
 // actions, captions (from Qt's translations), keys, icons and enabled states.
 // Qt 6.4 neither names its actions nor lets us choose what Paste does, so the

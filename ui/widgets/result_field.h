@@ -1,4 +1,5 @@
 #pragma once
+// Not a QLabel or a read-only QLineEdit: they cut or scroll a text wider than themselves.
 // A result field: a framed one-line text that is never clipped. A text wider
 // than the field is drawn at the largest smaller pixel size of the same face
 // that fits; a text that fits is drawn exactly as a QLabel draws it. The text
