@@ -10,8 +10,9 @@ constexpr wchar_t kStandIn[] = L"VELTRA-3 file dialog state (in memory only)";
 } // namespace
 
 // Qt's QSettings for the registry has no other place to be sent: the process's
-// HKEY_CURRENT_USER is pointed at a volatile key of our own meanwhile, under which
-// Windows creates no lasting key at all (nothing lasting may sit in a volatile one).
+// HKEY_CURRENT_USER is pointed at a volatile key of our own meanwhile. Windows
+// creates nothing beneath it (no lasting key may sit in a volatile one); Wine
+// does, and it goes with the key.
 DialogStateShield::DialogStateShield()
 {
     HKEY key = nullptr;

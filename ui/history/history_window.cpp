@@ -32,8 +32,7 @@ HistoryWindow::HistoryWindow(QWidget* parent) : TopLevelWindow(parent), saveAski
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The header fits its sections to the rows only when laid out anew: rows added
-    // after the first showing would keep the empty table's narrow columns.
+    // Fitted at each new row as well, not only when the header next lays itself out.
     connect(&model_, &QAbstractItemModel::rowsInserted, table, [this] { table->resizeColumnsToContents(); });
     savedLabel->hide();
     copyAction->setShortcuts(QKeySequence::Copy);
