@@ -8,6 +8,7 @@
 #include "ui/app/bundled_fonts.h"
 #include "ui/app/qt_translations.h"
 #include "ui/app/regional_settings.h"
+#include "ui/app/save_file.h"
 #include "ui/app/settings_notice.h"
 
 void setUpApplication(QApplication& app)
@@ -21,4 +22,5 @@ void setUpApplication(QApplication& app)
     loadQtTranslations(app);
     new RegionalSettings(&app);
     installSettingsNotice(app);
+    keepDialogStateInMemory();
 }

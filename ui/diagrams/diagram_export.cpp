@@ -1,7 +1,5 @@
 #include "ui/diagrams/diagram_export.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -12,9 +10,6 @@
 #include "ui/diagrams/diagram_view.h"
 
 namespace {
-
-const QString kPngFilter = QStringLiteral("Зображення PNG (*.png)");
-const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 
 // A view that was never laid out still saves at a readable size.
 QSize pictureSize(const DiagramView& view)
@@ -41,23 +36,6 @@ QString writePng(const DiagramView& view, QSaveFile& file, const QSize& size)
 
 } // namespace
 
-SaveChoices diagramSaveDialogs()
-{
-    SaveChoices choices = saveQuestionBoxes(QStringLiteral("Зберегти як"));
-    choices.chooseFile = [](QWidget* parent, const QString& suggested) {
-        QString filter =
-            kSvgAvailable && suggested.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? kSvgFilter : kPngFilter;
-        const QString filters = kSvgAvailable ? kPngFilter + QStringLiteral(";;") + kSvgFilter : kPngFilter;
-        // We ask about replacing ourselves, after the suffix is settled.
-        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти діаграму як"), suggested, filters,
-                                                    &filter, QFileDialog::DontConfirmOverwrite);
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
-        return path;
-    };
-    return choices;
-}
-
 QString writeDiagram(const DiagramView& view, const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -75,10 +53,14 @@ QString writeDiagram(const DiagramView& view, const QString& path)
     return error;
 }
 
-QString saveDiagramAs(QWidget* parent, const DiagramView& view, const QString& folder, const SaveChoices& choices)
+SaveRequest diagramSaveRequest(const DiagramView& view)
 {
-    return saveAsked(
-        parent, QDir(folder).filePath(view.fileStem() + QStringLiteral(".png")), choices,
-        [&view](const QString& path) { return writeDiagram(view, path); },
-        QStringLiteral("Не вдалося зберегти діаграму у файл «%1»: %2."));
+    SaveRequest request{QStringLiteral("Зберегти діаграму як"),
+                        view.fileStem() + QStringLiteral(".png"),
+                        {{QStringLiteral("Зображення PNG"), QStringLiteral("png")}},
+                        [&view](const QString& path) { return writeDiagram(view, path); },
+                        QStringLiteral("Не вдалося зберегти діаграму у файл «%1»: %2.")};
+    if (kSvgAvailable)
+        request.types.append({QStringLiteral("Рисунок SVG"), QStringLiteral("svg")});
+    return request;
 }

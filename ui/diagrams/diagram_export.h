@@ -1,18 +1,14 @@
 #pragma once
-// Saving a view as PNG or SVG, asking as SaveChoices says.
+// Saving a view as PNG or SVG.
 
 #include <QString>
 
-#include "ui/app/save_choices.h"
+#include "ui/app/save_file.h"
 
-class QWidget;
 class DiagramView;
-
-// The file dialog (PNG or SVG) and the message boxes.
-SaveChoices diagramSaveDialogs();
 
 // PNG or SVG (where the build has SVG) by the path's suffix, at the view's size. Returns what went wrong, or empty.
 QString writeDiagram(const DiagramView& view, const QString& path);
 
-// Asks, writes, reports; the path written, or empty when nothing was written.
-QString saveDiagramAs(QWidget* parent, const DiagramView& view, const QString& folder, const SaveChoices& choices);
+// The view saved under its own name, PNG first; the view must outlive the request.
+SaveRequest diagramSaveRequest(const DiagramView& view);

@@ -1,15 +1,13 @@
 #include "ui/diagrams/diagrams_window.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QShortcut>
 
 #include "ui/app/guard.h"
 
-DiagramsWindow::DiagramsWindow(QWidget* parent)
-    : TopLevelWindow(parent), saveChoices_(diagramSaveDialogs()), saveFolder_(QDir::homePath())
+DiagramsWindow::DiagramsWindow(QWidget* parent) : TopLevelWindow(parent), saveAsking_(saveDialogs())
 {
     setupUi(this);
+    savedLabel->hide();
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(saveAction, &QAction::triggered, this, guarded([this] { saveShownView(); }));
@@ -19,27 +17,22 @@ DiagramsWindow::DiagramsWindow(QWidget* parent)
     updateSaveAction();
 }
 
-void DiagramsWindow::open()
+void DiagramsWindow::setSaveAsking(SaveAsking asking)
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    saveAsking_ = std::move(asking);
 }
 
-void DiagramsWindow::setSaveChoices(SaveChoices choices)
-{
-    saveChoices_ = std::move(choices);
-}
-
-void DiagramsWindow::saveShownView()
+QString DiagramsWindow::saveShownView()
 {
     const DiagramView* view = shownView();
     if (!view || view->isEmpty())
-        return;
-    const QString written = saveDiagramAs(this, *view, saveFolder_, saveChoices_);
-    if (!written.isEmpty())
-        saveFolder_ = QFileInfo(written).absolutePath();
+        return {};
+    const QString written = saveFileAs(this, diagramSaveRequest(*view), saveAsking_);
+    if (!written.isEmpty()) {
+        savedLabel->setText(savedNotice(written));
+        savedLabel->show();
+    }
+    return written;
 }
 
 void DiagramsWindow::follow(const ToolModel& complex, const ToolModel& conversion1)

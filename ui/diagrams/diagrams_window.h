@@ -2,7 +2,7 @@
 // The diagrams window: the phasors of the last complex operation and the reactances
 // of Conversion 1 against frequency, each on its own tab. Non-modal; closing only
 // hides it, so it comes back where it was left. Escape closes it; its context menu
-// saves the shown view as PNG or SVG. Each view is empty, and says why, whenever
+// saves the shown view as PNG or SVG, and a line under the tabs says where. Each view is empty, and says why, whenever
 // the main window's matching result fields are.
 
 #include "calc/complex_ops.h"
@@ -17,12 +17,9 @@ class DiagramsWindow : public TopLevelWindow, private Ui::DiagramsWindow {
 public:
     explicit DiagramsWindow(QWidget* parent = nullptr);
 
-    // Shows the window, or brings it to the front when it is open.
-    void open();
-
-    void setSaveChoices(SaveChoices choices);
-    // The view on the front tab, saved through the save choices.
-    void saveShownView();
+    void setSaveAsking(SaveAsking asking);
+    // The view on the front tab, saved as the user asks; the path written, or empty.
+    QString saveShownView();
 
     // The views follow these tools' models from now on.
     void follow(const ToolModel& complex, const ToolModel& conversion1);
@@ -36,6 +33,5 @@ private:
     DiagramView* shownView() const;
     void updateSaveAction();
 
-    SaveChoices saveChoices_;
-    QString saveFolder_;
+    SaveAsking saveAsking_;
 };

@@ -1,13 +1,10 @@
 #include "ui/history/history_window.h"
 
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QSaveFile>
-#include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 
@@ -15,22 +12,6 @@
 #include "ui/history/delimited_text.h"
 
 namespace {
-
-const QString kCsvFilter = QStringLiteral("Таблиця CSV (*.csv)");
-
-SaveChoices csvSaveDialogs()
-{
-    SaveChoices choices = saveQuestionBoxes(QStringLiteral("Зберегти журнал"));
-    choices.chooseFile = [](QWidget* parent, const QString& suggested) {
-        // We ask about replacing ourselves, after the suffix is settled.
-        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Зберегти журнал як CSV"), suggested,
-                                                    kCsvFilter, nullptr, QFileDialog::DontConfirmOverwrite);
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".csv");
-        return path;
-    };
-    return choices;
-}
 
 QString writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -42,8 +23,7 @@ QString writeBytes(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(QWidget* parent)
-    : TopLevelWindow(parent), saveChoices_(csvSaveDialogs()), saveFolder_(QDir::homePath())
+HistoryWindow::HistoryWindow(QWidget* parent) : TopLevelWindow(parent), saveAsking_(saveDialogs())
 {
     setupUi(this);
     limitLabel->setText(limitLabel->text().replace(QStringLiteral("1000"), QString::number(HistoryModel::kLimit)));
@@ -51,6 +31,9 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fitted at each new row as well, not only when the header next lays itself out.
+    connect(&model_, &QAbstractItemModel::rowsInserted, table, [this] { table->resizeColumnsToContents(); });
+    savedLabel->hide();
     copyAction->setShortcuts(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WindowShortcut);
     addAction(copyAction);
@@ -60,20 +43,6 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     connect(saveButton, &QAbstractButton::clicked, this, guarded([this] { saveCsv(); }));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-}
-
-void HistoryWindow::open()
-{
-    if (!fitted_) {
-        fitted_ = true;
-        // Wide enough for long result texts, but never wider than the screen at a large scale.
-        const int room = screen()->availableGeometry().width() * 9 / 10;
-        resize(std::max(minimumWidth(), std::min(width(), room)), height());
-    }
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
 }
 
 void HistoryWindow::addRecord(const QString& time, const ToolRecord& record)
@@ -97,19 +66,23 @@ void HistoryWindow::copySelectedRows() const
         QGuiApplication::clipboard()->setText(selectedRowsText());
 }
 
-void HistoryWindow::setSaveChoices(SaveChoices choices)
+void HistoryWindow::setSaveAsking(SaveAsking asking)
 {
-    saveChoices_ = std::move(choices);
+    saveAsking_ = std::move(asking);
 }
 
 QString HistoryWindow::saveCsv()
 {
     const QByteArray bytes = csvFileBytes(model_.sheet(), csvListSeparator(model_.separator()));
-    const QString written = saveAsked(
-        this, QDir(saveFolder_).filePath(QStringLiteral("журнал.csv")), saveChoices_,
-        [&bytes](const QString& path) { return writeBytes(path, bytes); },
-        QStringLiteral("Не вдалося зберегти журнал у файл «%1»: %2."));
-    if (!written.isEmpty())
-        saveFolder_ = QFileInfo(written).absolutePath();
+    const SaveRequest request{QStringLiteral("Зберегти журнал як CSV"),
+                              QStringLiteral("журнал.csv"),
+                              {{QStringLiteral("Таблиця CSV"), QStringLiteral("csv")}},
+                              [&bytes](const QString& path) { return writeBytes(path, bytes); },
+                              QStringLiteral("Не вдалося зберегти журнал у файл «%1»: %2.")};
+    const QString written = saveFileAs(this, request, saveAsking_);
+    if (!written.isEmpty()) {
+        savedLabel->setText(savedNotice(written));
+        savedLabel->show();
+    }
     return written;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The history window "Журнал обчислень": a table of the calculations with
 // headers, whose selected rows Ctrl+C copies as tab-separated text (all rows
-// when none is selected) and which saves as CSV. Non-modal; closing only hides
+// when none is selected) and which saves as CSV, saying where. Non-modal; closing only hides
 // it; Escape closes it.
 
 #include <QStringList>
 
-#include "ui/app/save_choices.h"
+#include "ui/app/save_file.h"
 #include "ui/history/history_model.h"
 #include "ui/history/ui_history_window.h"
 #include "ui/widgets/top_level_window.h"
@@ -16,9 +16,6 @@ class HistoryWindow : public TopLevelWindow, private Ui::HistoryWindow {
 public:
     explicit HistoryWindow(QWidget* parent = nullptr);
 
-    // Shows the window, or brings it to the front when it is open.
-    void open();
-
     void addRecord(const QString& time, const ToolRecord& record);
     const HistoryModel& model() const { return model_; }
 
@@ -26,13 +23,11 @@ public:
     QString selectedRowsText() const;
     void copySelectedRows() const;
 
-    void setSaveChoices(SaveChoices choices);
+    void setSaveAsking(SaveAsking asking);
     // The whole history with its headers; the path written, or empty.
     QString saveCsv();
 
 private:
     HistoryModel model_;
-    SaveChoices saveChoices_;
-    QString saveFolder_;
-    bool fitted_ = false;
+    SaveAsking saveAsking_;
 };

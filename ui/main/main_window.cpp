@@ -56,7 +56,7 @@ MainWindow::MainWindow(QWidget* parent) : TopLevelWindow(parent)
     frequencyEdit->selectAll();
 }
 
-void MainWindow::setHelpWindow(QWidget* help)
+void MainWindow::setHelpWindow(TopLevelWindow* help)
 {
     helpWindow_ = help;
 }
@@ -206,10 +206,6 @@ void MainWindow::resetComplex()
 
 void MainWindow::showHelp()
 {
-    if (!helpWindow_)
-        return;
-    helpWindow_->setWindowState(helpWindow_->windowState() & ~Qt::WindowMinimized);
-    helpWindow_->show();
-    helpWindow_->raise();
-    helpWindow_->activateWindow();
+    if (helpWindow_)
+        helpWindow_->open();
 }

@@ -21,7 +21,7 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     // The window the help button shows and brings to the front.
-    void setHelpWindow(QWidget* help);
+    void setHelpWindow(TopLevelWindow* help);
 
     ToolModel& model(Tool tool);
 
@@ -69,5 +69,5 @@ private:
     std::array<ToolView, 3> views_;
     QButtonGroup* operations_ = nullptr;
     QAction* exitGroup_ = nullptr; // further windows' entries go before it
-    QPointer<QWidget> helpWindow_;
+    QPointer<TopLevelWindow> helpWindow_;
 };

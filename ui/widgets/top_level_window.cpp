@@ -37,6 +37,14 @@ QPoint TopLevelWindow::centredPosition(const QSize& screen, const QSize& frame)
     return {std::max(0, (screen.width() - frame.width()) / 2), std::max(0, (screen.height() - frame.height()) / 2)};
 }
 
+void TopLevelWindow::open()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TopLevelWindow::placeFirst()
 {
     const bool besideAnchor = anchor_ && anchor_->isVisible();
@@ -47,12 +55,17 @@ void TopLevelWindow::placeFirst()
     const QRect area = where->availableGeometry();
     QWindow* window = windowHandle();
     const QMargins frame = window ? window->frameMargins() : QMargins();
-    const QSize outer = size().grownBy(frame);
-    std::optional<QPoint> beside;
+    const int frameWidth = frame.left() + frame.right();
+    resize(size().boundedTo(area.size().shrunkBy(frame)).expandedTo(minimumSize()));
+    std::optional<QRect> beside;
     if (besideAnchor) {
-        beside = besidePosition(area, anchor_->frameGeometry(), outer);
+        const int usable = std::max(minimumWidth(), minimumSizeHint().width()) + frameWidth;
+        beside = besidePlacement(area, anchor_->frameGeometry(), size().grownBy(frame), usable);
     }
-    const QPoint at = beside ? *beside : area.topLeft() + centredPosition(area.size(), outer);
+    if (beside) {
+        resize(beside->width() - frameWidth, height());
+    }
+    const QPoint at = beside ? beside->topLeft() : area.topLeft() + centredPosition(area.size(), size().grownBy(frame));
     // Placing the frame, not the client area, also tells the window manager to
     // keep the title bar where it is put.
     if (window) {

@@ -1,8 +1,8 @@
 #pragma once
-// A top-level window: centred at its first showing by its whole frame, title
-// bar included, within the screen's available area (top-left corner first when
-// it does not fit), or beside an anchor window where the area has room for
-// both; then left where the user puts it.
+// A top-level window: at its first showing no larger than the screen's available
+// area and centred in it by its whole frame, title bar included, or beside an
+// anchor window, narrowed to its usable width if that lets it sit there; then
+// left where the user puts it.
 
 #include <QPointer>
 #include <QWidget>
@@ -15,6 +15,9 @@ public:
     // Fixes the client area at this size and offers no maximise button
     // (system menu, minimise and close stay). Call before the first show.
     void setFixedClientSize(const QSize& size);
+
+    // Shows the window, restored if minimised, in front and active.
+    void open();
 
     // At the first showing, beside this window (while it is visible) when there is room.
     void setAnchor(QWidget* anchor);

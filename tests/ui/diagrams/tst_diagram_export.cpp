@@ -1,10 +1,12 @@
 // Saving the shown view from the window's context menu: PNG or SVG by the name
-// chosen, never replacing a file unasked, a clear message when it cannot be written.
-// The file choice and the questions are answered by the test, never by a dialog.
+// chosen, a clear message when it cannot be written, a line that says where it
+// went. The file choice is answered by the test, never by a dialog (the dialog
+// itself is tested in tests/ui/app/tst_save_file.cpp).
 
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,23 +24,18 @@ const QByteArray kOld = "old contents";
 // What the window asked and reported while saving.
 struct Dialogue {
     QString answer; // the file chosen, relative to the folder; empty gives up
-    bool replace = false;
-    QStringList suggested, askedToReplace, failures;
+    QStringList suggested, types, failures;
 };
 
-SaveChoices answering(Dialogue& d, const QString& folder)
+SaveAsking answering(Dialogue& d, const QString& folder)
 {
-    SaveChoices choices;
-    choices.chooseFile = [&d, folder](QWidget*, const QString& suggested) {
-        d.suggested << suggested;
-        return d.answer.isEmpty() ? QString() : folder + u'/' + d.answer;
-    };
-    choices.allowReplace = [&d](QWidget*, const QString& path) {
-        d.askedToReplace << path;
-        return d.replace;
-    };
-    choices.reportFailure = [&d](QWidget*, const QString& message) { d.failures << message; };
-    return choices;
+    return {[&d, folder](QWidget*, const SaveRequest& request, const QString& suggested) {
+                d.suggested << suggested;
+                for (const SaveType& type : request.types)
+                    d.types << type.suffix;
+                return d.answer.isEmpty() ? QString() : folder + u'/' + d.answer;
+            },
+            [&d](QWidget*, const QString&, const QString& message) { d.failures << message; }};
 }
 
 void showSum(DiagramsWindow& window)
@@ -61,8 +58,8 @@ class TestDiagramExport : public QObject {
 private slots:
     // Texts as under Ukrainian regional settings.
     void contextMenuSavesOnlyWhatIsThere();
-    void savesAsAskedAndReplacesOnlyWhenAllowed_data();
-    void savesAsAskedAndReplacesOnlyWhenAllowed();
+    void savesAsAsked_data();
+    void savesAsAsked();
     void offersTheViewsNameInTheLastFolder();
 };
 
@@ -85,33 +82,30 @@ void TestDiagramExport::contextMenuSavesOnlyWhatIsThere()
 
 // clang-format would break these rows at every string; one row, one line.
 // clang-format off
-void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed_data()
+void TestDiagramExport::savesAsAsked_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("exists");
-    QTest::addColumn<bool>("replace");
     QTest::addColumn<QString>("outcome");  // png, svg, old (file untouched), none (no file), or a failure's words
 
     // Without SVG in the build an SVG name is refused like any other that is not PNG.
     const QString svg = kSvgAvailable ? QStringLiteral("svg") : QStringLiteral("лише як PNG (.png)");
-    QTest::newRow("new PNG") << "a.png" << false << false << "png";
-    QTest::newRow("new SVG") << "a.svg" << false << false << svg;
-    QTest::newRow("suffix in capitals") << "A.PNG" << false << false << "png";
-    QTest::newRow("replacing refused") << "a.png" << true << false << "old";
-    QTest::newRow("replacing allowed") << (kSvgAvailable ? "a.svg" : "a.png") << true << true
-                                        << (kSvgAvailable ? "svg" : "png");
-    QTest::newRow("given up") << "" << false << false << "none";
-    QTest::newRow("folder missing") << "missing/a.png" << false << false << "Не вдалося зберегти діаграму у файл";
-    QTest::newRow("neither PNG nor SVG") << "a.jpg" << false << false
+    QTest::newRow("new PNG") << "a.png" << false << "png";
+    QTest::newRow("new SVG") << "a.svg" << false << svg;
+    QTest::newRow("suffix in capitals") << "A.PNG" << false << "png";
+    QTest::newRow("replacing, which the dialog asked about") << (kSvgAvailable ? "a.svg" : "a.png") << true
+                                                             << (kSvgAvailable ? "svg" : "png");
+    QTest::newRow("given up") << "" << false << "none";
+    QTest::newRow("folder missing") << "missing/a.png" << false << "Не вдалося зберегти діаграму у файл";
+    QTest::newRow("neither PNG nor SVG") << "a.jpg" << false
                                           << (kSvgAvailable ? "лише як PNG (.png) або SVG (.svg)" : "лише як PNG (.png)");
 }
 // clang-format on
 
-void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()
+void TestDiagramExport::savesAsAsked()
 {
     QFETCH(QString, answer);
     QFETCH(bool, exists);
-    QFETCH(bool, replace);
     QFETCH(QString, outcome);
 
     QTemporaryDir folder;
@@ -122,21 +116,20 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(kOld);
     }
-    Dialogue d{answer, replace, {}, {}, {}};
+    Dialogue d{answer, {}, {}, {}};
     DiagramsWindow window;
     window.resize(700, 500);
-    window.setSaveChoices(answering(d, folder.path()));
+    window.setSaveAsking(answering(d, folder.path()));
     showSum(window);
     saveEntry(window)->trigger();
 
     QCOMPARE(d.suggested.size(), 1);
-    QCOMPARE(d.askedToReplace, exists ? QStringList{path} : QStringList{});
+    QCOMPARE(d.types, kSvgAvailable ? QStringList({"png", "svg"}) : QStringList{"png"});
+    auto* saved = Named<QLabel>(window, "savedLabel");
     QFile file(path);
     if (outcome == "none") {
         QVERIFY(QDir(folder.path()).isEmpty());
-    } else if (outcome == "old") {
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), kOld);
+        QVERIFY(saved->isHidden());
     } else if (outcome == "png") {
         QImage image(path, "PNG");
         QVERIFY(!image.isNull());
@@ -155,24 +148,27 @@ void TestDiagramExport::savesAsAskedAndReplacesOnlyWhenAllowed()
         QVERIFY2(d.failures.front().contains(outcome), qPrintable(d.failures.front()));
         QVERIFY(d.failures.front().contains(QDir::toNativeSeparators(path)));
         QVERIFY(!QFile::exists(path));
+        QVERIFY(saved->isHidden());
         return;
     }
     QVERIFY(d.failures.isEmpty());
+    if (outcome != "none")
+        QCOMPARE(saved->text(), QStringLiteral("Збережено у файл «%1».").arg(QDir::toNativeSeparators(path)));
 }
 
 void TestDiagramExport::offersTheViewsNameInTheLastFolder()
 {
     QTemporaryDir folder;
-    Dialogue d{"picture.png", false, {}, {}, {}};
+    Dialogue d{"picture.png", {}, {}, {}};
     DiagramsWindow window;
-    window.setSaveChoices(answering(d, folder.path()));
+    window.setSaveAsking(answering(d, folder.path()));
     showSum(window);
     window.showConversion1Result(calc::CalcConversion1("50", "100", "10", ','), kSeparator);
     window.saveShownView();
     named<QTabWidget>(window, "tabs")->setCurrentWidget(named<FrequencyView>(window, "frequencyView"));
     window.saveShownView();
     QCOMPARE(d.suggested.size(), 2);
-    QCOMPARE(d.suggested[0], QDir::home().filePath(QStringLiteral("vektorna-diahrama.png")));
+    QCOMPARE(QFileInfo(d.suggested[0]).fileName(), QStringLiteral("vektorna-diahrama.png"));
     QCOMPARE(d.suggested[1], QDir(folder.path()).filePath(QStringLiteral("chastotna-kharakterystyka.png")));
 }
 

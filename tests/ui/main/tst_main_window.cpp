@@ -314,7 +314,7 @@ void TestMainWindow::resultSignalsCarryTheInputsAsRead()
 
 void TestMainWindow::helpShowsOneWindowInFront()
 {
-    QWidget help;
+    TopLevelWindow help;
     help.setWindowTitle(QStringLiteral("help"));
     window_->setHelpWindow(&help);
     const int before = QApplication::topLevelWidgets().size();
@@ -336,7 +336,7 @@ void TestMainWindow::helpShowsOneWindowInFront()
 
 void TestMainWindow::exitClosesTheWindow()
 {
-    QWidget help;
+    TopLevelWindow help;
     window_->setHelpWindow(&help);
     runSteps(*window_, QStringLiteral("helpButton|frequencyEdit=5|exitButton"));
     QVERIFY(!window_->isVisible());

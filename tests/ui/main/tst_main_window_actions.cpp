@@ -260,7 +260,7 @@ void TestMainWindowActions::helpAndExit_data()
 void TestMainWindowActions::helpAndExit()
 {
     QFETCH(bool, byMenu);
-    QWidget help;
+    TopLevelWindow help;
     window_->setHelpWindow(&help);
     const auto run = [&](const char* action, const char* keys) {
         if (byMenu) {

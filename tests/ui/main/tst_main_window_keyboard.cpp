@@ -232,7 +232,7 @@ void TestMainWindowKeyboard::f1ShowsHelp()
 {
     QFETCH(QString, focus);
     MainWindow window;
-    QWidget help;
+    TopLevelWindow help;
     window.setHelpWindow(&help);
     window.show();
     window.activateWindow();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTableView>
@@ -57,21 +58,13 @@ QStringList rowsWithoutTime(const HistoryModel& model)
 
 struct Answers {
     QString path;
-    bool replace = false;
-    int replaceAsked = 0;
     QStringList failures;
 };
 
-SaveChoices answering(Answers& a)
+SaveAsking answering(Answers& a)
 {
-    SaveChoices choices;
-    choices.chooseFile = [&a](QWidget*, const QString&) { return a.path; };
-    choices.allowReplace = [&a](QWidget*, const QString&) {
-        ++a.replaceAsked;
-        return a.replace;
-    };
-    choices.reportFailure = [&a](QWidget*, const QString& message) { a.failures << message; };
-    return choices;
+    return {[&a](QWidget*, const SaveRequest&, const QString&) { return a.path; },
+            [&a](QWidget*, const QString&, const QString& message) { a.failures << message; }};
 }
 
 } // namespace
@@ -89,7 +82,7 @@ private slots:
     void selectedRowsCopiedAsColumns();
     void csvForEitherSeparator_data();
     void csvForEitherSeparator();
-    void csvAsksBeforeReplacingAndSaysWhenItCannot();
+    void csvReplacesAndSaysWhereOrWhyNot();
     void openedFromMenuAndKey();
 
 private:
@@ -223,7 +216,7 @@ void TestHistoryLink::csvForEitherSeparator()
     QTemporaryDir dir;
     Answers answers;
     answers.path = dir.filePath(QStringLiteral("журнал.csv"));
-    history_->setSaveChoices(answering(answers));
+    history_->setSaveAsking(answering(answers));
     QCOMPARE(history_->saveCsv(), answers.path);
 
     QFile file(answers.path);
@@ -242,29 +235,27 @@ void TestHistoryLink::csvForEitherSeparator()
     QCOMPARE(written, lines);
 }
 
-void TestHistoryLink::csvAsksBeforeReplacingAndSaysWhenItCannot()
+// The replace question is the file dialog's own (tests/ui/app/tst_save_file.cpp).
+void TestHistoryLink::csvReplacesAndSaysWhereOrWhyNot()
 {
     runSteps(*main_, kConv1);
     QTemporaryDir dir;
     Answers answers;
     answers.path = dir.filePath(QStringLiteral("old.csv"));
-    history_->setSaveChoices(answering(answers));
+    history_->setSaveAsking(answering(answers));
     {
         QFile old(answers.path);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("keep");
     }
-    QCOMPARE(history_->saveCsv(), QString());
-    QCOMPARE(answers.replaceAsked, 1);
+    auto* saved = Named<QLabel>(*history_, "savedLabel");
+    QVERIFY(saved->isHidden());
+    QCOMPARE(history_->saveCsv(), answers.path);
     QFile old(answers.path);
     QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("keep"));
-    old.close();
-
-    answers.replace = true;
-    QCOMPARE(history_->saveCsv(), answers.path);
-    QVERIFY(old.open(QIODevice::ReadOnly));
     QVERIFY(old.readAll().contains("Перетворення 1"));
+    QCOMPARE(saved->text(), QStringLiteral("Збережено у файл «%1».").arg(QDir::toNativeSeparators(answers.path)));
+    QVERIFY(!saved->isHidden());
 
     answers.path = dir.filePath(QStringLiteral("no such folder/history.csv"));
     QCOMPARE(history_->saveCsv(), QString());

@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -68,6 +69,7 @@ private slots:
     void autoSizeLabelSizesItselfOnEveryPath();
     void pictureWidgetSizesToPictureAndMasksWhenTransparent();
     void topLevelWindowCentresAtFirstShowOnly();
+    void topLevelWindowOpensFittedAndBesideItsAnchor();
     void centredPosition_data();
     void centredPosition();
 };
@@ -279,6 +281,32 @@ void WidgetsTest::topLevelWindowCentresAtFirstShowOnly()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.pos(), QPoint(3, 7));
+}
+
+// A window larger than the screen, beside an anchor that leaves it less than its
+// width: the screen's height, the room's width; open() also restores it.
+void WidgetsTest::topLevelWindowOpensFittedAndBesideItsAnchor()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TopLevelWindow anchor;
+    anchor.setFixedClientSize(QSize(area.width() / 2, 100));
+    anchor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+    anchor.move(area.topLeft() + QPoint(0, 40));
+    TopLevelWindow window;
+    window.setMinimumSize(area.width() / 4, 50);
+    window.resize(area.width(), area.height() * 2);
+    window.setAnchor(&anchor);
+    window.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.frameGeometry(),
+             QRect(anchor.frameGeometry().right() + 1, area.top(), area.right() - anchor.frameGeometry().right(),
+                   area.height()));
+
+    window.showMinimized();
+    window.open();
+    QVERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
 }
 
 void WidgetsTest::centredPosition_data()

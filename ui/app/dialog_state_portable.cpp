@@ -1,0 +1,4 @@
+#include "ui/app/dialog_state.h"
+
+DialogStateShield::DialogStateShield() = default;
+DialogStateShield::~DialogStateShield() = default;

@@ -1,0 +1,6 @@
+#include "ui/app/wine.h"
+
+bool runningUnderWine()
+{
+    return false;
+}
