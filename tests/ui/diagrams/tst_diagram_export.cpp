@@ -125,7 +125,7 @@ void TestDiagramExport::savesAsAsked()
 
     QCOMPARE(d.suggested.size(), 1);
     QCOMPARE(d.types, kSvgAvailable ? QStringList({"png", "svg"}) : QStringList{"png"});
-    auto* saved = Named<QLabel>(window, "savedLabel");
+    auto* saved = named<QLabel>(window, "savedLabel");
     QFile file(path);
     if (outcome == "none") {
         QVERIFY(QDir(folder.path()).isEmpty());

@@ -7,6 +7,7 @@
 
 #include "tests/support/test_main.h"
 #include "ui/history/history_window.h"
+#include "ui/tools/tool_model.h"
 
 class TestHistoryWindow : public QObject {
     Q_OBJECT
@@ -19,12 +20,13 @@ void TestHistoryWindow::columnsFollowRowsThatArriveWhileOpen()
     HistoryWindow window;
     window.open();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* table = Named<QTableView>(window, "table");
+    auto* table = named<QTableView>(window, "table");
     window.close();
-    window.addRow(
-        {QStringLiteral("09:05:09"), QStringLiteral("Дії над комплексними числами"), QStringLiteral("Z = Z1 * Z2"),
-         QStringLiteral("a1 = 3; b1 = 4; a2 = 1; b2 = 2"),
-         QStringLiteral("M1 = 5; φ1 = 53,1°; M2 = 2,236; φ2 = 63,4°; a = -5; b = 10; M = 11,18; φ = -63,4°")});
+    ToolModel complex(Tool::Complex);
+    for (const auto& [i, typed] : {std::pair(0, "3"), std::pair(1, "4"), std::pair(2, "1"), std::pair(3, "2")})
+        complex.setInput(i, QString::fromUtf8(typed));
+    complex.setResult(calc::CalcComplex(calc::ComplexOp::Product, "3", "4", "1", "2", ','), ',');
+    window.addRecord(QStringLiteral("09:05:09"), complex.record());
     window.open();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The last column stretches over what is left.

@@ -248,7 +248,7 @@ void TestHistoryLink::csvReplacesAndSaysWhereOrWhyNot()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("keep");
     }
-    auto* saved = Named<QLabel>(*history_, "savedLabel");
+    auto* saved = named<QLabel>(*history_, "savedLabel");
     QVERIFY(saved->isHidden());
     QCOMPARE(history_->saveCsv(), answers.path);
     QFile old(answers.path);

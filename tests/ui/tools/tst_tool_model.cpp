@@ -87,8 +87,9 @@ void TestToolModel::recordLabelsTheAnglesAndGivesTheArgument()
     const ToolRecord record = model.record();
     QCOMPARE(record.operation, QStringLiteral("Z = Z1 * Z2"));
     QCOMPARE(record.separator, ',');
-    QCOMPARE(labelledText(record.results),
-             QStringLiteral("M1 = 5; Кут Z1 = -53,1°; φ1 = 127°; M2 = 0; Кут Z2 = 90°; a = 0; b = 0; M = 0; Кут Z = 90°"));
+    QCOMPARE(
+        labelledText(record.results),
+        QStringLiteral("M1 = 5; Кут Z1 = -53,1°; φ1 = 127°; M2 = 0; Кут Z2 = 90°; a = 0; b = 0; M = 0; Кут Z = 90°"));
     QCOMPARE(toolText(record).left(14), QStringLiteral("Z = Z1 * Z2; a"));
 }
 
