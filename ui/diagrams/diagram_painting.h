@@ -40,4 +40,7 @@ void emptyMessage(QPainter& painter, const QRectF& area, const QString& name, co
 double footLines(QPainter& painter, const QRectF& area, const QStringList& lines);
 double footLinesHeight(const QPainter& painter, const QRectF& area, const QStringList& lines);
 
+// A line from `from` with a filled head at `to`, in the pen's colour.
+void arrow(QPainter& painter, const QPointF& from, const QPointF& to, double headLength);
+
 } // namespace paint

@@ -1,0 +1,111 @@
+#include "ui/rlc/rlc_phasor_view.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/diagrams/diagram_painting.h"
+
+namespace {
+
+constexpr double kHeaderBand = 40;
+constexpr double kLabelRoom = 130; // each side, for the labels
+
+QColor colourOf(RlcArrow::Role role)
+{
+    switch (role) {
+    case RlcArrow::Role::Reference:
+        return paint::kFaint;
+    case RlcArrow::Role::Active:
+        return paint::kBlue;
+    case RlcArrow::Role::Inductive:
+        return paint::kGreen;
+    case RlcArrow::Role::Capacitive:
+        return paint::kRed;
+    case RlcArrow::Role::Total:
+        break;
+    }
+    return paint::kPurple;
+}
+
+// Below a horizontal arrow, right of a vertical one; the sum's label beside its middle, away from the parts.
+QRectF labelBox(const RlcArrow& arrow, const QLineF& line, const QFontMetricsF& metrics, const QString& text)
+{
+    const double width = metrics.horizontalAdvance(text) + 6;
+    const QPointF mid = line.center();
+    switch (arrow.role) {
+    case RlcArrow::Role::Reference:
+        return {line.p2().x() - width, line.p2().y() + 6, width, metrics.height()};
+    case RlcArrow::Role::Active:
+        return {mid.x() - width / 2, mid.y() + 4, width, metrics.height()};
+    case RlcArrow::Role::Inductive:
+    case RlcArrow::Role::Capacitive:
+        return {mid.x() + 6, mid.y() - metrics.height() / 2, width, metrics.height()};
+    case RlcArrow::Role::Total:
+        break;
+    }
+    return {mid.x() - width - 8, mid.y() - metrics.height() - 2, width, metrics.height()};
+}
+
+} // namespace
+
+RlcPhasorView::RlcPhasorView(QWidget* parent) : DiagramView(QStringLiteral("Векторна діаграма"), parent)
+{
+    setDiagram(emptyRlcPhasorDiagram("результатів ще немає"));
+}
+
+void RlcPhasorView::setDiagram(RlcPhasorDiagram diagram)
+{
+    model_ = std::move(diagram);
+    refresh(model_.description);
+}
+
+QString RlcPhasorView::fileStem() const
+{
+    return QStringLiteral("rlc-vektorna-diahrama");
+}
+
+void RlcPhasorView::draw(QPainter& painter, const QRectF& area) const
+{
+    const QFont small = paint::font(font(), 13);
+    const QFontMetricsF metrics(small);
+    paint::title(painter, area, paint::text(model_.title));
+    QStringList notes;
+    for (const std::string& note : model_.notes)
+        notes << paint::text(note);
+    painter.setFont(small);
+    const double foot = paint::footLines(painter, area.adjusted(8, 0, -8, -6), notes);
+    const QRectF plot = area.adjusted(kLabelRoom, kHeaderBand + metrics.height(), -kLabelRoom,
+                                      -(foot + 12 + 2 * metrics.height()));
+
+    double left = 0, right = 0, bottom = 0, top = 0;
+    for (const RlcArrow& a : model_.arrows) {
+        left = std::min({left, a.x0, a.x1});
+        right = std::max({right, a.x0, a.x1, model_.reference.x1});
+        bottom = std::min({bottom, a.y0, a.y1});
+        top = std::max({top, a.y0, a.y1});
+    }
+    const double scale = std::min(plot.width() / std::max(right - left, 1e-300),
+                                  plot.height() / std::max(top - bottom, right - left > 0 ? 1e-300 : 1.0));
+    const QPointF origin(plot.center().x() - (left + right) / 2 * scale, plot.center().y() + (top + bottom) / 2 * scale);
+    const auto at = [&](double x, double y) { return origin + QPointF(x * scale, -y * scale); };
+
+    painter.setPen(QPen(paint::kGrid, 1));
+    painter.drawLine(QPointF(area.left() + 12, origin.y()), QPointF(area.right() - 12, origin.y()));
+
+    std::vector<RlcArrow> drawn{model_.reference};
+    drawn.insert(drawn.end(), model_.arrows.begin(), model_.arrows.end());
+    for (const RlcArrow& a : drawn) {
+        const QLineF line(at(a.x0, a.y0), at(a.x1, a.y1));
+        const bool reference = a.role == RlcArrow::Role::Reference;
+        painter.setPen(QPen(colourOf(a.role), reference ? 1.6 : 2.4, reference ? Qt::DashLine : Qt::SolidLine));
+        paint::arrow(painter, line.p1(), line.p2(), std::min(14.0, line.length() * 0.4));
+    }
+    for (const RlcArrow& a : drawn) {
+        const QString text = paint::text(a.label);
+        const QRectF box = labelBox(a, QLineF(at(a.x0, a.y0), at(a.x1, a.y1)), metrics, text);
+        painter.fillRect(box, QColor(255, 255, 255, 225));
+        painter.setPen(colourOf(a.role) == paint::kFaint ? paint::kInk : colourOf(a.role));
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+}
