@@ -84,16 +84,16 @@ RlcResonanceCurve makeRlcResonanceCurve(const calc::RlcResult& result, char sepa
     for (int i = low * kCurvePointsPerDecade; i <= high * kCurvePointsPerDecade; ++i)
         frequencies.push_back(std::pow(10.0, static_cast<double>(i) / kCurvePointsPerDecade));
     frequencies.push_back(f);
-    std::vector<CurveMark> marks{{CurveMark::Role::Entered, f,
-                                  "f = " + calc::FormatEngineeringShort(f, "Гц", separator)}};
+    std::vector<CurveMark> marks{
+        {CurveMark::Role::Entered, f, "f = " + calc::FormatEngineeringShort(f, "Гц", separator)}};
     const std::pair<CurveMark::Role, RlcQuantity> resonance[] = {{CurveMark::Role::Resonance, RlcQuantity::F0},
                                                                  {CurveMark::Role::Lower, RlcQuantity::F1},
                                                                  {CurveMark::Role::Upper, RlcQuantity::F2}};
     for (const auto& [role, q] : resonance) {
         if (const RlcValue* v = finite(result, q)) {
             frequencies.push_back(v->number);
-            marks.push_back({role, v->number,
-                             std::string(calc::RlcInfo(q).symbol) + " = " + calc::RlcValueText(*v, q, separator)});
+            marks.push_back(
+                {role, v->number, std::string(calc::RlcInfo(q).symbol) + " = " + calc::RlcValueText(*v, q, separator)});
         }
     }
     if (const RlcValue* band = finite(result, RlcQuantity::Bandwidth); band && f0) {
@@ -134,8 +134,8 @@ RlcResonanceCurve makeRlcResonanceCurve(const calc::RlcResult& result, char sepa
                                        : "Резонансу немає: у колі немає і котушки, і конденсатора");
 
     d.empty = false;
-    d.title = std::string(in.connection == calc::RlcConnection::Series ? "Послідовне" : "Паралельне")
-        + " коло: |Z|" + (d.hasCurrent ? " і I" : "") + " залежно від частоти";
+    d.title = std::string(in.connection == calc::RlcConnection::Series ? "Послідовне" : "Паралельне") + " коло: |Z|"
+        + (d.hasCurrent ? " і I" : "") + " залежно від частоти";
     d.description = d.title + ", частота від 10^" + std::to_string(low) + " до 10^" + std::to_string(high) + " Гц.";
     for (const CurveMark& mark : d.marks)
         d.description += " " + mark.label + ";";

@@ -21,8 +21,9 @@ const QColor& kCurrentColour = paint::kRed;
 
 QColor markColour(CurveMark::Role role)
 {
-    return role == CurveMark::Role::Entered ? paint::kInk : role == CurveMark::Role::Resonance ? paint::kGreen
-                                                                                               : paint::kPurple;
+    return role == CurveMark::Role::Entered  ? paint::kInk
+        : role == CurveMark::Role::Resonance ? paint::kGreen
+                                             : paint::kPurple;
 }
 
 int labelStep(const CurveAxis& axis)
@@ -44,7 +45,8 @@ QPolygonF polyline(const std::vector<CurvePoint>& points, const CurveAxis& f, co
 {
     QPolygonF line;
     for (const CurvePoint& p : points)
-        line << QPointF(plot.left() + fraction(f, p.f) * plot.width(), plot.bottom() - fraction(y, p.value) * plot.height());
+        line << QPointF(plot.left() + fraction(f, p.f) * plot.width(),
+                        plot.bottom() - fraction(y, p.value) * plot.height());
     return line;
 }
 
@@ -117,19 +119,20 @@ void RlcCurveView::draw(QPainter& painter, const QRectF& area) const
             const double y = plot.bottom() - fraction(axis, std::pow(10.0, k)) * plot.height();
             const double edge = right ? plot.right() : plot.left();
             painter.drawLine(QPointF(edge, y), QPointF(edge + (right ? kTickLength : -kTickLength), y));
-            const QRectF box = right ? QRectF(edge + kTickLength + 3, y - metrics.height() / 2, kTickRoom, metrics.height())
-                                     : QRectF(edge - kTickLength - 3 - kTickRoom, y - metrics.height() / 2, kTickRoom,
-                                              metrics.height());
-            painter.drawText(box, (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, decadeText(k, unit, model_.separator));
+            const QRectF box = right
+                ? QRectF(edge + kTickLength + 3, y - metrics.height() / 2, kTickRoom, metrics.height())
+                : QRectF(edge - kTickLength - 3 - kTickRoom, y - metrics.height() / 2, kTickRoom, metrics.height());
+            painter.drawText(box, (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                             decadeText(k, unit, model_.separator));
         }
     };
     yTicks(model_.impedance, "Ом", false, kImpedanceColour);
     if (model_.hasCurrent)
         yTicks(model_.current, "А", true, kCurrentColour);
     painter.setPen(paint::kInk);
-    painter.drawText(QRectF(plot.left(), plot.bottom() + kTickLength + 4 + metrics.height(), plot.width(),
-                            metrics.height()),
-                     Qt::AlignHCenter, QStringLiteral("Частота f, Гц (логарифмічна шкала)"));
+    painter.drawText(
+        QRectF(plot.left(), plot.bottom() + kTickLength + 4 + metrics.height(), plot.width(), metrics.height()),
+        Qt::AlignHCenter, QStringLiteral("Частота f, Гц (логарифмічна шкала)"));
 
     painter.save();
     painter.setClipRect(plot.adjusted(-1, -1, 1, 1));

@@ -25,8 +25,7 @@ QString withUnit(const QString& typed, int field, char separator)
     const QString unit = QString::fromUtf8(kUnitTexts[field]);
     const std::string bare = text.toStdString();
     const calc::QuantityText read = calc::ReadQuantityText(bare, separator, kUnits[field]);
-    const calc::QuantityText completed =
-        calc::ReadQuantityText(bare + unit.toStdString(), separator, kUnits[field]);
+    const calc::QuantityText completed = calc::ReadQuantityText(bare + unit.toStdString(), separator, kUnits[field]);
     if (text.isEmpty() || read.status != calc::QuantityText::Status::Value
         || completed.status != calc::QuantityText::Status::Value)
         return text;
@@ -35,7 +34,9 @@ QString withUnit(const QString& typed, int field, char separator)
 
 } // namespace
 
-RlcModel::RlcModel(QObject* parent) : QObject(parent), texts_(5) {}
+RlcModel::RlcModel(QObject* parent) : QObject(parent), texts_(5)
+{
+}
 
 void RlcModel::store(calc::RlcConnection connection, const QStringList& texts, char separator,
                      const calc::RlcReading& reading)

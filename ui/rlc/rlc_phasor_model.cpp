@@ -68,8 +68,7 @@ RlcPhasorDiagram makeRlcPhasorDiagram(const calc::RlcResult& result, char separa
         const RlcValue& value = result[parts[i].quantity];
         if (value.kind == RlcValue::Kind::Absent || value.kind == RlcValue::Kind::Finite)
             continue;
-        return emptyRlcPhasorDiagram(std::string(parts[i].name) + " = "
-                                     + valueText(value, parts[i].quantity, separator)
+        return emptyRlcPhasorDiagram(std::string(parts[i].name) + " = " + valueText(value, parts[i].quantity, separator)
                                      + (value.reason.empty() ? "" : " (" + value.reason + ")")
                                      + ": такий вектор не намалювати");
     }
@@ -103,11 +102,16 @@ RlcPhasorDiagram makeRlcPhasorDiagram(const calc::RlcResult& result, char separa
     }
     for (const RlcArrow& arrow : d.arrows)
         d.extent = std::max({d.extent, std::abs(arrow.x0), std::abs(arrow.y0), std::abs(arrow.x1), std::abs(arrow.y1)});
-    d.reference = {Role::Reference, 0, 0, d.extent > 0 ? d.extent : 1, 0,
+    d.reference = {Role::Reference,
+                   0,
+                   0,
+                   d.extent > 0 ? d.extent : 1,
+                   0,
                    referenceName + (relative ? " — опорний вектор одиничної довжини" : " = " + referenceText)};
     if (relative)
-        d.notes.push_back(series ? "U не задано: вектори відносні, напруги на 1 А струму (R, X_L, X_C і |Z| в омах)"
-                                 : "U не задано: вектори відносні, струми на 1 В напруги (G, B_L, B_C і |Y| у сименсах)");
+        d.notes.push_back(series
+                              ? "U не задано: вектори відносні, напруги на 1 А струму (R, X_L, X_C і |Z| в омах)"
+                              : "U не задано: вектори відносні, струми на 1 В напруги (G, B_L, B_C і |Y| у сименсах)");
     if (d.extent == 0)
         d.notes.push_back(totalName + " = 0: векторів, крім опорного, немає");
 

@@ -75,8 +75,8 @@ void RlcPhasorView::draw(QPainter& painter, const QRectF& area) const
         notes << paint::text(note);
     painter.setFont(small);
     const double foot = paint::footLines(painter, area.adjusted(8, 0, -8, -6), notes);
-    const QRectF plot = area.adjusted(kLabelRoom, kHeaderBand + metrics.height(), -kLabelRoom,
-                                      -(foot + 12 + 2 * metrics.height()));
+    const QRectF plot =
+        area.adjusted(kLabelRoom, kHeaderBand + metrics.height(), -kLabelRoom, -(foot + 12 + 2 * metrics.height()));
 
     double left = 0, right = 0, bottom = 0, top = 0;
     for (const RlcArrow& a : model_.arrows) {
@@ -87,7 +87,8 @@ void RlcPhasorView::draw(QPainter& painter, const QRectF& area) const
     }
     const double scale = std::min(plot.width() / std::max(right - left, 1e-300),
                                   plot.height() / std::max(top - bottom, right - left > 0 ? 1e-300 : 1.0));
-    const QPointF origin(plot.center().x() - (left + right) / 2 * scale, plot.center().y() + (top + bottom) / 2 * scale);
+    const QPointF origin(plot.center().x() - (left + right) / 2 * scale,
+                         plot.center().y() + (top + bottom) / 2 * scale);
     const auto at = [&](double x, double y) { return origin + QPointF(x * scale, -y * scale); };
 
     painter.setPen(QPen(paint::kGrid, 1));

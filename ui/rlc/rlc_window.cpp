@@ -109,14 +109,11 @@ void RlcWindow::showModel()
         edits_[i]->setAccessibleDescription(message);
     }
     const auto& result = model_.result();
+    // Without a result the rows stay as they were, empty, so that the layout holds still while typing.
+    if (result)
+        arrangeResults(*result);
     for (std::size_t i = 0; i < results_.size(); ++i) {
         const auto q = static_cast<calc::RlcQuantity>(i);
-        // Without a result the rows stay as they were, empty, so that the layout holds still while typing.
-        if (result) {
-            const bool applies = (*result)[q].kind != calc::RlcValue::Kind::Absent;
-            results_[i]->setVisible(applies);
-            captions_[i]->setVisible(applies);
-        }
         results_[i]->setText(model_.valueText(q));
         results_[i]->setAccessibleDescription(model_.reason(q));
         results_[i]->setToolTip(model_.reason(q));
@@ -132,6 +129,26 @@ void RlcWindow::showModel()
         curveView->setCurve(emptyRlcResonanceCurve(why));
     }
     saveAction->setEnabled(result.has_value());
+}
+
+// The results that apply, in the core's order, down the first column and then the second.
+void RlcWindow::arrangeResults(const calc::RlcResult& result)
+{
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        const bool applies = result.values[i].kind != calc::RlcValue::Kind::Absent;
+        results_[i]->setVisible(applies);
+        captions_[i]->setVisible(applies);
+        if (applies)
+            shown.push_back(i);
+    }
+    const std::size_t half = (shown.size() + 1) / 2;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const int row = static_cast<int>(k < half ? k : k - half);
+        const int column = k < half ? 0 : 2;
+        resultsLayout->addWidget(captions_[shown[k]], row, column);
+        resultsLayout->addWidget(results_[shown[k]], row, column + 1);
+    }
 }
 
 void RlcWindow::copySolution() const

@@ -35,6 +35,7 @@ private:
     void recalculate();
     void record();
     void showModel();
+    void arrangeResults(const calc::RlcResult& result);
     DiagramView* shownPicture() const;
 
     RlcModel model_;

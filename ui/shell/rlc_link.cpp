@@ -13,7 +13,7 @@ void linkRlc(MainWindow& mainWindow, RlcWindow& rlc, HistoryWindow& history)
         history.addRecord(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), record);
     });
     rlc.setAnchor(&mainWindow);
-    QAction* open = mainWindow.addWindowAction(QStringLiteral("Коло RLC"), QKeySequence(Qt::Key_F12),
-                                               QStringLiteral("rlcAction"));
+    QAction* open =
+        mainWindow.addWindowAction(QStringLiteral("Коло RLC"), QKeySequence(Qt::Key_F12), QStringLiteral("rlcAction"));
     QObject::connect(open, &QAction::triggered, &rlc, &RlcWindow::open);
 }

@@ -48,7 +48,8 @@ const ToolDescription kComplex{Tool::Complex,
 // The RLC texts carry their own prefixed units ("724,2 мА"), so the symbols stand alone.
 ToolDescription rlcDescription()
 {
-    ToolDescription d{Tool::Rlc, "Коло RLC", nullptr, {{"R", ""}, {"L", ""}, {"C", ""}, {"f", ""}, {"U", ""}}, 0, {}, {}};
+    ToolDescription d{Tool::Rlc, "Коло RLC", nullptr, {{"R", ""}, {"L", ""}, {"C", ""}, {"f", ""}, {"U", ""}},
+                      0,         {},         {}};
     d.resultFields = static_cast<int>(calc::kRlcQuantityCount);
     for (int i = 0; i < d.resultFields; ++i)
         d.recorded.push_back({{calc::RlcInfo(static_cast<calc::RlcQuantity>(i)).symbol, ""}, i});

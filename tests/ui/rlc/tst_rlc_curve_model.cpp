@@ -17,8 +17,8 @@ namespace {
 // The smallest and the largest value of the points.
 std::pair<double, double> range(const std::vector<CurvePoint>& points)
 {
-    const auto [low, high] = std::minmax_element(points.begin(), points.end(),
-                                                 [](const CurvePoint& a, const CurvePoint& b) { return a.value < b.value; });
+    const auto [low, high] = std::minmax_element(
+        points.begin(), points.end(), [](const CurvePoint& a, const CurvePoint& b) { return a.value < b.value; });
     return {low->value, high->value};
 }
 
@@ -39,17 +39,17 @@ void TestRlcCurveModel::curve_data()
     QTest::addColumn<double>("peakI"); // 0 without U
 
     QTest::newRow("series") << circuit(kSeries, "100", "100 мГн", "10мк", "50", "220")
-                            << QStringList{"f = 50 Гц", "f_0 = 159,2 Гц", "f_1 = 98,36 Гц", "f_2 = 257,5 Гц"}
-                            << 100.0 << 2.2;
+                            << QStringList{"f = 50 Гц", "f_0 = 159,2 Гц", "f_1 = 98,36 Гц", "f_2 = 257,5 Гц"} << 100.0
+                            << 2.2;
     QTest::newRow("parallel, no U") << circuit(kParallel, "1к", "10м", "1мк", "1,5к", "")
-                                    << QStringList{"f = 1,5 кГц", "f_0 = 1,592 кГц", "f_1 = 1,519 кГц",
-                                                   "f_2 = 1,669 кГц"}
+                                    << QStringList{"f = 1,5 кГц", "f_0 = 1,592 кГц", "f_1 = 1,514 кГц",
+                                                   "f_2 = 1,673 кГц"}
                                     << 1000.0 << 0.0;
     QTest::newRow("series, quality factor 10⁵: the narrow dip sampled")
         << circuit(kSeries, "0,01", "1", "1мк", "50", "1")
         << QStringList{"f = 50 Гц", "f_0 = 159,2 Гц", "f_1 = 159,2 Гц", "f_2 = 159,2 Гц"} << 0.01 << 100.0;
-    QTest::newRow("R alone: no resonance, flat") << circuit(kSeries, "47", "", "", "50", "")
-                                                << QStringList{"f = 50 Гц"} << 47.0 << 0.0;
+    QTest::newRow("R alone: no resonance, flat")
+        << circuit(kSeries, "47", "", "", "50", "") << QStringList{"f = 50 Гц"} << 47.0 << 0.0;
     QTest::newRow("parallel R = 0: a short at every frequency")
         << circuit(kParallel, "0", "1", "1мк", "50", "1") << QStringList{} << 0.0 << 0.0;
 }

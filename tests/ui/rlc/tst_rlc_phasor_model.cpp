@@ -25,27 +25,25 @@ void TestRlcPhasorModel::arrows_data()
     QTest::addColumn<bool>("relative");
 
     QTest::newRow("series, U given") << circuit(kSeries, "100", "100 мГн", "10мк", "50", "220")
-                                     << QStringList{"I = 724,1 мА", "U_R = 72,41 В", "U_L = 22,75 В",
-                                                    "U_C = 230,5 В", "U = 220,0 В"}
+                                     << QStringList{"I = 724,1 мА", "U_R = 72,41 В", "U_L = 22,75 В", "U_C = 230,5 В",
+                                                    "U = 220,0 В"}
                                      << 220.0 << false;
-    QTest::newRow("series, no U: per ampere")
-        << circuit(kSeries, "100", "100 мГн", "10мк", "50", "")
-        << QStringList{"I — опорний вектор одиничної довжини", "U_R/I = 100,0 Ом", "U_L/I = 31,42 Ом",
-                       "U_C/I = 318,3 Ом", "U/I = 303,8 Ом"}
-        << 303.8 << true;
+    QTest::newRow("series, no U: per ampere") << circuit(kSeries, "100", "100 мГн", "10мк", "50", "")
+                                              << QStringList{"I — опорний вектор одиничної довжини", "U_R/I = 100,0 Ом",
+                                                             "U_L/I = 31,42 Ом", "U_C/I = 318,3 Ом", "U/I = 303,8 Ом"}
+                                              << 303.8 << true;
     QTest::newRow("parallel, U given") << circuit(kParallel, "100", "100 мГн", "10мк", "50", "220")
-                                       << QStringList{"U = 220,0 В", "I_R = 2,200 А", "I_L = 7,003 А",
-                                                      "I_C = 691,2 мА", "I = 6,684 А"}
+                                       << QStringList{"U = 220,0 В", "I_R = 2,200 А", "I_L = 7,003 А", "I_C = 691,2 мА",
+                                                      "I = 6,684 А"}
                                        << 6.684 << false;
     QTest::newRow("parallel, no U: per volt")
         << circuit(kParallel, "100", "", "10мк", "50", "")
         << QStringList{"U — опорний вектор одиничної довжини", "I_R/U = 10,00 мСм", "I_C/U = 3,142 мСм",
                        "I/U = 10,48 мСм"}
         << 0.01048 << true;
-    QTest::newRow("series without L: no U_L") << circuit(kSeries, "100", "", "10мк", "50", "10")
-                                             << QStringList{"I = 30,39 мА", "U_R = 3,039 В", "U_C = 9,672 В",
-                                                            "U = 10,00 В"}
-                                             << 10.0 << false;
+    QTest::newRow("series without L: no U_L")
+        << circuit(kSeries, "100", "", "10мк", "50", "10")
+        << QStringList{"I = 29,97 мА", "U_R = 2,997 В", "U_C = 9,540 В", "U = 10,00 В"} << 10.0 << false;
     QTest::newRow("series C = 0: all of U on the gap")
         << circuit(kSeries, "100", "1", "0", "50", "10") << QStringList{"I = 0 А", "U_C = 10,00 В", "U = 10,00 В"}
         << 10.0 << false;

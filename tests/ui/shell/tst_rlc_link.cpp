@@ -122,7 +122,7 @@ void TestRlcLink::resultsFollowTyping_data()
                                                   "capacitorCurrentResult hidden"};
     QTest::newRow("parallel with U, by the arrow key")
         << true << QStringList{"1к", "10м", "1мк", "1,5к", "10"}
-        << QStringList{"currentResult=10,56 мА", "resonanceFrequencyResult=1,592 кГц", "qualityFactorResult=10,00",
+        << QStringList{"currentResult=15,51 мА", "resonanceFrequencyResult=1,592 кГц", "qualityFactorResult=10,00",
                        "resistorVoltageResult hidden", "capacitorCurrentResult=94,25 мА"};
     QTest::newRow("series without U: no current")
         << false << QStringList{"100", "100 мГн", "10мк", "50", ""}
@@ -189,8 +189,9 @@ void TestRlcLink::workingCopiedAsTextAndHtml()
     const QStringList lines = data->text().split(u'\n');
     QCOMPARE(lines.size(), 19);
     QCOMPARE(lines.first(), QStringLiteral("X_L = 2πfL = 2π · 50 Гц · 100 мГн = 31,42 Ом"));
-    QCOMPARE(lines.last(), QStringLiteral("f_2 = f_0 · (√(1 + 1 / (4Q_д²)) + 1 / (2Q_д)) = 159,2 Гц · (√(1 + 1 / (4 · "
-                                          "(1,000)²)) + 1 / (2 · 1,000)) = 257,5 Гц"));
+    QCOMPARE(lines.last(),
+             QStringLiteral("f_2 = f_0 · (√(1 + 1 / (4Q_д²)) + 1 / (2Q_д)) = 159,2 Гц · (√(1 + 1 / (4 · "
+                            "(1,000)²)) + 1 / (2 · 1,000)) = 257,5 Гц"));
     QCOMPARE(named<QPlainTextEdit>(*rlc_, "solutionEdit")->toPlainText(), data->text());
     const QString html = data->html();
     QVERIFY(html.contains(QStringLiteral("<p>X<sub>L</sub> = 2πfL = 2π · 50 Гц · 100 мГн = 31,42 Ом</p>")));
@@ -211,8 +212,9 @@ void TestRlcLink::returnAddsOneHistoryRow()
     QTest::keyClick(voltage, Qt::Key_Return);
     QCOMPARE(history_->model().rows().size(), 1);
     const QStringList row = history_->model().rows().constFirst().mid(1);
-    QCOMPARE(row.mid(0, 3), QStringList({"Коло RLC", "послідовне з'єднання",
-                                         "R = 100 Ом; L = 100 мГн; C = 10мкФ; f = 50 Гц; U = 220 В"}));
+    QCOMPARE(
+        row.mid(0, 3),
+        QStringList({"Коло RLC", "послідовне з'єднання", "R = 100 Ом; L = 100 мГн; C = 10мкФ; f = 50 Гц; U = 220 В"}));
     QVERIFY2(row[3].startsWith(QStringLiteral("X_L = 31,42 Ом; X_C = 318,3 Ом; Re Z = 100,0 Ом; Im Z = -286,9 Ом;")),
              qPrintable(row[3]));
     QVERIFY(row[3].endsWith(QStringLiteral("f_2 = 257,5 Гц")));

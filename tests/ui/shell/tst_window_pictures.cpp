@@ -15,6 +15,7 @@
 #include "ui/diagrams/diagrams_window.h"
 #include "ui/history/history_window.h"
 #include "ui/main/main_window.h"
+#include "ui/rlc/rlc_window.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/splash_window.h"
 #include "ui/widgets/clock_label.h"
@@ -83,6 +84,19 @@ std::unique_ptr<QWidget> historyWithRows()
     return window;
 }
 
+std::unique_ptr<QWidget> rlcWithResults()
+{
+    auto window = std::make_unique<RlcWindow>();
+    const std::pair<const char*, const char*> typed[] = {{"resistanceEdit", "100"},
+                                                         {"inductanceEdit", "100 мГн"},
+                                                         {"capacitanceEdit", "10мк"},
+                                                         {"frequencyEdit", "50"},
+                                                         {"voltageEdit", "220"}};
+    for (const auto& [edit, text] : typed)
+        named<QLineEdit>(*window, edit)->setText(QString::fromUtf8(text));
+    return window;
+}
+
 struct Shot {
     const char* name;
     std::function<std::unique_ptr<QWidget>()> make;
@@ -94,6 +108,7 @@ const Shot kShots[] = {
     {"help_window", [] { return std::unique_ptr<QWidget>(new HelpWindow); }},
     {"diagrams_window", diagramsWithResults},
     {"history_window", historyWithRows},
+    {"rlc_window", rlcWithResults},
 };
 
 } // namespace
