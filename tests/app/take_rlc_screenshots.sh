@@ -25,24 +25,25 @@ xdotool key F12
 rlc=$(wait_window 10 "$pid" "$RLC_TITLE")
 xdotool windowfocus --sync "$rlc"
 # The focus starts on the connection; Tab leads through the five inputs.
-for text in 100 "100 мГн" 10мк 50 220; do
+# Latin prefixes: xdotool drops Cyrillic letters now and then on a bare X screen.
+for text in 100 100m 10u 50 220; do
   xdotool key Tab
   xdotool type --delay 60 -- "$text"
 done
 xdotool mousemove 0 0
 let_paint
 import -window "$rlc" "$out/rlc-working.png"
-# The tabs of the phasor diagram and of the resonance curve, clicked.
-for tab in "phasors 150" "curve 278"; do
-  set -- $tab
-  xdotool mousemove --window "$rlc" "$2" 478 click 1 mousemove 0 0
+# Tab past "До журналу" to the tab bar; the right arrow turns to the phasor diagram, then the curve.
+xdotool key Tab Tab
+for name in phasors curve; do
+  xdotool key Right
   let_paint
-  import -window "$rlc" "$out/rlc-$1.png"
+  import -window "$rlc" "$out/rlc-$name.png"
 done
-xdotool mousemove --window "$rlc" 50 478 click 1 mousemove 0 0
-xdotool mousemove --window "$rlc" 300 186 click 1 mousemove 0 0
-# Back to the connection (Shift+Tab from U), parallel with the right arrow, C spoiled.
-xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Right Tab Tab Tab End BackSpace BackSpace BackSpace BackSpace
+# Back to the working, then to the connection (Shift+Tab past the button and the five inputs),
+# parallel with the right arrow, and C spoiled.
+xdotool key Left Left shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Right
+xdotool key Tab Tab Tab End BackSpace BackSpace BackSpace
 xdotool type --delay 60 -- "1x"
 let_paint
 import -window "$rlc" "$out/rlc-parallel-refusal.png"

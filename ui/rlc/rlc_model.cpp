@@ -125,8 +125,8 @@ bool RlcModel::commit()
 
 QString subscriptHtml(const QString& text)
 {
-    static const QRegularExpression subscript(QStringLiteral("_(\\w+)"),
-                                              QRegularExpression::UseUnicodePropertiesOption);
+    // Letters and decimal digits only: "Q_д²" keeps its square outside the subscript.
+    static const QRegularExpression subscript(QStringLiteral("_([\\p{L}0-9]+)"));
     QString html = text.toHtmlEscaped();
     html.replace(subscript, QStringLiteral("<sub>\\1</sub>"));
     return html;

@@ -28,8 +28,10 @@ QColor colourOf(RlcArrow::Role role)
     return paint::kPurple;
 }
 
-// Below a horizontal arrow, right of a vertical one; the sum's label beside its middle, away from the parts.
-QRectF labelBox(const RlcArrow& arrow, const QLineF& line, const QFontMetricsF& metrics, const QString& text)
+// Beside a horizontal arrow on the side away from the sum (`sumBelow`), right of a vertical one; the
+// sum's label left of its middle, away from the parts.
+QRectF labelBox(const RlcArrow& arrow, const QLineF& line, const QFontMetricsF& metrics, const QString& text,
+                bool sumBelow)
 {
     const double width = metrics.horizontalAdvance(text) + 6;
     const QPointF mid = line.center();
@@ -37,7 +39,7 @@ QRectF labelBox(const RlcArrow& arrow, const QLineF& line, const QFontMetricsF& 
     case RlcArrow::Role::Reference:
         return {line.p2().x() - width, line.p2().y() + 6, width, metrics.height()};
     case RlcArrow::Role::Active:
-        return {mid.x() - width / 2, mid.y() + 4, width, metrics.height()};
+        return {mid.x() - width / 2, sumBelow ? mid.y() - 4 - metrics.height() : mid.y() + 4, width, metrics.height()};
     case RlcArrow::Role::Inductive:
     case RlcArrow::Role::Capacitive:
         return {mid.x() + 6, mid.y() - metrics.height() / 2, width, metrics.height()};
@@ -104,7 +106,8 @@ void RlcPhasorView::draw(QPainter& painter, const QRectF& area) const
     }
     for (const RlcArrow& a : drawn) {
         const QString text = paint::text(a.label);
-        const QRectF box = labelBox(a, QLineF(at(a.x0, a.y0), at(a.x1, a.y1)), metrics, text);
+        const QRectF box =
+            labelBox(a, QLineF(at(a.x0, a.y0), at(a.x1, a.y1)), metrics, text, model_.arrows.back().y1 < 0);
         painter.fillRect(box, QColor(255, 255, 255, 225));
         painter.setPen(colourOf(a.role) == paint::kFaint ? paint::kInk : colourOf(a.role));
         painter.drawText(box, Qt::AlignCenter, text);

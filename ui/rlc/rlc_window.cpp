@@ -68,6 +68,11 @@ RlcWindow::RlcWindow(QWidget* parent)
     }
     connect(saveAction, &QAction::triggered, this, guarded([this] { saveShownPicture(); }));
     connect(&model_, &RlcModel::changed, this, &RlcWindow::showModel);
+    // No rows until the first result says which apply.
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        results_[i]->hide();
+        captions_[i]->hide();
+    }
     recalculate();
 }
 

@@ -196,6 +196,7 @@ void TestRlcLink::workingCopiedAsTextAndHtml()
     const QString html = data->html();
     QVERIFY(html.contains(QStringLiteral("<p>X<sub>L</sub> = 2πfL = 2π · 50 Гц · 100 мГн = 31,42 Ом</p>")));
     QVERIFY(html.contains(QStringLiteral("<p>|Z| = √(R² + (X<sub>L</sub> − X<sub>C</sub>)²)")));
+    QVERIFY(html.contains(QStringLiteral("(4Q<sub>д</sub>²)")));
     QCOMPARE(html.count(QStringLiteral("<p>")), 19);
     QVERIFY(!html.contains(u'_'));
 }
