@@ -3,11 +3,14 @@
 // apply, "—" with the reason for a screen reader), a refusal beside its field, the working copied
 // as text and as HTML, and a history row on Return only.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "tests/support/main_window_driver.h"
@@ -46,11 +49,14 @@ private slots:
     void init();
     void cleanup();
     void openedFromMenuAndKey();
+    void inputsInTabOrderWithNames();
     void resultsFollowTyping_data();
     void resultsFollowTyping();
     void refusalShownBesideItsField();
     void workingCopiedAsTextAndHtml();
     void returnAddsOneHistoryRow();
+    void shownPictureSavedFromItsMenu_data();
+    void shownPictureSavedFromItsMenu();
 
 private:
     // Types the five texts (an empty one is left empty) into the window, which has the focus.
@@ -108,6 +114,22 @@ void TestRlcLink::openedFromMenuAndKey()
         tail << (action->isSeparator() ? QStringLiteral("-") : action->text() + u'|' + action->shortcut().toString());
     QCOMPARE(tail, QStringList({"Коло RLC|F12", "-", "Вихід|Alt+F4"}));
     menu->close();
+}
+
+void TestRlcLink::inputsInTabOrderWithNames()
+{
+    QVERIFY(named<QRadioButton>(*rlc_, "seriesButton")->hasFocus());
+    const QStringList names{"Опір R, Ом", "Індуктивність L, Гн", "Ємність C, Ф", "Частота f, Гц",
+                            "Напруга U, діюче значення, В; можна не вводити"};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(kEdits[i]));
+        QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name), names[i]);
+    }
+    type({"100", "", "", "50", ""});
+    QAccessibleInterface* current = QAccessible::queryAccessibleInterface(named<ResultField>(*rlc_, "impedanceResult"));
+    QCOMPARE(current->text(QAccessible::Name), QStringLiteral("Повний опір |Z|"));
+    QCOMPARE(current->text(QAccessible::Value), QStringLiteral("100,0 Ом"));
 }
 
 void TestRlcLink::resultsFollowTyping_data()
@@ -219,11 +241,48 @@ void TestRlcLink::returnAddsOneHistoryRow()
     QVERIFY2(row[3].startsWith(QStringLiteral("X_L = 31,42 Ом; X_C = 318,3 Ом; Re Z = 100,0 Ом; Im Z = -286,9 Ом;")),
              qPrintable(row[3]));
     QVERIFY(row[3].endsWith(QStringLiteral("f_2 = 257,5 Гц")));
+    // The spreadsheet form: each quantity under its own column.
+    const QList<QStringList> sheet = history_->model().sheet();
+    const auto cell = [&sheet](const char* column) { return sheet.at(1).value(sheet.at(0).indexOf(column)); };
+    QCOMPARE(cell("R"), QStringLiteral("100 Ом"));
+    QCOMPARE(cell("I"), QStringLiteral("724,1 мА"));
+    QCOMPARE(cell("f_0"), QStringLiteral("159,2 Гц"));
+    QCOMPARE(cell("I_C"), QString());
 
     named<QRadioButton>(*rlc_, "parallelButton")->click();
     QTest::mouseClick(named<QPushButton>(*rlc_, "recordButton"), Qt::LeftButton);
     QCOMPARE(history_->model().rows().size(), 2);
     QCOMPARE(history_->model().rows().constLast().at(2), QStringLiteral("паралельне з'єднання"));
+}
+
+void TestRlcLink::shownPictureSavedFromItsMenu_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::newRow("phasor diagram") << "phasorView";
+    QTest::newRow("resonance curve") << "curveView";
+}
+
+void TestRlcLink::shownPictureSavedFromItsMenu()
+{
+    QFETCH(QString, view);
+    auto* picture = named<QWidget>(*rlc_, view.toLatin1().constData());
+    named<QTabWidget>(*rlc_, "tabs")->setCurrentWidget(picture);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("рисунок.png"));
+    SaveChoices choices;
+    choices.chooseFile = [&path](QWidget*, const QString&) { return path; };
+    choices.allowReplace = [](QWidget*, const QString&) { return false; };
+    choices.reportFailure = [](QWidget*, const QString& message) { QFAIL(qPrintable(message)); };
+    rlc_->setSaveChoices(choices);
+    auto* save = named<QAction>(*rlc_, "saveAction");
+    QVERIFY(picture->actions().contains(save));
+    QVERIFY(!save->isEnabled()); // nothing computed yet
+
+    type({"100", "100 мГн", "10мк", "50", "220"});
+    QVERIFY(save->isEnabled());
+    save->trigger();
+    const QImage written(path);
+    QCOMPARE(written.size(), picture->size());
 }
 
 VELTRA_TEST_MAIN(TestRlcLink)
