@@ -82,6 +82,17 @@ double footLines(QPainter& painter, const QRectF& area, const QStringList& lines
     return height;
 }
 
+double titleAndNotes(QPainter& painter, const QRectF& area, const std::string& titleText,
+                     const std::vector<std::string>& notes)
+{
+    title(painter, area, text(titleText));
+    painter.setFont(font(painter.font(), 13));
+    QStringList lines;
+    for (const std::string& note : notes)
+        lines << text(note);
+    return footLines(painter, area.adjusted(8, 0, -8, -6), lines);
+}
+
 void arrow(QPainter& painter, const QPointF& from, const QPointF& to, double headLength)
 {
     const QLineF line(from, to);

@@ -70,14 +70,8 @@ QString RlcCurveView::fileStem() const
 
 void RlcCurveView::draw(QPainter& painter, const QRectF& area) const
 {
-    const QFont small = paint::font(font(), 13);
-    const QFontMetricsF metrics(small);
-    paint::title(painter, area, paint::text(model_.title));
-    painter.setFont(small);
-    QStringList notes;
-    for (const std::string& note : model_.notes)
-        notes << paint::text(note);
-    const double foot = paint::footLines(painter, area.adjusted(8, 0, -8, -6), notes);
+    const QFontMetricsF metrics(paint::font(font(), 13));
+    const double foot = paint::titleAndNotes(painter, area, model_.title, model_.notes);
     const QRectF plot = area.adjusted(kTickRoom, kHeaderBand, model_.hasCurrent ? -kTickRoom : -24,
                                       -(foot + 14 + 2 * metrics.height()));
 

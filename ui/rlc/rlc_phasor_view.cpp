@@ -69,14 +69,8 @@ QString RlcPhasorView::fileStem() const
 
 void RlcPhasorView::draw(QPainter& painter, const QRectF& area) const
 {
-    const QFont small = paint::font(font(), 13);
-    const QFontMetricsF metrics(small);
-    paint::title(painter, area, paint::text(model_.title));
-    QStringList notes;
-    for (const std::string& note : model_.notes)
-        notes << paint::text(note);
-    painter.setFont(small);
-    const double foot = paint::footLines(painter, area.adjusted(8, 0, -8, -6), notes);
+    const QFontMetricsF metrics(paint::font(font(), 13));
+    const double foot = paint::titleAndNotes(painter, area, model_.title, model_.notes);
     const QRectF plot =
         area.adjusted(kLabelRoom, kHeaderBand + metrics.height(), -kLabelRoom, -(foot + 12 + 2 * metrics.height()));
 
