@@ -7,6 +7,7 @@
 
 #include "calc/engineering_format.h"
 #include "ui/diagrams/diagram_painting.h"
+#include "ui/rlc/subscript_label.h"
 
 namespace {
 
@@ -136,18 +137,18 @@ void RlcCurveView::draw(QPainter& painter, const QRectF& area) const
         painter.setPen(QPen(kCurrentColour, 2.2));
         painter.drawPolyline(polyline(model_.currentPoints, model_.frequency, model_.current, plot));
     }
-    int row = 0;
+    const auto column = [&](double f) { return plot.left() + fraction(model_.frequency, f) * plot.width(); };
     for (const CurveMark& mark : model_.marks) {
-        const double x = plot.left() + fraction(model_.frequency, mark.f) * plot.width();
         painter.setPen(QPen(markColour(mark.role), 1.3, Qt::DashLine));
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        const QString label = paint::text(mark.label);
-        const double width = metrics.horizontalAdvance(label) + 6;
-        const double left = x + 4 + width <= plot.right() ? x + 4 : x - 4 - width;
-        const QRectF box(left, plot.top() + 4 + row++ * (metrics.height() + 3), width, metrics.height());
-        painter.fillRect(box, QColor(255, 255, 255, 225));
-        painter.setPen(markColour(mark.role));
-        painter.drawText(box, Qt::AlignCenter, label);
+        painter.drawLine(QPointF(column(mark.f), plot.top()), QPointF(column(mark.f), plot.bottom()));
+    }
+    // The labels over every line, one row each.
+    double top = plot.top() + 4;
+    for (const CurveMark& mark : model_.marks) {
+        const SubscriptLabel label(mark.label, painter.font());
+        const double x = column(mark.f), width = label.size().width();
+        label.draw(painter, QPointF(x + 4 + width <= plot.right() ? x + 4 : x - 4 - width, top), markColour(mark.role));
+        top += label.size().height() + 3;
     }
     painter.restore();
 }

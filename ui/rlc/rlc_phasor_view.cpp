@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/diagrams/diagram_painting.h"
+#include "ui/rlc/subscript_label.h"
 
 namespace {
 
@@ -28,25 +29,23 @@ QColor colourOf(RlcArrow::Role role)
     return paint::kPurple;
 }
 
-// Beside a horizontal arrow on the side away from the sum (`sumBelow`), right of a vertical one; the
-// sum's label left of its middle, away from the parts.
-QRectF labelBox(const RlcArrow& arrow, const QLineF& line, const QFontMetricsF& metrics, const QString& text,
-                bool sumBelow)
+// Where a label of this size goes: beside a horizontal arrow on the side away from the sum
+// (`sumBelow`), right of a vertical one; the sum's label left of its middle, away from the parts.
+QPointF labelAt(const RlcArrow& arrow, const QLineF& line, const QSizeF& size, bool sumBelow)
 {
-    const double width = metrics.horizontalAdvance(text) + 6;
     const QPointF mid = line.center();
     switch (arrow.role) {
     case RlcArrow::Role::Reference:
-        return {line.p2().x() - width, line.p2().y() + 6, width, metrics.height()};
+        return {line.p2().x() - size.width(), line.p2().y() + 6};
     case RlcArrow::Role::Active:
-        return {mid.x() - width / 2, sumBelow ? mid.y() - 4 - metrics.height() : mid.y() + 4, width, metrics.height()};
+        return {mid.x() - size.width() / 2, sumBelow ? mid.y() - 4 - size.height() : mid.y() + 4};
     case RlcArrow::Role::Inductive:
     case RlcArrow::Role::Capacitive:
-        return {mid.x() + 6, mid.y() - metrics.height() / 2, width, metrics.height()};
+        return {mid.x() + 6, mid.y() - size.height() / 2};
     case RlcArrow::Role::Total:
         break;
     }
-    return {mid.x() - width - 8, mid.y() - metrics.height() - 2, width, metrics.height()};
+    return {mid.x() - size.width() - 8, mid.y() - size.height() - 2};
 }
 
 } // namespace
@@ -99,11 +98,9 @@ void RlcPhasorView::draw(QPainter& painter, const QRectF& area) const
         paint::arrow(painter, line.p1(), line.p2(), std::min(14.0, line.length() * 0.4));
     }
     for (const RlcArrow& a : drawn) {
-        const QString text = paint::text(a.label);
-        const QRectF box =
-            labelBox(a, QLineF(at(a.x0, a.y0), at(a.x1, a.y1)), metrics, text, model_.arrows.back().y1 < 0);
-        painter.fillRect(box, QColor(255, 255, 255, 225));
-        painter.setPen(colourOf(a.role) == paint::kFaint ? paint::kInk : colourOf(a.role));
-        painter.drawText(box, Qt::AlignCenter, text);
+        const SubscriptLabel label(a.label, painter.font());
+        label.draw(painter,
+                   labelAt(a, QLineF(at(a.x0, a.y0), at(a.x1, a.y1)), label.size(), model_.arrows.back().y1 < 0),
+                   a.role == RlcArrow::Role::Reference ? paint::kInk : colourOf(a.role));
     }
 }
