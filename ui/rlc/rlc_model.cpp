@@ -39,18 +39,14 @@ RlcModel::RlcModel(QObject* parent) : QObject(parent), texts_(5)
 }
 
 void RlcModel::store(calc::RlcConnection connection, const QStringList& texts, char separator,
-                     const calc::RlcReading& reading)
+                     std::vector<calc::RlcRefusal> refusals, std::optional<calc::RlcResult> result)
 {
     connection_ = connection;
     texts_ = texts;
     separator_ = separator;
-    refusals_ = reading.refusals;
-    result_.reset();
-    steps_.clear();
-    if (reading.inputs) {
-        result_ = calc::CalcRlc(*reading.inputs);
-        steps_ = calc::RlcSolution(*result_, separator);
-    }
+    refusals_ = std::move(refusals);
+    result_ = std::move(result);
+    steps_ = result_ ? calc::RlcSolution(*result_, separator) : std::vector<calc::RlcStep>{};
     emit changed();
 }
 

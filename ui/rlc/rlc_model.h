@@ -17,9 +17,9 @@ class RlcModel : public QObject {
 public:
     explicit RlcModel(QObject* parent = nullptr);
 
-    // The texts in the order R, L, C, f, U; the reading and, where nothing was refused, the result.
+    // The texts in the order R, L, C, f, U, read with `separator`: the fields refused, or the result.
     void store(calc::RlcConnection connection, const QStringList& texts, char separator,
-               const calc::RlcReading& reading);
+               std::vector<calc::RlcRefusal> refusals, std::optional<calc::RlcResult> result);
 
     calc::RlcConnection connection() const { return connection_; }
     const QStringList& texts() const { return texts_; }

@@ -94,9 +94,12 @@ void RlcWindow::recalculate()
     }
     const char separator = RegionalSettings::current().decimalSeparator();
     const auto connection = parallelButton->isChecked() ? calc::RlcConnection::Parallel : calc::RlcConnection::Series;
-    const calc::RlcReading reading =
+    calc::RlcReading reading =
         calc::ReadRlcInputs(connection, {typed[0], typed[1], typed[2], typed[3], typed[4]}, separator);
-    model_.store(connection, texts, separator, reading);
+    std::optional<calc::RlcResult> result;
+    if (reading.inputs)
+        result = calc::CalcRlc(*reading.inputs);
+    model_.store(connection, texts, separator, std::move(reading.refusals), std::move(result));
 }
 
 void RlcWindow::record()
