@@ -35,6 +35,11 @@ CurveAxis axisOf(const std::vector<CurvePoint>& points)
         high = std::max(high, p.value);
     }
     CurveAxis axis{static_cast<int>(std::floor(std::log10(low))), static_cast<int>(std::ceil(std::log10(high)))};
+    // log10 of a value just below a power of ten may round up to it (MinGW's does).
+    if (std::pow(10.0, axis.decadeLow) > low)
+        --axis.decadeLow;
+    if (std::pow(10.0, axis.decadeHigh) < high)
+        ++axis.decadeHigh;
     if (axis.decadeHigh <= axis.decadeLow)
         axis.decadeHigh = axis.decadeLow + 1;
     return axis;
