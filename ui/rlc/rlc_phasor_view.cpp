@@ -11,6 +11,12 @@ namespace {
 
 constexpr double kHeaderBand = 40;
 constexpr double kLabelRoom = 130; // each side, for the labels
+constexpr double kAside = 7;
+
+bool isReactive(RlcArrow::Role role)
+{
+    return role == RlcArrow::Role::Inductive || role == RlcArrow::Role::Capacitive;
+}
 
 QColor colourOf(RlcArrow::Role role)
 {
@@ -91,16 +97,22 @@ void RlcPhasorView::draw(QPainter& painter, const QRectF& area) const
 
     std::vector<RlcArrow> drawn{model_.reference};
     drawn.insert(drawn.end(), model_.arrows.begin(), model_.arrows.end());
-    for (const RlcArrow& a : drawn) {
-        const QLineF line(at(a.x0, a.y0), at(a.x1, a.y1));
-        const bool reference = a.role == RlcArrow::Role::Reference;
-        painter.setPen(QPen(colourOf(a.role), reference ? 1.6 : 2.4, reference ? Qt::DashLine : Qt::SolidLine));
-        paint::arrow(painter, line.p1(), line.p2(), std::min(14.0, line.length() * 0.4));
+    // The second of two reactive parts runs back along the first: it is drawn a little aside so
+    // that both stay visible.
+    std::vector<QLineF> lines;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const RlcArrow& a = drawn[i];
+        const bool aside = i > 0 && isReactive(a.role) && isReactive(drawn[i - 1].role);
+        lines.push_back(QLineF(at(a.x0, a.y0), at(a.x1, a.y1)).translated(aside ? kAside : 0, 0));
     }
-    for (const RlcArrow& a : drawn) {
-        const SubscriptLabel label(a.label, painter.font());
-        label.draw(painter,
-                   labelAt(a, QLineF(at(a.x0, a.y0), at(a.x1, a.y1)), label.size(), model_.arrows.back().y1 < 0),
-                   a.role == RlcArrow::Role::Reference ? paint::kInk : colourOf(a.role));
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const bool reference = drawn[i].role == RlcArrow::Role::Reference;
+        painter.setPen(QPen(colourOf(drawn[i].role), reference ? 1.6 : 2.4, reference ? Qt::DashLine : Qt::SolidLine));
+        paint::arrow(painter, lines[i].p1(), lines[i].p2(), std::min(14.0, lines[i].length() * 0.4));
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const SubscriptLabel label(drawn[i].label, painter.font());
+        label.draw(painter, labelAt(drawn[i], lines[i], label.size(), model_.arrows.back().y1 < 0),
+                   drawn[i].role == RlcArrow::Role::Reference ? paint::kInk : colourOf(drawn[i].role));
     }
 }

@@ -2,6 +2,8 @@
 // picture: a change of any pixel a user would see shows up here.
 
 #include <QApplication>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -84,9 +86,11 @@ std::unique_ptr<QWidget> historyWithRows()
     return window;
 }
 
-std::unique_ptr<QWidget> rlcWithResults()
+// The RLC window with a circuit typed in, showing its working or one of its pictures.
+std::unique_ptr<QWidget> rlcWithResults(bool parallel, const char* page)
 {
     auto window = std::make_unique<RlcWindow>();
+    named<QRadioButton>(*window, parallel ? "parallelButton" : "seriesButton")->setChecked(true);
     const std::pair<const char*, const char*> typed[] = {{"resistanceEdit", "100"},
                                                          {"inductanceEdit", "100 мГн"},
                                                          {"capacitanceEdit", "10мк"},
@@ -94,6 +98,7 @@ std::unique_ptr<QWidget> rlcWithResults()
                                                          {"voltageEdit", "220"}};
     for (const auto& [edit, text] : typed)
         named<QLineEdit>(*window, edit)->setText(QString::fromUtf8(text));
+    named<QTabWidget>(*window, "tabs")->setCurrentWidget(named<QWidget>(*window, page));
     return window;
 }
 
@@ -108,7 +113,9 @@ const Shot kShots[] = {
     {"help_window", [] { return std::unique_ptr<QWidget>(new HelpWindow); }},
     {"diagrams_window", diagramsWithResults},
     {"history_window", historyWithRows},
-    {"rlc_window", rlcWithResults},
+    {"rlc_window", [] { return rlcWithResults(false, "solutionTab"); }},
+    {"rlc_window_parallel_phasors", [] { return rlcWithResults(true, "phasorView"); }},
+    {"rlc_window_curve", [] { return rlcWithResults(false, "curveView"); }},
 };
 
 } // namespace
