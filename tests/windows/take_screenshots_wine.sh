@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the Windows program under 64-bit Wine on a virtual X screen, for the README, with
 # the inputs of the Linux pictures: windows-splash.png, windows-main-window.png (after both
-# conversions and a complex product), windows-diagrams.png (F2, phasors of the product) and
+# conversions and a complex product), windows-diagrams.png (F2, phasors of the product),
+# windows-rlc.png (F12, the series circuit of the Linux pictures with its working) and
 # windows-help.png (the help window over the main window). There is no window manager, so the
 # pictures show client areas without title bars, as the Linux ones do.
 # Usage: take_screenshots_wine.sh EXE OUT_DIR
@@ -59,6 +60,19 @@ let_paint 1.5
 xdotool windowfocus --sync "$diagrams" key Escape
 wait_until 5 window_gone "$diagrams" || fail "the diagrams window does not close with Escape"
 
+# The RLC window, typed from the keyboard: Tab from the connection through R, L, C, f and U.
+xdotool windowfocus --sync "$main" key F12
+rlc=$(find_window "$RLC_TITLE") || fail "no RLC window after F12"
+xdotool windowfocus --sync "$rlc"
+for text in 100 100m 10u 50 220; do
+  xdotool key Tab type --delay 30 -- "$text"
+done
+xdotool mousemove 0 0
+let_paint 1.5
+"$import" -window "$rlc" "$out/windows-rlc.png" || fail "cannot write windows-rlc.png"
+xdotool key Escape
+wait_until 5 window_gone "$rlc" || fail "the RLC window does not close with Escape"
+
 # The reset buttons put the main window back as it started before the help window opens.
 click 172 220; click 572 220; click 356 508
 click_help "$main"
@@ -69,4 +83,4 @@ shoot_area "$main" "$out/windows-help.png" || fail "cannot write windows-help.pn
 
 click_exit "$main"
 wait "$pid"
-echo "wrote $out/windows-splash.png, windows-main-window.png, windows-diagrams.png and windows-help.png"
+echo "wrote $out/windows-splash.png, windows-main-window.png, windows-diagrams.png, windows-rlc.png and windows-help.png"

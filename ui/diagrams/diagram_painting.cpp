@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStringList>
 
 namespace paint {
@@ -79,6 +80,35 @@ double footLines(QPainter& painter, const QRectF& area, const QStringList& lines
         top += lineHeight;
     }
     return height;
+}
+
+double titleAndNotes(QPainter& painter, const QRectF& area, const std::string& titleText,
+                     const std::vector<std::string>& notes)
+{
+    title(painter, area, text(titleText));
+    painter.setFont(font(painter.font(), 13));
+    QStringList lines;
+    for (const std::string& note : notes)
+        lines << text(note);
+    return footLines(painter, area.adjusted(8, 0, -8, -6), lines);
+}
+
+void arrow(QPainter& painter, const QPointF& from, const QPointF& to, double headLength)
+{
+    const QLineF line(from, to);
+    const double length = line.length();
+    if (length <= 0)
+        return;
+    const QPointF unit = (to - from) / length;
+    const QPointF normal(-unit.y(), unit.x());
+    const QPointF base = to - unit * headLength;
+    painter.drawLine(from, base);
+    QPainterPath head;
+    head.moveTo(to);
+    head.lineTo(base + normal * headLength * 0.38);
+    head.lineTo(base - normal * headLength * 0.38);
+    head.closeSubpath();
+    painter.fillPath(head, painter.pen().color());
 }
 
 } // namespace paint

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 #include <string>
+#include <vector>
 
 class QPainter;
 
@@ -39,5 +40,13 @@ void emptyMessage(QPainter& painter, const QRectF& area, const QString& name, co
 // Wrapped lines along the bottom of the area; returns the height they take.
 double footLines(QPainter& painter, const QRectF& area, const QStringList& lines);
 double footLinesHeight(const QPainter& painter, const QRectF& area, const QStringList& lines);
+
+// The title, then the notes along the bottom in the 13-pixel face, which stays set; returns the
+// notes' height.
+double titleAndNotes(QPainter& painter, const QRectF& area, const std::string& title,
+                     const std::vector<std::string>& notes);
+
+// A line from `from` with a filled head at `to`, in the pen's colour.
+void arrow(QPainter& painter, const QPointF& from, const QPointF& to, double headLength);
 
 } // namespace paint

@@ -21,24 +21,6 @@ const QColor& colourOf(int phasor)
     return *colours[phasor];
 }
 
-void arrow(QPainter& painter, const QPointF& from, const QPointF& to, double headLength)
-{
-    const QLineF line(from, to);
-    const double length = line.length();
-    if (length <= 0)
-        return;
-    const QPointF unit = (to - from) / length;
-    const QPointF normal(-unit.y(), unit.x());
-    const QPointF base = to - unit * headLength;
-    painter.drawLine(from, base);
-    QPainterPath head;
-    head.moveTo(to);
-    head.lineTo(base + normal * headLength * 0.38);
-    head.lineTo(base - normal * headLength * 0.38);
-    head.closeSubpath();
-    painter.fillPath(head, painter.pen().color());
-}
-
 double areaOf(const QRectF& r)
 {
     return r.isValid() ? r.width() * r.height() : 0;
@@ -166,8 +148,8 @@ void PhasorView::draw(QPainter& painter, const QRectF& area) const
     painter.drawEllipse(o, r, r);
 
     painter.setPen(QPen(paint::kFaint, 1));
-    arrow(painter, o - QPointF(r + kAxisOverhang, 0), o + QPointF(r + kAxisOverhang, 0), 8);
-    arrow(painter, o + QPointF(0, r + kAxisOverhang), o - QPointF(0, r + kAxisOverhang), 8);
+    paint::arrow(painter, o - QPointF(r + kAxisOverhang, 0), o + QPointF(r + kAxisOverhang, 0), 8);
+    paint::arrow(painter, o + QPointF(0, r + kAxisOverhang), o - QPointF(0, r + kAxisOverhang), 8);
     painter.setFont(paint::font(base, 13, true));
     painter.setPen(paint::kFaint);
     painter.drawText(o + QPointF(r + kAxisOverhang - 14, 18), QStringLiteral("+1"));
@@ -186,7 +168,7 @@ void PhasorView::draw(QPainter& painter, const QRectF& area) const
         } else {
             const double width = 1.8 + 1.3 * i;
             painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
-            arrow(painter, o, tip, std::min(12.0 + 2 * width, QLineF(o, tip).length() * 0.4));
+            paint::arrow(painter, o, tip, std::min(12.0 + 2 * width, QLineF(o, tip).length() * 0.4));
         }
     }
 

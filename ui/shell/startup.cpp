@@ -9,9 +9,11 @@
 #include "ui/history/history_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
+#include "ui/rlc/rlc_window.h"
 #include "ui/shell/diagrams_link.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/history_link.h"
+#include "ui/shell/rlc_link.h"
 #include "ui/shell/show_main_window.h"
 #include "ui/shell/startup_failure.h"
 
@@ -53,16 +55,21 @@ int run(Application& app, int splashInterval)
     auto historyWindow = std::make_unique<HistoryWindow>();
     linkHistory(*mainWindow, *historyWindow);
 
+    auto rlcWindow = std::make_unique<RlcWindow>();
+    linkRlc(*mainWindow, *rlcWindow, *historyWindow);
+
     destroySplash(splash);
 
     showMainWindow(mainWindow.get());
     app.exec();
 
     // Every window disappears at once, then each is destroyed.
+    rlcWindow->hide();
     historyWindow->hide();
     diagramsWindow->hide();
     helpWindow->hide();
     mainWindow->hide();
+    rlcWindow.reset();
     historyWindow.reset();
     diagramsWindow.reset();
     helpWindow.reset();

@@ -1,5 +1,7 @@
 #include "ui/tools/tool.h"
 
+#include "calc/rlc_circuit.h"
+
 namespace {
 
 constexpr unsigned kAllThree = 0b111;
@@ -43,6 +45,17 @@ const ToolDescription kComplex{Tool::Complex,
                                 {{"Кут Z", "°"}, 7},
                                 {{"φ", "°"}, 7, true}}};
 
+// The RLC texts carry their own prefixed units ("724,2 мА"), so the symbols stand alone.
+ToolDescription rlcDescription()
+{
+    ToolDescription d{Tool::Rlc, "Коло RLC", nullptr, {{"R", ""}, {"L", ""}, {"C", ""}, {"f", ""}, {"U", ""}},
+                      0,         {},         {}};
+    d.resultFields = static_cast<int>(calc::kRlcQuantityCount);
+    for (int i = 0; i < d.resultFields; ++i)
+        d.recorded.push_back({{calc::RlcInfo(static_cast<calc::RlcQuantity>(i)).symbol, ""}, i});
+    return d;
+}
+
 } // namespace
 
 const ToolDescription& descriptionOf(Tool tool)
@@ -52,6 +65,10 @@ const ToolDescription& descriptionOf(Tool tool)
         return kConversion1;
     case Tool::Conversion2:
         return kConversion2;
+    case Tool::Rlc: {
+        static const ToolDescription rlc = rlcDescription();
+        return rlc;
+    }
     case Tool::Complex:
         break;
     }

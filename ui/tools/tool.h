@@ -1,16 +1,17 @@
 #pragma once
-// The main window's tools and what each one takes and gives, with symbols and units as the
-// window captions them.
+// The tools and what each one takes and gives, with symbols and units as their windows caption
+// them: the main window's three, and the RLC circuit of its own window.
 
 #include <vector>
 
-enum class Tool { Conversion1, Conversion2, Complex };
+enum class Tool { Conversion1, Conversion2, Complex, Rlc };
 
+// The main window's tools.
 inline constexpr Tool kTools[] = {Tool::Conversion1, Tool::Conversion2, Tool::Complex};
 
 struct QuantityInfo {
     const char* symbol;
-    const char* unit; // empty for a plain number
+    const char* unit; // empty for a plain number, and where the text carries its own unit
 };
 
 // What a record of the tool holds besides the inputs: a result field's text, or the full

@@ -32,7 +32,7 @@ QString labelledText(const QList<Quantity>& quantities)
 QString toolText(const ToolRecord& record)
 {
     QStringList parts;
-    if (!record.results.isEmpty() && record.tool == Tool::Complex)
+    if (!record.results.isEmpty() && (record.tool == Tool::Complex || record.tool == Tool::Rlc))
         parts << record.operation;
     parts << labelledText(record.inputs);
     if (!record.results.isEmpty())
@@ -47,7 +47,7 @@ QStringList quantityColumns()
         if (!columns.contains(column))
             columns << column;
     };
-    for (Tool tool : kTools) {
+    for (Tool tool : {Tool::Conversion1, Tool::Conversion2, Tool::Complex, Tool::Rlc}) {
         const ToolDescription& d = descriptionOf(tool);
         for (const QuantityInfo& input : d.inputs)
             add(header(input));

@@ -312,6 +312,7 @@ void TestMainWindowActions::menuListsEveryActionWithItsKey()
     QVERIFY(window_->accessibleDescription().contains(QStringLiteral("Shift+F10")));
     QVERIFY(window_->accessibleDescription().contains(QStringLiteral("F1 — довідка")));
     QVERIFY(window_->accessibleDescription().contains(QStringLiteral("F2 — діаграми")));
+    QVERIFY(window_->accessibleDescription().contains(QStringLiteral("F12 — коло RLC")));
 }
 
 void TestMainWindowActions::menuOpensOutsideTheInputsOnly()

@@ -41,7 +41,12 @@ const QString kZ1Z2 = QStringLiteral("M1 = 5; Кут Z1 = 53,1°; φ1 = 53,1°; 
 // A column per quantity, its unit in brackets.
 const QString kSheetHeader =
     QStringLiteral("Час,Інструмент,Дія,F (Гц),L (мГн),C (мкФ),ω (1/с),XL (Ом),XC (Ом),a1,b1,a2,b2,"
-                   "M1,Кут Z1 (°),φ1 (°),M2,Кут Z2 (°),φ2 (°),a,b,M,Кут Z (°),φ (°)");
+                   "M1,Кут Z1 (°),φ1 (°),M2,Кут Z2 (°),φ2 (°),a,b,M,Кут Z (°),φ (°),"
+                   // The RLC circuit's texts carry their own units.
+                   "R,L,C,f,U,X_L,X_C,Re Z,Im Z,|Z|,φ,cos φ,I,P,Q,S,U_R,U_L,U_C,G,B_L,B_C,Re Y,Im "
+                   "Y,|Y|,I_R,I_L,I_C,f_0,ρ,Q_д,Δf,f_1,f_2");
+// The RLC circuit's columns of a row of another tool.
+const QString kNoRlc = QString(34, u',');
 
 // The rows without their time, which is checked apart.
 QStringList rowsWithoutTime(const HistoryModel& model)
@@ -173,7 +178,7 @@ void TestHistoryLink::selectedRowsCopiedAsColumns()
     QCOMPARE(lines.at(3), QString());
     for (int i : {0, 1}) {
         const QStringList columns = lines.at(i + 1).split(u'\t');
-        QCOMPARE(columns.size(), 24);
+        QCOMPARE(columns.size(), 58);
         QCOMPARE(columns.at(0), history_->model().rows().at(i * 2).at(0));
         QCOMPARE(columns.mid(1, 8).join(u'|'),
                  QStringLiteral("Перетворення 1|F, L, C → ω, XL, XC|50|100|10|314,2|31,42|318,3"));
@@ -195,13 +200,13 @@ void TestHistoryLink::csvForEitherSeparator_data()
     QTest::newRow("decimal comma: semicolons")
         << ',' << kConv1 + "|frequency2Edit=50|inductiveReactanceEdit=31,42|capacitiveReactanceEdit=318,3|calculateConversion2Button"
         << QStringList{QString(kSheetHeader).replace(u',', u';'),
-                       "Перетворення 1;F, L, C → ω, XL, XC;50;100;10;314,2;31,42;318,3;;;;;;;;;;;;;;;",
-                       "Перетворення 2;F, XL, XC → ω, L, C;50;100,01;10;314,2;31,42;318,3;;;;;;;;;;;;;;;"};
+                       "Перетворення 1;F, L, C → ω, XL, XC;50;100;10;314,2;31,42;318,3;;;;;;;;;;;;;;;" + QString(kNoRlc).replace(u',', u';'),
+                       "Перетворення 2;F, XL, XC → ω, L, C;50;100,01;10;314,2;31,42;318,3;;;;;;;;;;;;;;;" + QString(kNoRlc).replace(u',', u';')};
     QTest::newRow("decimal point: commas")
         << '.' << "frequency2Edit=50|inductiveReactanceEdit=31.42|capacitiveReactanceEdit=318.3|calculateConversion2Button|a1Edit=1.5|addButton"
         << QStringList{kSheetHeader,
-                       "Перетворення 2,\"F, XL, XC → ω, L, C\",50,100.01,10,314.2,31.42,318.3,,,,,,,,,,,,,,,",
-                       "Дії над комплексними числами,Z = Z1 + Z2,,,,,,,1.5,0,0,0,1.5,0,0,0,90,,1.5,0,1.5,0,0"};
+                       "Перетворення 2,\"F, XL, XC → ω, L, C\",50,100.01,10,314.2,31.42,318.3,,,,,,,,,,,,,,," + kNoRlc,
+                       "Дії над комплексними числами,Z = Z1 + Z2,,,,,,,1.5,0,0,0,1.5,0,0,0,90,,1.5,0,1.5,0,0" + kNoRlc};
 }
 // clang-format on
 

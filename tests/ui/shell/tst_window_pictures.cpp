@@ -2,6 +2,8 @@
 // picture: a change of any pixel a user would see shows up here.
 
 #include <QApplication>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "ui/diagrams/diagrams_window.h"
 #include "ui/history/history_window.h"
 #include "ui/main/main_window.h"
+#include "ui/rlc/rlc_window.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/splash_window.h"
 #include "ui/widgets/clock_label.h"
@@ -83,6 +86,22 @@ std::unique_ptr<QWidget> historyWithRows()
     return window;
 }
 
+// The RLC window with a circuit typed in, showing its working or one of its pictures.
+std::unique_ptr<QWidget> rlcWithResults(bool parallel, const char* page)
+{
+    auto window = std::make_unique<RlcWindow>();
+    named<QRadioButton>(*window, parallel ? "parallelButton" : "seriesButton")->setChecked(true);
+    const std::pair<const char*, const char*> typed[] = {{"resistanceEdit", "100"},
+                                                         {"inductanceEdit", "100 мГн"},
+                                                         {"capacitanceEdit", "10мк"},
+                                                         {"frequencyEdit", "50"},
+                                                         {"voltageEdit", "220"}};
+    for (const auto& [edit, text] : typed)
+        named<QLineEdit>(*window, edit)->setText(QString::fromUtf8(text));
+    named<QTabWidget>(*window, "tabs")->setCurrentWidget(named<QWidget>(*window, page));
+    return window;
+}
+
 struct Shot {
     const char* name;
     std::function<std::unique_ptr<QWidget>()> make;
@@ -94,6 +113,9 @@ const Shot kShots[] = {
     {"help_window", [] { return std::unique_ptr<QWidget>(new HelpWindow); }},
     {"diagrams_window", diagramsWithResults},
     {"history_window", historyWithRows},
+    {"rlc_window", [] { return rlcWithResults(false, "solutionTab"); }},
+    {"rlc_window_parallel_phasors", [] { return rlcWithResults(true, "phasorView"); }},
+    {"rlc_window_curve", [] { return rlcWithResults(false, "curveView"); }},
 };
 
 } // namespace
