@@ -11,10 +11,10 @@
 #include "ui/app/regional_settings.h"
 #include "ui/diagrams/diagram_export.h"
 
-RlcWindow::RlcWindow(QWidget* parent)
-    : TopLevelWindow(parent), saveChoices_(diagramSaveDialogs()), saveFolder_(QDir::homePath())
+RlcWindow::RlcWindow(QWidget* parent) : TopLevelWindow(parent), saveAsking_(saveDialogs())
 {
     setupUi(this);
+    savedLabel->hide();
     edits_ = {resistanceEdit, inductanceEdit, capacitanceEdit, frequencyEdit, voltageEdit};
     messages_ = {resistanceMessage, inductanceMessage, capacitanceMessage, frequencyMessage, voltageMessage};
     results_ = {inductiveReactanceResult,
@@ -167,9 +167,9 @@ void RlcWindow::copySolution() const
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void RlcWindow::setSaveChoices(SaveChoices choices)
+void RlcWindow::setSaveAsking(SaveAsking asking)
 {
-    saveChoices_ = std::move(choices);
+    saveAsking_ = std::move(asking);
 }
 
 DiagramView* RlcWindow::shownPicture() const
@@ -177,12 +177,15 @@ DiagramView* RlcWindow::shownPicture() const
     return qobject_cast<DiagramView*>(tabs->currentWidget());
 }
 
-void RlcWindow::saveShownPicture()
+QString RlcWindow::saveShownPicture()
 {
     const DiagramView* view = shownPicture();
     if (!view || view->isEmpty())
-        return;
-    const QString written = saveDiagramAs(this, *view, saveFolder_, saveChoices_);
-    if (!written.isEmpty())
-        saveFolder_ = QFileInfo(written).absolutePath();
+        return {};
+    const QString written = saveFileAs(this, diagramSaveRequest(*view), saveAsking_);
+    if (!written.isEmpty()) {
+        savedLabel->setText(savedNotice(written));
+        savedLabel->show();
+    }
+    return written;
 }

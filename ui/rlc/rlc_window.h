@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "ui/app/save_choices.h"
+#include "ui/app/save_file.h"
 #include "ui/rlc/rlc_model.h"
 #include "ui/rlc/ui_rlc_window.h"
 #include "ui/widgets/top_level_window.h"
@@ -26,9 +26,9 @@ public:
     // The working on the clipboard, as text and as HTML.
     void copySolution() const;
 
-    void setSaveChoices(SaveChoices choices);
-    // The picture on the front tab, saved through the save choices.
-    void saveShownPicture();
+    void setSaveAsking(SaveAsking asking);
+    // The picture on the front tab, saved as the user asks; the path written, or empty.
+    QString saveShownPicture();
 
 private:
     // Reads the five texts with the regional separator and stores what the core makes of them.
@@ -45,6 +45,5 @@ private:
     std::array<QLabel*, calc::kRlcQuantityCount> captions_{};
     // Refusals are shown once something was typed, not at the first showing.
     bool touched_ = false;
-    SaveChoices saveChoices_;
-    QString saveFolder_;
+    SaveAsking saveAsking_;
 };

@@ -269,20 +269,21 @@ void TestRlcLink::shownPictureSavedFromItsMenu()
     named<QTabWidget>(*rlc_, "tabs")->setCurrentWidget(picture);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("рисунок.png"));
-    SaveChoices choices;
-    choices.chooseFile = [&path](QWidget*, const QString&) { return path; };
-    choices.allowReplace = [](QWidget*, const QString&) { return false; };
-    choices.reportFailure = [](QWidget*, const QString& message) { QFAIL(qPrintable(message)); };
-    rlc_->setSaveChoices(choices);
+    SaveAsking asking;
+    asking.choosePath = [&path](QWidget*, const SaveRequest&, const QString&) { return path; };
+    asking.reportFailure = [](QWidget*, const QString&, const QString& message) { QFAIL(qPrintable(message)); };
+    rlc_->setSaveAsking(asking);
     auto* save = named<QAction>(*rlc_, "saveAction");
     QVERIFY(picture->actions().contains(save));
     QVERIFY(!save->isEnabled()); // nothing computed yet
 
     type({"100", "100 мГн", "10мк", "50", "220"});
     QVERIFY(save->isEnabled());
+    const QSize shown = picture->size();
     save->trigger();
     const QImage written(path);
-    QCOMPARE(written.size(), picture->size());
+    QCOMPARE(written.size(), shown);
+    QVERIFY(named<QLabel>(*rlc_, "savedLabel")->text().contains(QDir::toNativeSeparators(path)));
 }
 
 VELTRA_TEST_MAIN(TestRlcLink)

@@ -25,6 +25,8 @@ void calculate(ToolModel& model, const QStringList& typed, calc::ComplexOp op = 
     case Tool::Complex:
         model.setResult(calc::CalcComplex(op, s(0), s(1), s(2), s(3), ','), ',');
         break;
+    case Tool::Rlc: // a model of its own
+        break;
     }
 }
 
