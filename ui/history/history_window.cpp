@@ -42,12 +42,13 @@ QString writeBytes(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(QWidget* parent)
-    : TopLevelWindow(parent), saveChoices_(csvSaveDialogs()), saveFolder_(QDir::homePath())
+HistoryWindow::HistoryWindow(HistoryModel& model, QWidget* parent)
+    : TopLevelWindow(parent), model_(model), saveChoices_(csvSaveDialogs()), saveFolder_(QDir::homePath())
 {
     setupUi(this);
     limitLabel->setText(limitLabel->text().replace(QStringLiteral("1000"), QString::number(HistoryModel::kLimit)));
     table->setModel(&model_);
+    connect(&model_, &QAbstractItemModel::rowsInserted, table, [this] { table->scrollToBottom(); });
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -74,12 +75,6 @@ void HistoryWindow::open()
     show();
     raise();
     activateWindow();
-}
-
-void HistoryWindow::addRecord(const QString& time, const ToolRecord& record)
-{
-    model_.add(time, record);
-    table->scrollToBottom();
 }
 
 QString HistoryWindow::selectedRowsText() const

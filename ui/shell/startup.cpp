@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <memory>
 
 #include "ui/app/application.h"
+#include "ui/app/start_log.h"
 #include "ui/diagrams/diagrams_window.h"
 #include "ui/history/history_window.h"
 #include "ui/main/main_window.h"
@@ -20,11 +22,13 @@ namespace {
 std::unique_ptr<SplashWindow> showSplash(int splashInterval)
 {
     auto splash = std::make_unique<SplashWindow>(nullptr, splashInterval);
+    logStartStep("splash made");
     splash->setWindowTitle(QString());
     splash->show();
     // Let the window system expose it, then paint all of it before the wait.
     QCoreApplication::processEvents();
     splash->repaint();
+    logStartStep("splash shown");
     return splash;
 }
 
@@ -40,31 +44,37 @@ int run(Application& app, int splashInterval)
 
     std::unique_ptr<SplashWindow> splash = showSplash(splashInterval);
     waitForSplash(*splash);
+    logStartStep("splash time up");
 
     auto mainWindow = std::make_unique<MainWindow>();
     app.setMainWindow(mainWindow.get());
+    logStartStep("main window made");
 
     auto helpWindow = std::make_unique<HelpWindow>();
     mainWindow->setHelpWindow(helpWindow.get());
+    logStartStep("help window made");
 
-    auto diagramsWindow = std::make_unique<DiagramsWindow>();
-    linkDiagrams(*mainWindow, *diagramsWindow);
-
-    auto historyWindow = std::make_unique<HistoryWindow>();
-    linkHistory(*mainWindow, *historyWindow);
+    // Their windows are made when first opened.
+    auto diagrams = std::make_unique<DiagramsLink>(*mainWindow);
+    auto history = std::make_unique<HistoryLink>(*mainWindow);
+    logStartStep("diagrams and history linked");
 
     destroySplash(splash);
+    logStartStep("splash hidden");
 
     showMainWindow(mainWindow.get());
+    logStartStep("main window shown");
+    QTimer::singleShot(0, [] { logStartStep("event loop running"); });
     app.exec();
 
     // Every window disappears at once, then each is destroyed.
-    historyWindow->hide();
-    diagramsWindow->hide();
+    for (QWidget* window : {static_cast<QWidget*>(history->window()), static_cast<QWidget*>(diagrams->window())})
+        if (window)
+            window->hide();
     helpWindow->hide();
     mainWindow->hide();
-    historyWindow.reset();
-    diagramsWindow.reset();
+    history.reset();
+    diagrams.reset();
     helpWindow.reset();
     mainWindow.reset();
     return 0;

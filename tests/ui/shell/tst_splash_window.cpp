@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QThread>
 #include <QWindow>
 #include <QtTest>
 
@@ -28,6 +29,7 @@ private slots:
     void bevelIsALoweredBoxOnSilver_data();
     void bevelIsALoweredBoxOnSilver();
     void timeIsUpOnceAfterTheInterval();
+    void intervalCountsFromTheFirstPainting();
     void clicksKeysAndCloseDoNotEndTheSplash();
 };
 
@@ -191,6 +193,20 @@ void TestSplashWindow::timeIsUpOnceAfterTheInterval()
     // Another one and a half intervals, expecting nothing: a repeating timer would fire again.
     QVERIFY(!timeUp.wait(450));
     QCOMPARE(timeUp.count(), 1);
+}
+
+void TestSplashWindow::intervalCountsFromTheFirstPainting()
+{
+    SplashWindow splash(nullptr, 300);
+    QSignalSpy timeUp(&splash, &SplashWindow::timeUp);
+    // A window system that takes two thirds of the interval to show it.
+    QThread::msleep(200);
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QVERIFY(timeUp.wait(5000));
+    QVERIFY2(elapsed.elapsed() >= 285, qPrintable(QString::number(elapsed.elapsed())));
 }
 
 void TestSplashWindow::clicksKeysAndCloseDoNotEndTheSplash()
