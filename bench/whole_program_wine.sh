@@ -4,7 +4,8 @@
 #   - the splash window mapped and unmapped, and the main window mapped (xev on the root window);
 #   - each start step the program logs with VELTRA_START_LOG (ui/app/start_log.h), on the same clock;
 # then, in the same prefix, the floors: a bare Win32 window (bench/bare_win32_window.cpp) and a plain
-# Qt window showing one label (bench/idle_label_window.cpp), from the start to their window mapped.
+# Qt window showing one label (bench/idle_label_window.cpp), from the start to their window mapped,
+# and how long hiding the bare window takes.
 # Usage: bench/whole_program_wine.sh [BUILD_DIR]   (default build-windows, made by scripts/build_windows.sh;
 #        the floors are built there when missing)
 # Goals: the splash up for its 5 s (within 0.3 s), the main window mapped within 0.3 s of the splash's end.
@@ -36,6 +37,8 @@ wine_prefix_start "$work" || exit 1
 echo "fresh Wine prefix made in $(( $(date +%s) - t0 )) s"
 exe_class="^veltra3\.exe\$"
 
+# Under a heavy load xev may miss its first ten seconds: one more try.
+watch() { watch_maps "$maps" || watch_maps "$maps"; }
 ms() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "") print "?"; else printf "%.0f", (b - a) / 1000 }'; }
 event_time() { awk -v e="$1" -v w="$2" '$2 == e && $3 == w { print $1; exit }' "$maps"; }
 
@@ -43,7 +46,7 @@ event_time() { awk -v e="$1" -v w="$2" '$2 == e && $3 == w { print $1; exit }' "
 run_program() {
   local log=$work/start-$1.log main splash started
   : >"$log"
-  watch_maps "$maps" || exit 1
+  watch || exit 1
   started=$(now_us)
   LC_ALL=uk_UA.UTF-8 VELTRA_START_LOG=$(windows_path "$log") wine_run 120 "$exe" &
   pid=$!
@@ -66,7 +69,7 @@ run_program() {
 # floor NAME EXE: start to its first window mapped, then ended.
 floor() {
   local started mapped
-  watch_maps "$maps" || exit 1
+  watch || exit 1
   started=$(now_us)
   wine_run 60 "$2" &
   pid=$!
@@ -92,7 +95,9 @@ done
 
 echo
 echo "== floors, start to window mapped"
-floor "bare Win32 window" "$build/bench/bare_win32_window.exe"
-floor "plain Qt window with one label" "$build/bench/idle_label_window.exe"
-floor "bare Win32 window" "$build/bench/bare_win32_window.exe"
-floor "plain Qt window with one label" "$build/bench/idle_label_window.exe"
+for _ in 1 2; do
+  floor "bare Win32 window" "$build/bench/bare_win32_window.exe"
+  floor "plain Qt window with one label" "$build/bench/idle_label_window.exe"
+done
+# Wine waits up to 2 s for a window manager to withdraw a hidden window that has a title bar.
+echo "bare Win32 window, hiding it: $(wine_run 60 "$build/bench/bare_win32_window.exe" hide | tr -d '\r') ms"

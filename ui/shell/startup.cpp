@@ -12,6 +12,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 #include "ui/shell/diagrams_link.h"
+#include "ui/shell/gpu_probe.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/history_link.h"
 #include "ui/shell/show_main_window.h"
@@ -43,6 +44,7 @@ int run(Application& app, int splashInterval)
     app.setFailureReport(reportFailure);
 
     std::unique_ptr<SplashWindow> splash = showSplash(splashInterval);
+    warmUpGpuProbe();
     waitForSplash(*splash);
     logStartStep("splash time up");
 

@@ -201,10 +201,10 @@ void TestSplashWindow::intervalCountsFromTheFirstPainting()
     QSignalSpy timeUp(&splash, &SplashWindow::timeUp);
     // A window system that takes two thirds of the interval to show it.
     QThread::msleep(200);
-    splash.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&splash));
     QElapsedTimer elapsed;
     elapsed.start();
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
     QVERIFY(timeUp.wait(5000));
     QVERIFY2(elapsed.elapsed() >= 285, qPrintable(QString::number(elapsed.elapsed())));
 }

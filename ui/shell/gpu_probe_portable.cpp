@@ -1,0 +1,3 @@
+#include "ui/shell/gpu_probe.h"
+
+void warmUpGpuProbe() {}
