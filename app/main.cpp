@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "ui/app/application.h"
+#include "ui/app/start_log.h"
 #include "ui/shell/startup.h"
 
 int main(int argc, char** argv)
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     if (const std::optional<int> exitCode = handleCommandLine(argc, argv, stdout, stderr)) {
         return *exitCode;
     }
+    logStartStep("main");
     Application app(argc, argv);
     return runStartup(app);
 }

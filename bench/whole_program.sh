@@ -2,14 +2,16 @@
 # Whole-program measurements on a virtual X screen (Xvfb):
 #  - CPU time while the splash window is up, and from process start to the splash;
 #  - time from the splash window's unmapping to the main window's mapping;
-#  - idle CPU with the clock running, over IDLE_SECONDS (60), and as a ratio to a plain Qt window
-#    that sets one QLabel each second (bench/idle_label_window.cpp, built here in the program's
-#    build folder), measured in the same run;
+#  - CPU from the start to idle (2 s after the main window is mapped), and idle CPU with the clock
+#    running over IDLE_SECONDS (60), each also as a ratio to a plain Qt window that sets one QLabel
+#    each second (bench/idle_label_window.cpp, built here in the program's build folder), measured
+#    in the same run the same way;
 #  - peak resident memory (VmHWM);
 # and the same start-to-idle measurement on SpeedCrunch (installed here if missing), with ratios.
 # Usage: bench/whole_program.sh [PATH-TO-veltra3]     (default: build/app/veltra3)
-# Goals: splash CPU < 0.1 s; splash end to main window < 200 ms; idle CPU < 0.1 %, and at most
-# 1.2 times the plain label window's; peak memory no more than SpeedCrunch's.
+# Goals: splash CPU < 0.1 s; splash end to main window < 200 ms; CPU from start to idle at most 1.5
+# times the plain label window's; idle CPU < 0.1 %, and at most 1.2 times the plain label window's;
+# peak memory no more than SpeedCrunch's. The Windows program's start: bench/whole_program_wine.sh.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/app/veltra3}")
@@ -105,13 +107,21 @@ echo "peak resident memory (VmHWM): ${v_hwm} kB"
 
 echo
 echo "== a plain Qt window setting one QLabel each second: $yardstick"
+watch_maps "$maps" || exit 1
+started=$(now_us)
 "$yardstick" &
 pid=$!
+sample_until_mapped "$pid" 1 "$work/label.cpu"
 wait_window 30 "$pid" '*' --pid "$pid" >/dev/null || { echo "its window did not appear"; exit 1; }
+label_map=$(awk '$2 == "MapNotify" { print $1; exit }' "$maps")
+stop_watch
 sleep 2
+l_cpu_start_to_idle=$(cpu_ns "$pid")
 read -r l_idle_cpu l_idle_pct < <(idle_measure "$pid")
 kill "$pid"; wait "$pid" 2>/dev/null
 pid=
+echo "start to window shown:        $(ms "$started" "$label_map") ms, CPU $(secs_of_ns "$(cpu_at "$work/label.cpu" "$label_map")") s"
+echo "CPU, start to idle:           $(secs_of_ns "$l_cpu_start_to_idle") s"
 echo "idle over ${idle_seconds} s: CPU ${l_idle_cpu} s = ${l_idle_pct} %"
 
 echo
@@ -140,6 +150,7 @@ echo "peak resident memory (VmHWM): ${s_hwm} kB"
 
 echo
 echo "== VELTRA-3 / plain label window"
+echo "CPU, start to idle:           $(ratio "$cpu_start_to_idle" "$l_cpu_start_to_idle")   (goal <= 1.50)"
 echo "idle CPU:                     $(ratio "$v_idle_cpu" "$l_idle_cpu")   (goal <= 1.20)"
 
 echo

@@ -10,6 +10,7 @@
 #include "ui/app/regional_settings.h"
 #include "ui/app/save_file.h"
 #include "ui/app/settings_notice.h"
+#include "ui/app/start_log.h"
 
 void setUpApplication(QApplication& app)
 {
@@ -17,9 +18,12 @@ void setUpApplication(QApplication& app)
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(classic);
     }
+    logStartStep("application made");
     InitVeltraResources();
     registerBundledFonts();
+    logStartStep("fonts registered");
     loadQtTranslations(app);
+    logStartStep("translations loaded");
     new RegionalSettings(&app);
     installSettingsNotice(app);
     keepDialogStateInMemory();

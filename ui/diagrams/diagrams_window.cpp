@@ -37,14 +37,36 @@ QString DiagramsWindow::saveShownView()
 
 void DiagramsWindow::follow(const ToolModel& complex, const ToolModel& conversion1)
 {
-    connect(&complex, &ToolModel::resultChanged, this, [this, &complex] {
-        showComplexResult(std::get<calc::ComplexResult>(complex.result()), complex.separator());
-    });
-    connect(&complex, &ToolModel::resultsCleared, this, &DiagramsWindow::clearComplexResult);
-    connect(&conversion1, &ToolModel::resultChanged, this, [this, &conversion1] {
-        showConversion1Result(std::get<calc::Conversion1Result>(conversion1.result()), conversion1.separator());
-    });
-    connect(&conversion1, &ToolModel::resultsCleared, this, &DiagramsWindow::clearConversion1Result);
+    const auto complexChanged = [this, &complex] { showComplexModel(complex); };
+    connect(&complex, &ToolModel::resultChanged, this, complexChanged);
+    connect(&complex, &ToolModel::resultsCleared, this, complexChanged);
+    const auto conversion1Changed = [this, &conversion1] { showConversion1Model(conversion1); };
+    connect(&conversion1, &ToolModel::resultChanged, this, conversion1Changed);
+    connect(&conversion1, &ToolModel::resultsCleared, this, conversion1Changed);
+    showComplexModel(complex);
+    showConversion1Model(conversion1);
+}
+
+void DiagramsWindow::showComplexModel(const ToolModel& complex)
+{
+    const auto* result = std::get_if<calc::ComplexResult>(&complex.result());
+    if (!result)
+        phasorView->setDiagram(emptyPhasorDiagram(EmptyCause::NoResultYet));
+    else if (complex.wholeResultShown())
+        showComplexResult(*result, complex.separator());
+    else
+        clearComplexResult();
+}
+
+void DiagramsWindow::showConversion1Model(const ToolModel& conversion1)
+{
+    const auto* result = std::get_if<calc::Conversion1Result>(&conversion1.result());
+    if (!result)
+        frequencyView->setCharacteristic(emptyFrequencyCharacteristic(EmptyCause::NoResultYet));
+    else if (conversion1.wholeResultShown())
+        showConversion1Result(*result, conversion1.separator());
+    else
+        clearConversion1Result();
 }
 
 void DiagramsWindow::showComplexResult(const calc::ComplexResult& result, char separator)

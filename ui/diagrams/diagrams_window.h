@@ -21,7 +21,8 @@ public:
     // The view on the front tab, saved as the user asks; the path written, or empty.
     QString saveShownView();
 
-    // The views follow these tools' models from now on.
+    // The views show what these tools' models hold, now and after each change: a model's
+    // result while all of its fields match the inputs, else why there is none.
     void follow(const ToolModel& complex, const ToolModel& conversion1);
 
     void showComplexResult(const calc::ComplexResult& result, char separator);
@@ -30,6 +31,8 @@ public:
     void clearConversion1Result();
 
 private:
+    void showComplexModel(const ToolModel& complex);
+    void showConversion1Model(const ToolModel& conversion1);
     DiagramView* shownView() const;
     void updateSaveAction();
 

@@ -23,11 +23,13 @@ QString writeBytes(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(QWidget* parent) : TopLevelWindow(parent), saveAsking_(saveDialogs())
+HistoryWindow::HistoryWindow(HistoryModel& model, QWidget* parent)
+    : TopLevelWindow(parent), model_(model), saveAsking_(saveDialogs())
 {
     setupUi(this);
     limitLabel->setText(limitLabel->text().replace(QStringLiteral("1000"), QString::number(HistoryModel::kLimit)));
     table->setModel(&model_);
+    connect(&model_, &QAbstractItemModel::rowsInserted, table, [this] { table->scrollToBottom(); });
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -43,12 +45,6 @@ HistoryWindow::HistoryWindow(QWidget* parent) : TopLevelWindow(parent), saveAski
     connect(saveButton, &QAbstractButton::clicked, this, guarded([this] { saveCsv(); }));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-}
-
-void HistoryWindow::addRecord(const QString& time, const ToolRecord& record)
-{
-    model_.add(time, record);
-    table->scrollToBottom();
 }
 
 QString HistoryWindow::selectedRowsText() const

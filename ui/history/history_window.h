@@ -1,8 +1,9 @@
 #pragma once
-// The history window "Журнал обчислень": a table of the calculations with
+// The history window "Журнал обчислень": a table of the history's rows with
 // headers, whose selected rows Ctrl+C copies as tab-separated text (all rows
 // when none is selected) and which saves as CSV, saying where. Non-modal; closing only hides
-// it; Escape closes it.
+// it; Escape closes it. The model outlives the window: rows are kept from the
+// first calculation, whether or not the window has been made.
 
 #include <QStringList>
 
@@ -14,9 +15,8 @@
 class HistoryWindow : public TopLevelWindow, private Ui::HistoryWindow {
     Q_OBJECT
 public:
-    explicit HistoryWindow(QWidget* parent = nullptr);
+    explicit HistoryWindow(HistoryModel& model, QWidget* parent = nullptr);
 
-    void addRecord(const QString& time, const ToolRecord& record);
     const HistoryModel& model() const { return model_; }
 
     // The rows to copy with the header row, a column per quantity, tab-separated, in table order.
@@ -28,6 +28,6 @@ public:
     QString saveCsv();
 
 private:
-    HistoryModel model_;
+    HistoryModel& model_;
     SaveAsking saveAsking_;
 };

@@ -5,11 +5,21 @@
 #include "ui/diagrams/diagrams_window.h"
 #include "ui/main/main_window.h"
 
-void linkDiagrams(MainWindow& mainWindow, DiagramsWindow& diagrams)
+DiagramsLink::DiagramsLink(MainWindow& mainWindow) : mainWindow_(mainWindow)
 {
-    diagrams.follow(mainWindow.model(Tool::Complex), mainWindow.model(Tool::Conversion1));
-    diagrams.setAnchor(&mainWindow);
     QAction* open = mainWindow.addWindowAction(QStringLiteral("Діаграми"), QKeySequence(Qt::Key_F2),
                                                QStringLiteral("diagramsAction"));
-    QObject::connect(open, &QAction::triggered, &diagrams, &DiagramsWindow::open);
+    connect(open, &QAction::triggered, this, &DiagramsLink::open);
+}
+
+DiagramsLink::~DiagramsLink() = default;
+
+void DiagramsLink::open()
+{
+    if (!window_) {
+        window_ = std::make_unique<DiagramsWindow>();
+        window_->follow(mainWindow_.model(Tool::Complex), mainWindow_.model(Tool::Conversion1));
+        window_->setAnchor(&mainWindow_);
+    }
+    window_->open();
 }

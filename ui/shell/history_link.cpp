@@ -6,16 +6,29 @@
 #include "ui/history/history_window.h"
 #include "ui/main/main_window.h"
 
-void linkHistory(MainWindow& mainWindow, HistoryWindow& history)
+HistoryLink::HistoryLink(MainWindow& mainWindow) : mainWindow_(mainWindow)
 {
     for (Tool tool : kTools) {
         const ToolModel& model = mainWindow.model(tool);
-        QObject::connect(&model, &ToolModel::resultChanged, &history, [&model, &history] {
-            history.addRecord(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), model.record());
-        });
+        connect(&model, &ToolModel::resultChanged, this, [this, &model] { add(model.record()); });
     }
-    history.setAnchor(&mainWindow);
     QAction* open = mainWindow.addWindowAction(QStringLiteral("Журнал обчислень"), QKeySequence(Qt::Key_F9),
                                                QStringLiteral("historyAction"));
-    QObject::connect(open, &QAction::triggered, &history, &HistoryWindow::open);
+    connect(open, &QAction::triggered, this, &HistoryLink::open);
+}
+
+HistoryLink::~HistoryLink() = default;
+
+void HistoryLink::add(const ToolRecord& record)
+{
+    model_.add(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), record);
+}
+
+void HistoryLink::open()
+{
+    if (!window_) {
+        window_ = std::make_unique<HistoryWindow>(model_);
+        window_->setAnchor(&mainWindow_);
+    }
+    window_->open();
 }

@@ -5,6 +5,6 @@
 
 class MainWindow;
 class RlcWindow;
-class HistoryWindow;
+class HistoryLink;
 
-void linkRlc(MainWindow& mainWindow, RlcWindow& rlc, HistoryWindow& history);
+void linkRlc(MainWindow& mainWindow, RlcWindow& rlc, HistoryLink& history);

@@ -28,6 +28,11 @@ bool SplashWindow::event(QEvent* event)
     const bool handled = TopLevelWindow::event(event);
     if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Show)
         keepTitleBarBlank();
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        if (timer_.isActive())
+            timer_.start();
+    }
     return handled;
 }
 

@@ -13,7 +13,8 @@ class SplashWindow : public TopLevelWindow, private Ui::SplashWindow {
 public:
     static constexpr int kSplashInterval = 5000;
 
-    // The time starts counting here.
+    // The time starts counting here, and again at the first painting, so that all of
+    // it is spent on the screen however long the window system takes to show it.
     explicit SplashWindow(QWidget* parent = nullptr, int interval = kSplashInterval);
 
     int interval() const;
@@ -31,4 +32,5 @@ private:
     void keepTitleBarBlank();
 
     QTimer timer_;
+    bool painted_ = false;
 };

@@ -2,15 +2,18 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <memory>
 
 #include "ui/app/application.h"
+#include "ui/app/start_log.h"
 #include "ui/diagrams/diagrams_window.h"
 #include "ui/history/history_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 #include "ui/rlc/rlc_window.h"
 #include "ui/shell/diagrams_link.h"
+#include "ui/shell/gpu_probe.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/history_link.h"
 #include "ui/shell/rlc_link.h"
@@ -22,11 +25,13 @@ namespace {
 std::unique_ptr<SplashWindow> showSplash(int splashInterval)
 {
     auto splash = std::make_unique<SplashWindow>(nullptr, splashInterval);
+    logStartStep("splash made");
     splash->setWindowTitle(QString());
     splash->show();
     // Let the window system expose it, then paint all of it before the wait.
     QCoreApplication::processEvents();
     splash->repaint();
+    logStartStep("splash shown");
     return splash;
 }
 
@@ -41,37 +46,44 @@ int run(Application& app, int splashInterval)
     app.setFailureReport(reportFailure);
 
     std::unique_ptr<SplashWindow> splash = showSplash(splashInterval);
+    warmUpGpuProbe();
     waitForSplash(*splash);
+    logStartStep("splash time up");
 
     auto mainWindow = std::make_unique<MainWindow>();
     app.setMainWindow(mainWindow.get());
+    logStartStep("main window made");
 
     auto helpWindow = std::make_unique<HelpWindow>();
     mainWindow->setHelpWindow(helpWindow.get());
+    logStartStep("help window made");
 
-    auto diagramsWindow = std::make_unique<DiagramsWindow>();
-    linkDiagrams(*mainWindow, *diagramsWindow);
-
-    auto historyWindow = std::make_unique<HistoryWindow>();
-    linkHistory(*mainWindow, *historyWindow);
+    // Their windows are made when first opened.
+    auto diagrams = std::make_unique<DiagramsLink>(*mainWindow);
+    auto history = std::make_unique<HistoryLink>(*mainWindow);
+    logStartStep("diagrams and history linked");
 
     auto rlcWindow = std::make_unique<RlcWindow>();
-    linkRlc(*mainWindow, *rlcWindow, *historyWindow);
+    linkRlc(*mainWindow, *rlcWindow, *history);
 
     destroySplash(splash);
+    logStartStep("splash hidden");
 
     showMainWindow(mainWindow.get());
+    logStartStep("main window shown");
+    QTimer::singleShot(0, [] { logStartStep("event loop running"); });
     app.exec();
 
     // Every window disappears at once, then each is destroyed.
+    for (QWidget* window : {static_cast<QWidget*>(history->window()), static_cast<QWidget*>(diagrams->window())})
+        if (window)
+            window->hide();
     rlcWindow->hide();
-    historyWindow->hide();
-    diagramsWindow->hide();
     helpWindow->hide();
     mainWindow->hide();
     rlcWindow.reset();
-    historyWindow.reset();
-    diagramsWindow.reset();
+    history.reset();
+    diagrams.reset();
     helpWindow.reset();
     mainWindow.reset();
     return 0;

@@ -40,6 +40,8 @@ public:
     calc::ComplexOp operation() const { return operation_; }
     // Per result field: its text, or empty where it no longer matches the inputs.
     QStringList resultTexts() const;
+    // A result is held and every one of its fields still matches the inputs.
+    bool wholeResultShown() const { return !texts_.isEmpty() && shown_ == (1u << texts_.size()) - 1; }
 
     ToolRecord record() const;
 

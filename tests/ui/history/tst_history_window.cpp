@@ -17,7 +17,8 @@ private slots:
 
 void TestHistoryWindow::columnsFollowRowsThatArriveWhileOpen()
 {
-    HistoryWindow window;
+    HistoryModel model;
+    HistoryWindow window(model);
     window.open();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* table = named<QTableView>(window, "table");
@@ -26,7 +27,7 @@ void TestHistoryWindow::columnsFollowRowsThatArriveWhileOpen()
     for (const auto& [i, typed] : {std::pair(0, "3"), std::pair(1, "4"), std::pair(2, "1"), std::pair(3, "2")})
         complex.setInput(i, QString::fromUtf8(typed));
     complex.setResult(calc::CalcComplex(calc::ComplexOp::Product, "3", "4", "1", "2", ','), ',');
-    window.addRecord(QStringLiteral("09:05:09"), complex.record());
+    model.add(QStringLiteral("09:05:09"), complex.record());
     window.open();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The last column stretches over what is left.

@@ -1,6 +1,7 @@
-// The diagrams window beside the main window: F2 opens it, Escape closes it, it
-// comes back where it was left, and each view is empty exactly when the main
-// window's matching result fields are, showing their texts when it is not.
+// The diagrams window beside the main window: made at the first F2, which opens
+// it; Escape closes it, it comes back where it was left, and each view is empty
+// exactly when the main window's matching result fields are, showing their texts
+// when it is not, whether it was opened before the calculations or after them.
 
 #include <QScreen>
 #include <QtTest>
@@ -46,14 +47,13 @@ private slots:
 
 private:
     MainWindow* main_ = nullptr;
-    DiagramsWindow* diagrams_ = nullptr;
+    DiagramsLink* link_ = nullptr;
 };
 
 void TestDiagramsLink::init()
 {
     main_ = new MainWindow;
-    diagrams_ = new DiagramsWindow;
-    linkDiagrams(*main_, *diagrams_);
+    link_ = new DiagramsLink(*main_);
     main_->show();
     main_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
@@ -61,14 +61,16 @@ void TestDiagramsLink::init()
 
 void TestDiagramsLink::cleanup()
 {
-    delete diagrams_;
+    delete link_;
     delete main_;
 }
 
 void TestDiagramsLink::f2OpensEscapeClosesPlaceKept()
 {
-    QVERIFY(!diagrams_->isVisible());
+    QVERIFY(!link_->window());
     QTest::keyClick(named<QLineEdit>(*main_, "frequencyEdit"), Qt::Key_F2);
+    DiagramsWindow* diagrams_ = link_->window();
+    QVERIFY(diagrams_);
     QVERIFY(QTest::qWaitForWindowActive(diagrams_));
     QCOMPARE(diagrams_->windowTitle(), QStringLiteral("Діаграми"));
     const QRect screen = diagrams_->screen()->geometry();
@@ -105,33 +107,34 @@ void TestDiagramsLink::viewsFollowTheResultFields_data()
     QTest::addColumn<bool>("phasors");
     QTest::addColumn<bool>("frequency");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("openedFirst");
+    const auto row = [](const char* name, const QString& steps, bool phasors, bool frequency, const QString& title) {
+        for (const bool openedFirst : {true, false})
+            QTest::addRow("%s, window opened %s", name, openedFirst ? "first" : "after") << steps << phasors << frequency << title << openedFirst;
+    };
 
     const QString conversion = QStringLiteral("frequencyEdit=50|inductanceEdit=100|capacitanceEdit=10|calculateConversion1Button");
     const QString sum = QStringLiteral("a1Edit=3|b1Edit=4|a2Edit=1|b2Edit=2|addButton");
-    QTest::newRow("nothing yet") << "" << false << false << "";
-    QTest::newRow("conversion 1") << conversion << false << true << "";
-    QTest::newRow("F edited") << conversion + "|frequencyEdit+0" << false << false << "";
-    QTest::newRow("L edited, ω and XC still shown") << conversion + "|inductanceEdit+1" << false << false << "";
-    QTest::newRow("C edited") << conversion + "|capacitanceEdit=" << false << false << "";
-    QTest::newRow("conversion 1 reset") << conversion + "|resetConversion1Button" << false << false << "";
-    QTest::newRow("failed click after an edit") << conversion + "|capacitanceEdit=0|calculateConversion1Button" << false << false << "";
-    QTest::newRow("computed again after an edit") << conversion + "|inductanceEdit=200|calculateConversion1Button" << false << true << "";
-    QTest::newRow("negative L: fields shown, characteristic explains") << "frequencyEdit=50|inductanceEdit=-100|capacitanceEdit=10|calculateConversion1Button" << false
-                                                                       << true << "";
-    QTest::newRow("conversion 2 and a sum leave it") << conversion + "|frequency2Edit=7|calculateConversion2Button|" + sum << true << true
-                                                     << "Z = Z1 + Z2";
-    QTest::newRow("sum") << sum << true << false << "Z = Z1 + Z2";
-    QTest::newRow("then the product") << sum + "|multiplyButton" << true << false << "Z = Z1 * Z2";
-    QTest::newRow("a1 edited") << sum + "|a1Edit+1" << false << false << "";
-    QTest::newRow("b1 edited") << sum + "|b1Edit+1" << false << false << "";
-    QTest::newRow("a2 edited") << sum + "|a2Edit+1" << false << false << "";
-    QTest::newRow("b2 edited") << sum + "|b2Edit+1" << false << false << "";
-    QTest::newRow("complex reset") << sum + "|resetComplexButton" << false << false << "";
-    QTest::newRow("complex reset with every input already 0") << "a1Edit=0|b1Edit=0|a2Edit=0|b2Edit=0|multiplyButton|resetComplexButton" << false
-                                                              << false << "";
-    QTest::newRow("quotient by zero fails after the edits") << sum + "|a2Edit=0|b2Edit=0|divideButton" << false << false << "";
-    QTest::newRow("conversion 1 reset leaves the phasors") << sum + "|" + conversion + "|resetConversion1Button" << true << false
-                                                           << "Z = Z1 + Z2";
+    row("nothing yet", "", false, false, "");
+    row("conversion 1", conversion, false, true, "");
+    row("F edited", conversion + "|frequencyEdit+0", false, false, "");
+    row("L edited, ω and XC still shown", conversion + "|inductanceEdit+1", false, false, "");
+    row("C edited", conversion + "|capacitanceEdit=", false, false, "");
+    row("conversion 1 reset", conversion + "|resetConversion1Button", false, false, "");
+    row("failed click after an edit", conversion + "|capacitanceEdit=0|calculateConversion1Button", false, false, "");
+    row("computed again after an edit", conversion + "|inductanceEdit=200|calculateConversion1Button", false, true, "");
+    row("negative L: fields shown, characteristic explains", "frequencyEdit=50|inductanceEdit=-100|capacitanceEdit=10|calculateConversion1Button", false, true, "");
+    row("conversion 2 and a sum leave it", conversion + "|frequency2Edit=7|calculateConversion2Button|" + sum, true, true, "Z = Z1 + Z2");
+    row("sum", sum, true, false, "Z = Z1 + Z2");
+    row("then the product", sum + "|multiplyButton", true, false, "Z = Z1 * Z2");
+    row("a1 edited", sum + "|a1Edit+1", false, false, "");
+    row("b1 edited", sum + "|b1Edit+1", false, false, "");
+    row("a2 edited", sum + "|a2Edit+1", false, false, "");
+    row("b2 edited", sum + "|b2Edit+1", false, false, "");
+    row("complex reset", sum + "|resetComplexButton", false, false, "");
+    row("complex reset with every input already 0", "a1Edit=0|b1Edit=0|a2Edit=0|b2Edit=0|multiplyButton|resetComplexButton", false, false, "");
+    row("quotient by zero fails after the edits", sum + "|a2Edit=0|b2Edit=0|divideButton", false, false, "");
+    row("conversion 1 reset leaves the phasors", sum + "|" + conversion + "|resetConversion1Button", true, false, "Z = Z1 + Z2");
 }
 // clang-format on
 
@@ -141,10 +144,16 @@ void TestDiagramsLink::viewsFollowTheResultFields()
     QFETCH(bool, phasors);
     QFETCH(bool, frequency);
     QFETCH(QString, title);
+    QFETCH(bool, openedFirst);
+    if (openedFirst)
+        link_->open();
     runSteps(*main_, steps);
+    if (!openedFirst)
+        link_->open();
 
-    const PhasorDiagram& p = named<PhasorView>(*diagrams_, "phasorView")->diagram();
-    const FrequencyCharacteristic& f = named<FrequencyView>(*diagrams_, "frequencyView")->characteristic();
+    const DiagramsWindow& diagrams = *link_->window();
+    const PhasorDiagram& p = named<PhasorView>(diagrams, "phasorView")->diagram();
+    const FrequencyCharacteristic& f = named<FrequencyView>(diagrams, "frequencyView")->characteristic();
     QCOMPARE(!p.empty, phasors);
     QCOMPARE(!waiting(f.description), frequency);
     // The screen's promise, kept by the views too.

@@ -1,7 +1,7 @@
-// The history window beside the main window: a row for each successful
-// calculation (none for a failed one), the rows copied as tab-separated text and
-// saved as CSV with either list separator, and its place in the main window's
-// menu and keys.
+// The history beside the main window: a row for each successful calculation
+// (none for a failed one), kept before its window is first opened; the rows
+// copied as tab-separated text and saved as CSV with either list separator, and
+// the window's place in the main window's menu and keys.
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,19 +91,26 @@ private slots:
     void openedFromMenuAndKey();
 
 private:
+    // The history's window, made and shown.
+    HistoryWindow& opened();
+
     MainWindow* main_ = nullptr;
-    HistoryWindow* history_ = nullptr;
-    DiagramsWindow* diagrams_ = nullptr;
+    DiagramsLink* diagrams_ = nullptr;
+    HistoryLink* history_ = nullptr;
 };
+
+HistoryWindow& TestHistoryLink::opened()
+{
+    history_->open();
+    return *history_->window();
+}
 
 void TestHistoryLink::init()
 {
     RegionalSettings::current().setDecimalSeparator(',');
     main_ = new MainWindow;
-    history_ = new HistoryWindow;
-    diagrams_ = new DiagramsWindow;
-    linkDiagrams(*main_, *diagrams_);
-    linkHistory(*main_, *history_);
+    diagrams_ = new DiagramsLink(*main_);
+    history_ = new HistoryLink(*main_);
     main_->show();
     main_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
@@ -162,9 +169,10 @@ void TestHistoryLink::rowPerSuccessfulCalculation()
 void TestHistoryLink::selectedRowsCopiedAsColumns()
 {
     runSteps(*main_, kConv1 + "|" + kZ + "|multiplyButton|calculateConversion1Button");
-    history_->open();
-    QVERIFY(QTest::qWaitForWindowActive(history_));
-    auto* table = named<QTableView>(*history_, "table");
+    QVERIFY(!history_->window());
+    HistoryWindow& window = opened();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* table = named<QTableView>(window, "table");
     QCOMPARE(table->model()->rowCount(), 3);
     table->selectionModel()->select(table->model()->index(2, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -221,8 +229,9 @@ void TestHistoryLink::csvForEitherSeparator()
     QTemporaryDir dir;
     Answers answers;
     answers.path = dir.filePath(QStringLiteral("журнал.csv"));
-    history_->setSaveAsking(answering(answers));
-    QCOMPARE(history_->saveCsv(), answers.path);
+    HistoryWindow& window = opened();
+    window.setSaveAsking(answering(answers));
+    QCOMPARE(window.saveCsv(), answers.path);
 
     QFile file(answers.path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -247,15 +256,16 @@ void TestHistoryLink::csvReplacesAndSaysWhereOrWhyNot()
     QTemporaryDir dir;
     Answers answers;
     answers.path = dir.filePath(QStringLiteral("old.csv"));
-    history_->setSaveAsking(answering(answers));
+    HistoryWindow& window = opened();
+    window.setSaveAsking(answering(answers));
     {
         QFile old(answers.path);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("keep");
     }
-    auto* saved = named<QLabel>(*history_, "savedLabel");
+    auto* saved = named<QLabel>(window, "savedLabel");
     QVERIFY(saved->isHidden());
-    QCOMPARE(history_->saveCsv(), answers.path);
+    QCOMPARE(window.saveCsv(), answers.path);
     QFile old(answers.path);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QVERIFY(old.readAll().contains("Перетворення 1"));
@@ -263,7 +273,7 @@ void TestHistoryLink::csvReplacesAndSaysWhereOrWhyNot()
     QVERIFY(!saved->isHidden());
 
     answers.path = dir.filePath(QStringLiteral("no such folder/history.csv"));
-    QCOMPARE(history_->saveCsv(), QString());
+    QCOMPARE(window.saveCsv(), QString());
     QCOMPARE(answers.failures.size(), 1);
     QVERIFY2(answers.failures[0].startsWith(QStringLiteral("Не вдалося зберегти журнал у файл «")
                                             + QDir::toNativeSeparators(answers.path) + QStringLiteral("»: ")),
@@ -283,11 +293,14 @@ void TestHistoryLink::openedFromMenuAndKey()
     menu->close();
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
+    QVERIFY(!history_->window());
     QTest::keyClick(named<QLineEdit>(*main_, "capacitanceEdit"), Qt::Key_F9);
-    QVERIFY(QTest::qWaitForWindowActive(history_));
-    QCOMPARE(history_->windowTitle(), QStringLiteral("Журнал обчислень"));
-    QTest::keyClick(named<QTableView>(*history_, "table"), Qt::Key_Escape);
-    QVERIFY(!history_->isVisible());
+    HistoryWindow* window = history_->window();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Журнал обчислень"));
+    QTest::keyClick(named<QTableView>(*window, "table"), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
     QVERIFY(main_->isVisible());
 }
 

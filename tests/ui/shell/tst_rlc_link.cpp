@@ -16,10 +16,10 @@
 #include "tests/support/main_window_driver.h"
 #include "tests/support/test_main.h"
 #include "ui/app/regional_settings.h"
-#include "ui/history/history_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
 #include "ui/rlc/rlc_window.h"
+#include "ui/shell/history_link.h"
 #include "ui/shell/rlc_link.h"
 #include "ui/widgets/result_field.h"
 
@@ -63,7 +63,7 @@ private:
     void type(const QStringList& texts);
 
     MainWindow* main_ = nullptr;
-    HistoryWindow* history_ = nullptr;
+    HistoryLink* history_ = nullptr;
     RlcWindow* rlc_ = nullptr;
 };
 
@@ -71,7 +71,7 @@ void TestRlcLink::init()
 {
     RegionalSettings::current().setDecimalSeparator(',');
     main_ = new MainWindow;
-    history_ = new HistoryWindow;
+    history_ = new HistoryLink(*main_);
     rlc_ = new RlcWindow;
     linkRlc(*main_, *rlc_, *history_);
     main_->show();

@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QThread>
 #include <QWindow>
 #include <QtTest>
 
@@ -20,6 +21,7 @@ class TestSplashWindow : public QObject {
 private slots:
     void windowIsAFixedSilverDialogWithoutButtons();
     void timeIsUpOnceAfterTheInterval();
+    void intervalCountsFromTheFirstPainting();
     void clicksKeysAndCloseDoNotEndTheSplash();
 };
 
@@ -59,6 +61,20 @@ void TestSplashWindow::timeIsUpOnceAfterTheInterval()
     // Another one and a half intervals, expecting nothing: a repeating timer would fire again.
     QVERIFY(!timeUp.wait(450));
     QCOMPARE(timeUp.count(), 1);
+}
+
+void TestSplashWindow::intervalCountsFromTheFirstPainting()
+{
+    SplashWindow splash(nullptr, 300);
+    QSignalSpy timeUp(&splash, &SplashWindow::timeUp);
+    // A window system that takes two thirds of the interval to show it.
+    QThread::msleep(200);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QVERIFY(timeUp.wait(5000));
+    QVERIFY2(elapsed.elapsed() >= 285, qPrintable(QString::number(elapsed.elapsed())));
 }
 
 void TestSplashWindow::clicksKeysAndCloseDoNotEndTheSplash()

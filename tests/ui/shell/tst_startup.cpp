@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QMessageBox>
 #include <QtTest>
 #include <ctime>
@@ -85,6 +86,7 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
     bool mainWindowChecked = false;
     bool helpSingle = false;
     bool helpClosedWithMain = false;
+    bool madeAtFirstOpening = false;
     QPointer<QWidget> mainWindow;
     QPointer<QWidget> helpWindow;
 
@@ -113,6 +115,13 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
         QTest::mouseClick(named<PictureButton>(*mainWin, "helpButton"), Qt::LeftButton);
         helpSingle = helpWin->isVisible() && visibleWindowsOf("HelpWindow") == 1;
 
+        // The diagrams and history windows come with their first opening.
+        madeAtFirstOpening = !Running<DiagramsWindow>() && !Running<HistoryWindow>();
+        for (const char* action : {"diagramsAction", "historyAction"})
+            mainWin->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        madeAtFirstOpening = madeAtFirstOpening && Running<DiagramsWindow>() && Running<DiagramsWindow>()->isVisible()
+            && Running<HistoryWindow>() && Running<HistoryWindow>()->isVisible();
+
         mainWin->close();
         helpClosedWithMain = !helpWin->isVisible();
         return true;
@@ -126,6 +135,7 @@ void TestStartup::splashThenMainWindowThenExitCodeZero()
     QVERIFY(mainWindowChecked);
     QVERIFY(helpSingle);
     QVERIFY(helpClosedWithMain);
+    QVERIFY(madeAtFirstOpening);
     QVERIFY(!mainWindow);
     QVERIFY(!helpWindow);
     QVERIFY(!Running<MainWindow>() && !Running<SplashWindow>() && !Running<HelpWindow>());

@@ -71,17 +71,19 @@ std::unique_ptr<QWidget> diagramsWithResults()
 
 std::unique_ptr<QWidget> historyWithRows()
 {
-    auto window = std::make_unique<HistoryWindow>();
+    auto* rows = new HistoryModel;
+    auto window = std::make_unique<HistoryWindow>(*rows);
+    rows->setParent(window.get());
     ToolModel conversion1(Tool::Conversion1);
     for (const auto& [i, typed] : {std::pair(0, "50"), std::pair(1, "100"), std::pair(2, "10")})
         conversion1.setInput(i, QString::fromUtf8(typed));
     conversion1.setResult(calc::CalcConversion1("50", "100", "10", ','), ',');
-    window->addRecord(QStringLiteral("09:05:07"), conversion1.record());
+    rows->add(QStringLiteral("09:05:07"), conversion1.record());
     ToolModel complex(Tool::Complex);
     for (const auto& [i, typed] : {std::pair(0, "3"), std::pair(1, "4"), std::pair(2, "1"), std::pair(3, "2")})
         complex.setInput(i, QString::fromUtf8(typed));
     complex.setResult(calc::CalcComplex(calc::ComplexOp::Product, "3", "4", "1", "2", ','), ',');
-    window->addRecord(QStringLiteral("09:05:09"), complex.record());
+    rows->add(QStringLiteral("09:05:09"), complex.record());
     window->open();
     return window;
 }

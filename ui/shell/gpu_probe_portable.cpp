@@ -1,0 +1,5 @@
+#include "ui/shell/gpu_probe.h"
+
+void warmUpGpuProbe()
+{
+}
