@@ -46,8 +46,8 @@ int settingOr(const char* name, int fallback)
 void reportMemory(int done, const QElapsedTimer& clock)
 {
     const auto rss = residentMemoryKb();
-    qInfo("after %d actions: %.0f actions/s, resident memory %s kB", done, done * 1000.0 / std::max<qint64>(1, clock.elapsed()),
-          rss ? qPrintable(QString::number(*rss)) : "unknown");
+    qInfo("after %d actions: %.0f actions/s, resident memory %s kB", done,
+          done * 1000.0 / std::max<qint64>(1, clock.elapsed()), rss ? qPrintable(QString::number(*rss)) : "unknown");
 }
 
 } // namespace
@@ -84,13 +84,15 @@ void TestRandomUse::randomUse()
     if (failure.at < 0)
         return;
 
-    qInfo("seed %u: action %d broke %s", seed, failure.at, qPrintable(failure.broken));
     const QList<Action> shortest =
         shrink(done, propertyOf(failure.broken), settingOr("VELTRA_RANDOM_SHRINK_SECONDS", 120) * 1000LL);
     const WalkFailure again = replay(shortest);
-    qInfo("the shortest sequence found, %d actions, breaks: %s\n%s", int(shortest.size()), qPrintable(again.broken),
-          qPrintable(replayText(shortest)));
-    QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(failure.broken)));
+    QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nThe shortest list of actions found, %4, breaks: %5\n%6")
+                         .arg(seed)
+                         .arg(failure.at)
+                         .arg(failure.broken)
+                         .arg(shortest.size())
+                         .arg(again.broken, replayText(shortest))));
 }
 
 VELTRA_TEST_MAIN(TestRandomUse)

@@ -13,8 +13,8 @@ QString ActionSource::number()
         text += separator + QString::number(below(1000));
     if (below(4) == 0) {
         // At, just beyond and far beyond the ends of the double and extended ranges.
-        static const int kExponents[] = {0, 3, -6, 300, 307, 308, 309, -307, -308, -323, -324, -330, 400, -400, 4931,
-                                         4932, 4933, -4950, -4951, 5000, -5000};
+        static const int kExponents[] = {0,    3,   -6,   300,  307,  308,  309,   -307,  -308, -323, -324,
+                                         -330, 400, -400, 4931, 4932, 4933, -4950, -4951, 5000, -5000};
         const int exponent = below(3) ? kExponents[below(int(std::size(kExponents)))] : below(700) - 350;
         text += (below(2) ? u'E' : u'e') + (exponent >= 0 && below(2) ? QStringLiteral("+") : QString())
             + QString::number(exponent);
@@ -30,8 +30,8 @@ QString ActionSource::inputText()
     case 1: // spaces around or inside
         return QStringLiteral(" ") + number() + (below(2) ? QStringLiteral(" ") : QString());
     case 2: // letters
-        return QStringList{"abc", "x", "E", "e5", "1e", "--1", "+-2", "1,2,3", "1..2", "∞", "NaN", "inf", "0x10",
-                           "пʼять", "1 000", "٣"}[below(16)];
+        return QStringList{"abc",  "x", "E",   "e5",  "1e",   "--1",   "+-2",   "1,2,3",
+                           "1..2", "∞", "NaN", "inf", "0x10", "пʼять", "1 000", "٣"}[below(16)];
     case 3: { // very long
         QString digits(1 + below(400), u'9');
         if (below(2))

@@ -13,19 +13,28 @@ struct Input {
     int index;
 };
 const Input kInputs[kInputCount] = {
-    {"frequencyEdit", Tool::Conversion1, 0},          {"inductanceEdit", Tool::Conversion1, 1},
-    {"capacitanceEdit", Tool::Conversion1, 2},        {"frequency2Edit", Tool::Conversion2, 0},
-    {"inductiveReactanceEdit", Tool::Conversion2, 1}, {"capacitiveReactanceEdit", Tool::Conversion2, 2},
-    {"a1Edit", Tool::Complex, 0},                     {"b1Edit", Tool::Complex, 1},
-    {"a2Edit", Tool::Complex, 2},                     {"b2Edit", Tool::Complex, 3},
+    {"frequencyEdit", Tool::Conversion1, 0},
+    {"inductanceEdit", Tool::Conversion1, 1},
+    {"capacitanceEdit", Tool::Conversion1, 2},
+    {"frequency2Edit", Tool::Conversion2, 0},
+    {"inductiveReactanceEdit", Tool::Conversion2, 1},
+    {"capacitiveReactanceEdit", Tool::Conversion2, 2},
+    {"a1Edit", Tool::Complex, 0},
+    {"b1Edit", Tool::Complex, 1},
+    {"a2Edit", Tool::Complex, 2},
+    {"b2Edit", Tool::Complex, 3},
 };
 
 const EditKey kEditKeys[kEditKeyCount] = {
-    {QKeyCombination(Qt::Key_Backspace), nullptr},   {QKeyCombination(Qt::Key_Delete), nullptr},
-    {QKeyCombination(Qt::Key_Home), nullptr},        {QKeyCombination(Qt::Key_End), nullptr},
-    {QKeyCombination(Qt::Key_Left), nullptr},        {QKeyCombination(Qt::KeypadModifier, Qt::Key_Period), "."},
+    {QKeyCombination(Qt::Key_Backspace), nullptr},
+    {QKeyCombination(Qt::Key_Delete), nullptr},
+    {QKeyCombination(Qt::Key_Home), nullptr},
+    {QKeyCombination(Qt::Key_End), nullptr},
+    {QKeyCombination(Qt::Key_Left), nullptr},
+    {QKeyCombination(Qt::KeypadModifier, Qt::Key_Period), "."},
     {QKeyCombination(Qt::ControlModifier, Qt::Key_Z), nullptr},
-    {QKeyCombination(Qt::Key_5), "5"},               {QKeyCombination(Qt::Key_Minus), "-"},
+    {QKeyCombination(Qt::Key_5), "5"},
+    {QKeyCombination(Qt::Key_Minus), "-"},
 };
 
 struct Clicked {

@@ -2,8 +2,8 @@
 // The controls the random walk reaches and what a user expects of each: which tool an
 // input belongs to, and what a button, a key or a menu entry does.
 
-#include <Qt>
 #include <QKeyCombination>
+#include <Qt>
 
 #include "calc/complex_ops.h"
 #include "ui/tools/tool.h"

@@ -136,6 +136,16 @@ RandomUse::RandomUse()
     if (!QTest::qWaitForWindowExposed(program_->main.get()))
         qWarning("the main window was not exposed");
     mainSize_ = program_->main->size();
+    lastTexts_ = inputTexts();
+    for (int i = 0; i < kInputCount; ++i) {
+        QObject::connect(named<QLineEdit>(*program_->main, inputName(i)), &QLineEdit::textChanged, program_->main.get(),
+                         [this, i](const QString& text) {
+                             if (text != lastTexts_.at(i)) {
+                                 lastTexts_[i] = text;
+                                 changed_[static_cast<std::size_t>(i)] = true;
+                             }
+                         });
+    }
 }
 
 RandomUse::~RandomUse() = default;
@@ -252,8 +262,7 @@ QString RandomUse::perform(const Action& a, std::optional<Meaning>& meaning, std
         break;
     }
     case Act::Return:
-        calculation({toolOfInput(a.index) == Tool::Complex ? Effect::Repeat : Effect::Calculate,
-                     toolOfInput(a.index)});
+        calculation({toolOfInput(a.index) == Tool::Complex ? Effect::Repeat : Effect::Calculate, toolOfInput(a.index)});
         activate(main);
         QTest::keyClick(edit(a.index), Qt::Key_Return);
         break;
@@ -326,11 +335,10 @@ QString RandomUse::perform(const Action& a, std::optional<Meaning>& meaning, std
     return {};
 }
 
-void RandomUse::inputsChanged(const QStringList& before)
+void RandomUse::inputsChanged()
 {
-    const QStringList after = inputTexts();
     for (int i = 0; i < kInputCount; ++i) {
-        if (before.at(i) == after.at(i))
+        if (!changed_[static_cast<std::size_t>(i)])
             continue;
         const int tool = toolIndex(toolOfInput(i));
         Expected& e = expected_[tool];
@@ -367,8 +375,7 @@ void RandomUse::apply(const Meaning& meaning, const std::optional<Outcome>& outc
             rows_.removeFirst();
         if (const auto* r = std::get_if<calc::ComplexResult>(&e.whole))
             phasorDescription_ = q(makePhasorDiagram(*r, e.separator).description);
-        if (const auto* r = std::get_if<calc::Conversion1Result>(&e.whole))
-        {
+        if (const auto* r = std::get_if<calc::Conversion1Result>(&e.whole)) {
             const FrequencyCharacteristic made = makeFrequencyCharacteristic(*r, e.separator);
             frequencyDescription_ = q(made.empty ? made.emptyReason : made.description);
         }
@@ -397,12 +404,12 @@ void RandomUse::apply(const Meaning& meaning, const std::optional<Outcome>& outc
 
 QString RandomUse::step(const Action& action)
 {
-    const QStringList before = inputTexts();
+    changed_.fill(false);
     const int calculationsBefore = counts_.calculations;
     std::optional<Meaning> meaning;
     std::optional<Outcome> outcome;
     QString broken = perform(action, meaning, outcome);
-    inputsChanged(before);
+    inputsChanged();
     if (meaning)
         apply(*meaning, outcome);
     if (broken.isEmpty())
@@ -481,7 +488,8 @@ QString RandomUse::checkWindows() const
         const QWidget& window = program_->window(i);
         if (window.isVisible() != open_[static_cast<std::size_t>(i)]) {
             return QStringLiteral("[windows] the %1 window is %2")
-                .arg(QLatin1String(kWindowNames[i]), window.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+                .arg(QLatin1String(kWindowNames[i]),
+                     window.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
         }
     }
     for (int i = 0; i < 4; ++i) {

@@ -63,7 +63,7 @@ private:
     QString openMenuEntry(int index, std::optional<Meaning>& meaning, std::optional<Outcome>& outcome);
     Outcome coreOutcome(const Meaning& meaning) const;
     void apply(const Meaning& meaning, const std::optional<Outcome>& outcome);
-    void inputsChanged(const QStringList& before);
+    void inputsChanged();
 
     QString checkFields() const;
     QString checkBoxes(const std::optional<Outcome>& outcome);
@@ -80,6 +80,10 @@ private:
     QStringList toolInputs(Tool tool) const;
     void activate(QWidget& window);
 
+    // Per input, its text after its last change, and whether it changed during this action:
+    // a text typed over itself is no change, one typed back to what it was is two.
+    QStringList lastTexts_;
+    std::array<bool, kInputCount> changed_{};
     QTemporaryDir folder_;
     std::unique_ptr<WholeProgram> program_;
     FailureBoxWatcher* boxes_ = nullptr;
