@@ -37,7 +37,7 @@ echo "seed $seed, $seconds s, program $program (pid $pid), display $DISPLAY"
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null; }
 windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }
-pick() { local a=("$@"); echo "${a[RANDOM % ${#a[@]}]}"; }
+pick() { [ $# -gt 0 ] || return 0; local a=("$@"); echo "${a[RANDOM % ${#a[@]}]}"; }
 
 texts=(50 100 10 "1,5" "2.5" "-3" "+4" "1E300" "1E-320" "1E400" "-0" " 7 " abc "" "12345678901234567890123456789"
   "3,3E+2" "1,2,3" "0" "0,0001" "e" "999999999999")
@@ -60,10 +60,11 @@ random_action() {
        xdotool type --delay 2 -- "$text" 2>/dev/null ;;
     3 | 4 | 5 | 6) key=$(pick "${keys[@]}"); remember "$target ($(xdotool getwindowname "$target" 2>/dev/null)): key $key"
        xdotool key --delay 5 "$key" 2>/dev/null ;;
-    7) # the context menu, then its first entry or nothing
-       key=$(pick Escape Return); remember "$target: shift+F10 then $key"
+    7) # the context menu, then its first entry or nothing: Home first, for an entry under the
+       # mouse pointer is the menu's current one, and that may be "Вихід"
+       key=$(pick Escape "Home Return"); remember "$target: shift+F10 then $key"
        xdotool key shift+F10 2>/dev/null; sleep 0.05
-       xdotool key "$key" 2>/dev/null ;;
+       xdotool key $key 2>/dev/null ;;
     *) # a left click anywhere in the window but on the main window's exit button
        local WIDTH HEIGHT X Y SCREEN WINDOW x y
        eval "$(xdotool getwindowgeometry --shell "$target" 2>/dev/null)" || return 0

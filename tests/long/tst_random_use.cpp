@@ -20,7 +20,13 @@
 class TestRandomUse : public QObject {
     Q_OBJECT
 public:
-    static void prepareApplication(Application& app) { app.setFailureReport(reportFailure); }
+    static void prepareApplication(Application& app)
+    {
+        app.setFailureReport(reportFailure);
+        // A long walk takes longer than Qt Test's five minutes; ctest's time limit still holds.
+        if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    }
 
 private slots:
     void randomUse();

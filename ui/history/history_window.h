@@ -31,6 +31,9 @@ public:
     QString saveCsv();
 
 private:
+    // Widens the columns that the row's texts do not fit.
+    void fitToRow(int row);
+
     HistoryModel model_;
     SaveChoices saveChoices_;
     QString saveFolder_;

@@ -562,7 +562,9 @@ QString RandomUse::checkNewRows(bool added) const
         return {};
     // The newest row and, once the limit is reached, the oldest.
     for (const int i : {int(rows_.size()) - 1, 0}) {
-        const QStringList row = model.rows().at(i);
+        QStringList row;
+        for (int column = 0; column < model.columnCount(); ++column)
+            row << model.data(model.index(i, column)).toString();
         const Row& want = rows_.at(i);
         if (row.at(HistoryModel::ToolColumn) != QString::fromUtf8(descriptionOf(want.tool).caption)
             || !labelledInOrder(row.at(HistoryModel::InputsColumn), want.inputs)
