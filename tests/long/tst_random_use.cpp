@@ -4,11 +4,14 @@
 //
 // VELTRA_RANDOM_SEED: the seed ("new": one from the system, printed); VELTRA_RANDOM_ACTIONS:
 // how many; VELTRA_RANDOM_SHRINK_SECONDS: how long the cutting down may take.
-// Prints the actions per second and, on Linux, the resident memory after 1,000,
-// 10,000 and 100,000 actions and at the end.
+// Prints the actions per second and, on Linux, the resident memory after 1,000, 10,000,
+// 20,000, 50,000 and 100,000 actions and at the end.
 
 #include <QElapsedTimer>
 #include <QTest>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "tests/long/resident_memory.h"
 #include "tests/support/random_use/action_source.h"
@@ -49,11 +52,23 @@ int settingOr(const char* name, int fallback)
     return ok ? value : fallback;
 }
 
+// The C library's heap in use beside the resident memory: what the program holds, apart
+// from what the allocator keeps for reuse.
+QString heapInUse()
+{
+#ifdef __GLIBC__
+    return QStringLiteral(", heap in use %1 kB").arg(mallinfo2().uordblks / 1024);
+#else
+    return {};
+#endif
+}
+
 void reportMemory(int done, const QElapsedTimer& clock)
 {
     const auto rss = residentMemoryKb();
-    qInfo("after %d actions: %.0f actions/s, resident memory %s kB", done,
-          done * 1000.0 / std::max<qint64>(1, clock.elapsed()), rss ? qPrintable(QString::number(*rss)) : "unknown");
+    qInfo("after %d actions: %.0f actions/s, resident memory %s kB%s", done,
+          done * 1000.0 / std::max<qint64>(1, clock.elapsed()), rss ? qPrintable(QString::number(*rss)) : "unknown",
+          qPrintable(heapInUse()));
 }
 
 } // namespace
@@ -75,7 +90,7 @@ void TestRandomUse::randomUse()
             done << source.next();
             if (const QString broken = use.step(done.last()); !broken.isEmpty())
                 failure = {i, broken};
-            if (i + 1 == 1000 || i + 1 == 10000 || i + 1 == 100000)
+            if (const int n = i + 1; n == 1000 || n == 10000 || n == 20000 || n == 50000 || n == 100000)
                 reportMemory(i + 1, clock);
         }
         if (failure.at < 0) {

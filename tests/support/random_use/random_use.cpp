@@ -409,6 +409,10 @@ QString RandomUse::step(const Action& action)
     std::optional<Meaning> meaning;
     std::optional<Outcome> outcome;
     QString broken = perform(action, meaning, outcome);
+    // Back in the event loop, as the program is between two inputs: what was posted runs, and
+    // what was handed to deleteLater() (a closed context menu) goes.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     inputsChanged();
     if (meaning)
         apply(*meaning, outcome);
