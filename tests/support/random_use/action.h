@@ -20,8 +20,8 @@ enum class Act {
     CopyHistory, // Ctrl+C in the history
     SaveHistory, // the history's "Зберегти як CSV…"
     Separator, // the locale's decimal separator becomes `text`, announced by a locale change
-    Resize, // window `index` resized by (index2, index3)
-    Move, // window `index` moved by (index2, index3)
+    Resize, // window `index` resized to (index2, index3)
+    Move, // window `index` moved to (index2, index3)
     Wait, // the event loop runs for `index` ms
 };
 

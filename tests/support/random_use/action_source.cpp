@@ -92,10 +92,11 @@ Action ActionSource::next()
         a.act = Act::Separator;
         a.text = below(2) ? QStringLiteral(",") : QStringLiteral(".");
     } else {
+        // Within what a screen of 1600 x 1000 lets a user reach, a part off the screen.
         a.act = below(2) ? Act::Resize : Act::Move;
         a.index = below(4);
-        a.index2 = below(401) - 200;
-        a.index3 = below(401) - 200;
+        a.index2 = a.act == Act::Resize ? 100 + below(1500) : below(1500) - 100;
+        a.index3 = a.act == Act::Resize ? 100 + below(900) : below(900) - 50;
     }
     return a;
 }

@@ -323,9 +323,9 @@ QString RandomUse::perform(const Action& a, std::optional<Meaning>& meaning, std
     case Act::Move: {
         QWidget& window = program_->window(a.index % 4);
         if (a.act == Act::Resize)
-            window.resize(window.size() + QSize(a.index2, a.index3));
+            window.resize(a.index2, a.index3);
         else
-            window.move(window.pos() + QPoint(a.index2, a.index3));
+            window.move(a.index2, a.index3);
         break;
     }
     case Act::Wait:
