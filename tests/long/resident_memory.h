@@ -8,6 +8,9 @@
 // VmRSS in kB from /proc/self/status (Linux); nothing elsewhere.
 inline std::optional<long> residentMemoryKb()
 {
+#ifndef __linux__
+    return std::nullopt; // Under Wine the path would reach the Linux side's own /proc
+#endif
     std::ifstream status("/proc/self/status");
     std::string key;
     long value = 0;

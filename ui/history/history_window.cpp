@@ -29,12 +29,19 @@ HistoryWindow::HistoryWindow(HistoryModel& model, QWidget* parent)
     setupUi(this);
     limitLabel->setText(limitLabel->text().replace(QStringLiteral("1000"), QString::number(HistoryModel::kLimit)));
     table->setModel(&model_);
-    connect(&model_, &QAbstractItemModel::rowsInserted, table, [this] { table->scrollToBottom(); });
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to their contents row by row as rows come (fitToRow), not by Qt's ResizeToContents,
+    // which measures every row again at each new one: a full history made each calculation slow.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Fitted at each new row as well, not only when the header next lays itself out.
-    connect(&model_, &QAbstractItemModel::rowsInserted, table, [this] { table->resizeColumnsToContents(); });
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int column = 0; column < model_.columnCount(); ++column)
+        table->horizontalHeader()->resizeSection(column, table->horizontalHeader()->sectionSizeHint(column));
+    for (int row = 0; row < model_.rowCount(); ++row)
+        fitToRow(row);
+    connect(&model_, &QAbstractItemModel::rowsInserted, table, [this](const QModelIndex&, int, int last) {
+        fitToRow(last);
+        table->scrollToBottom();
+    });
     savedLabel->hide();
     copyAction->setShortcuts(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WindowShortcut);
@@ -45,6 +52,26 @@ HistoryWindow::HistoryWindow(HistoryModel& model, QWidget* parent)
     connect(saveButton, &QAbstractButton::clicked, this, guarded([this] { saveCsv(); }));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+// Columns only widen: a wide row that has gone leaves its width, as a user who widened one would.
+void HistoryWindow::fitToRow(int row)
+{
+    QHeaderView* columns = table->horizontalHeader();
+    int height = table->verticalHeader()->sectionSizeHint(row);
+    // As ResizeToContents measures: the grid line included, the stretched last column left alone.
+    const int grid = table->showGrid() ? 1 : 0;
+    for (int column = 0; column < model_.columnCount(); ++column) {
+        const QSize wanted = table->sizeHintForIndex(model_.index(row, column)) + QSize(grid, grid);
+        if (column + 1 < model_.columnCount() && wanted.width() > columns->sectionSize(column))
+            columns->resizeSection(column, wanted.width());
+        height = std::max(height, wanted.height());
+    }
+    // Every row is one line of the same font: the first row's height serves all.
+    if (row == 0) {
+        table->verticalHeader()->setDefaultSectionSize(height);
+        table->verticalHeader()->resizeSection(0, height);
+    }
 }
 
 QString HistoryWindow::selectedRowsText() const

@@ -28,6 +28,9 @@ public:
     QString saveCsv();
 
 private:
+    // Widens the columns that the row's texts do not fit.
+    void fitToRow(int row);
+
     HistoryModel& model_;
     SaveAsking saveAsking_;
 };

@@ -19,7 +19,9 @@ ToolModel::ToolModel(Tool tool, QObject* parent)
 
 void ToolModel::setInput(int index, const QString& typed)
 {
-    if (index < 0 || index >= inputs_.size())
+    // Typing a text over the same text (a selection replaced) changes nothing: the
+    // results still match it.
+    if (index < 0 || index >= inputs_.size() || inputs_.at(index) == typed)
         return;
     inputs_[index] = typed;
     const unsigned stale = description().staleOnInput.at(static_cast<std::size_t>(index));

@@ -22,7 +22,7 @@ public:
     Tool tool() const { return tool_; }
     const ToolDescription& description() const { return descriptionOf(tool_); }
 
-    // An input as typed; the result fields that depend on it no longer match.
+    // An input as typed; when it differs, the result fields that depend on it no longer match.
     void setInput(int index, const QString& text);
     const QStringList& inputs() const { return inputs_; }
 
