@@ -14,7 +14,7 @@ work=${2:-build-windows/install-test}
 # Qt's splash, Wine under load and a 20 MB exe: generous, but each run must end.
 start_seconds=90
 
-version=$(sed -n 's/^project(veltra3 VERSION \([0-9][0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(head -n 1 VERSION)
 setup="$dist/veltra3-$version-setup.exe"
 zip_file="$dist/veltra3-$version-windows-x64.zip"
 for file in "$dist/veltra3.exe" "$setup" "$zip_file"; do

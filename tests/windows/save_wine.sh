@@ -78,7 +78,7 @@ save_in_dialog "Зберегти журнал як CSV" "журнал обчис
 csv="$folder/журнал обчислень.csv"
 wait_until 15 test -f "$csv" || fail "no $csv; the folder holds: $(ls "$folder")"
 head -c 3 "$csv" | cmp -s - <(printf '\xef\xbb\xbf') || fail "the CSV does not start with the UTF-8 byte order mark"
-grep -q 'Перетворення 1;F, L, C → ω, XL, XC;"F = 50 Гц; L = 100 мГн; C = 10 мкФ";"ω = 314,2 1/с; XL = 31,42 Ом; XC = 318,3 Ом"' "$csv" ||
+grep -q 'Перетворення 1;F, L, C → ω, XL, XC;50;100;10;314,2;31,42;318,3;' "$csv" ||
   fail "the CSV lacks Conversion 1's row: $(cat "$csv")"
 echo "history saved through the dialog as $(basename "$csv"), its row read back"
 
