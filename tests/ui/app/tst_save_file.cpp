@@ -30,10 +30,12 @@ struct Answerer {
     QStringList steps;
     QStringList questions; // the texts of the question boxes met
     int polls = 0;
+    // Owns the pending step, so that none outlives the answerer.
+    QObject alive;
 
     void next()
     {
-        QTimer::singleShot(20, [this] { step(); });
+        QTimer::singleShot(20, &alive, [this] { step(); });
     }
 
     void step()
