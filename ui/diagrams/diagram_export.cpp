@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QLabel>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -63,4 +64,16 @@ SaveRequest diagramSaveRequest(const DiagramView& view)
     if (kSvgAvailable)
         request.types.append({QStringLiteral("Рисунок SVG"), QStringLiteral("svg")});
     return request;
+}
+
+QString saveShownDiagram(QWidget* window, const DiagramView* view, const SaveAsking& asking, QLabel& notice)
+{
+    if (!view || view->isEmpty())
+        return {};
+    const QString written = saveFileAs(window, diagramSaveRequest(*view), asking);
+    if (!written.isEmpty()) {
+        notice.setText(savedNotice(written));
+        notice.show();
+    }
+    return written;
 }

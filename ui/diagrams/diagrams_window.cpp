@@ -24,15 +24,7 @@ void DiagramsWindow::setSaveAsking(SaveAsking asking)
 
 QString DiagramsWindow::saveShownView()
 {
-    const DiagramView* view = shownView();
-    if (!view || view->isEmpty())
-        return {};
-    const QString written = saveFileAs(this, diagramSaveRequest(*view), saveAsking_);
-    if (!written.isEmpty()) {
-        savedLabel->setText(savedNotice(written));
-        savedLabel->show();
-    }
-    return written;
+    return saveShownDiagram(this, shownView(), saveAsking_, *savedLabel);
 }
 
 void DiagramsWindow::follow(const ToolModel& complex, const ToolModel& conversion1)

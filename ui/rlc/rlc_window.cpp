@@ -179,13 +179,5 @@ DiagramView* RlcWindow::shownPicture() const
 
 QString RlcWindow::saveShownPicture()
 {
-    const DiagramView* view = shownPicture();
-    if (!view || view->isEmpty())
-        return {};
-    const QString written = saveFileAs(this, diagramSaveRequest(*view), saveAsking_);
-    if (!written.isEmpty()) {
-        savedLabel->setText(savedNotice(written));
-        savedLabel->show();
-    }
-    return written;
+    return saveShownDiagram(this, shownPicture(), saveAsking_, *savedLabel);
 }
