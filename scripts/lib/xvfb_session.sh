@@ -5,6 +5,7 @@
 #                               so parallel runs cannot collide. Exports DISPLAY, drops
 #                               QT_QPA_PLATFORM; returns 1 when the screen does not answer within
 #                               10 s. The screen ends when the script exits (on_exit).
+#   xvfb_report                 for a failure's report: whether the screen runs, what Xvfb printed
 #   window_titled PATTERN [SEARCH-ARG...]
 #                               prints the first visible window whose title matches PATTERN, a shell
 #                               pattern ('*': any title; a plain title matches only itself), among
@@ -28,7 +29,9 @@ xvfb_start() {
   local display_file log number xvfb_pid
   display_file=$(mktemp)
   log=$(mktemp)
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1:-1024x768}x24" 3>"$display_file" 2>"$log" &
+  # -noreset: by default the server resets when its last client leaves, and a client that connects
+  # meanwhile is cut off (our own readiness check below is such a last client).
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${1:-1024x768}x24" 3>"$display_file" 2>"$log" &
   xvfb_pid=$!
   on_exit "kill $xvfb_pid 2>/dev/null; wait $xvfb_pid 2>/dev/null; rm -f '$log'"
   # Xvfb writes its display number once it takes connections.
@@ -39,6 +42,7 @@ xvfb_start() {
     if wait_until -p "$xvfb_pid" 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
       unset QT_QPA_PLATFORM
       _xvfb_root=$(xdotool search --maxdepth 0 --name '' 2>/dev/null) || true
+      _xvfb_pid=$xvfb_pid _xvfb_log=$log
       return 0
     fi
   fi
@@ -46,6 +50,13 @@ xvfb_start() {
   echo "the virtual screen did not start:" >&2
   cat "$log" >&2
   return 1
+}
+
+# For a failure's report: whether the server still runs, and what it said.
+xvfb_report() {
+  if kill -0 "${_xvfb_pid:-}" 2>/dev/null; then echo "the virtual screen $DISPLAY runs"; else
+    echo "the virtual screen ${DISPLAY:-} has ended"; fi
+  cat "${_xvfb_log:-/dev/null}"
 }
 
 window_titled() {

@@ -20,7 +20,7 @@ xvfb_start || { echo "FAIL: the virtual screen did not start"; exit 1; }
 export LC_ALL=C.UTF-8
 
 pid=
-fail() { echo "FAIL: $*"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
+fail() { echo "FAIL: $*"; xvfb_report; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
 visible_windows() { xdotool search --onlyvisible --class veltra3 2>/dev/null; }
 
 "$program" &
