@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program under random input through the X server for a given time: keys, typed texts and
-# clicks into whichever of its windows is up (main, help, diagrams, history, failure boxes, dialogs).
+# clicks into whichever of its windows is up (main, help, diagrams, history, RLC, failure boxes, dialogs).
 # Every minute it checks that the program still answers, in two ways: a key round trip works (Escape
 # to whatever has the focus, then F9 in the main window shows the history, Escape hides it again), and
 # the main window's clock still repaints (two pictures a second and a half apart differ);
@@ -40,8 +40,8 @@ windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }
 pick() { [ $# -gt 0 ] || return 0; local a=("$@"); echo "${a[RANDOM % ${#a[@]}]}"; }
 
 texts=(50 100 10 "1,5" "2.5" "-3" "+4" "1E300" "1E-320" "1E400" "-0" " 7 " abc "" "12345678901234567890123456789"
-  "3,3E+2" "1,2,3" "0" "0,0001" "e" "999999999999")
-keys=(Return Return Tab shift+Tab F1 F2 F3 F4 F5 F6 F7 F8 F9 alt+1 alt+2 alt+3 ctrl+1 ctrl+2 ctrl+3 Escape
+  "3,3E+2" "1,2,3" "0" "0,0001" "e" "999999999999" "4,7мк" "100 мГн" "4к7" "2u2" "220 В")
+keys=(Return Return Tab shift+Tab F1 F2 F3 F4 F5 F6 F7 F8 F9 F12 alt+1 alt+2 alt+3 ctrl+1 ctrl+2 ctrl+3 Escape
   BackSpace Delete ctrl+a ctrl+c ctrl+v Home End KP_Decimal space ctrl+Tab)
 
 recent=()

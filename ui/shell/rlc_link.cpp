@@ -6,11 +6,21 @@
 #include "ui/rlc/rlc_window.h"
 #include "ui/shell/history_link.h"
 
-void linkRlc(MainWindow& mainWindow, RlcWindow& rlc, HistoryLink& history)
+RlcLink::RlcLink(MainWindow& mainWindow, HistoryLink& history) : mainWindow_(mainWindow), history_(history)
 {
-    QObject::connect(&rlc.model(), &RlcModel::recorded, &history, &HistoryLink::add);
-    rlc.setAnchor(&mainWindow);
     QAction* open =
         mainWindow.addWindowAction(QStringLiteral("Коло RLC"), QKeySequence(Qt::Key_F12), QStringLiteral("rlcAction"));
-    QObject::connect(open, &QAction::triggered, &rlc, &RlcWindow::open);
+    connect(open, &QAction::triggered, this, &RlcLink::open);
+}
+
+RlcLink::~RlcLink() = default;
+
+void RlcLink::open()
+{
+    if (!window_) {
+        window_ = std::make_unique<RlcWindow>();
+        connect(&window_->model(), &RlcModel::recorded, &history_, &HistoryLink::add);
+        window_->setAnchor(&mainWindow_);
+    }
+    window_->open();
 }

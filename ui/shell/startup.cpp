@@ -63,8 +63,7 @@ int run(Application& app, int splashInterval)
     auto history = std::make_unique<HistoryLink>(*mainWindow);
     logStartStep("diagrams and history linked");
 
-    auto rlcWindow = std::make_unique<RlcWindow>();
-    linkRlc(*mainWindow, *rlcWindow, *history);
+    auto rlc = std::make_unique<RlcLink>(*mainWindow, *history);
 
     destroySplash(splash);
     logStartStep("splash hidden");
@@ -75,13 +74,13 @@ int run(Application& app, int splashInterval)
     app.exec();
 
     // Every window disappears at once, then each is destroyed.
-    for (QWidget* window : {static_cast<QWidget*>(history->window()), static_cast<QWidget*>(diagrams->window())})
+    for (QWidget* window : {static_cast<QWidget*>(rlc->window()), static_cast<QWidget*>(history->window()),
+                            static_cast<QWidget*>(diagrams->window())})
         if (window)
             window->hide();
-    rlcWindow->hide();
     helpWindow->hide();
     mainWindow->hide();
-    rlcWindow.reset();
+    rlc.reset();
     history.reset();
     diagrams.reset();
     helpWindow.reset();

@@ -64,6 +64,7 @@ private:
 
     MainWindow* main_ = nullptr;
     HistoryLink* history_ = nullptr;
+    RlcLink* link_ = nullptr;
     RlcWindow* rlc_ = nullptr;
 };
 
@@ -72,18 +73,20 @@ void TestRlcLink::init()
     RegionalSettings::current().setDecimalSeparator(',');
     main_ = new MainWindow;
     history_ = new HistoryLink(*main_);
-    rlc_ = new RlcWindow;
-    linkRlc(*main_, *rlc_, *history_);
+    link_ = new RlcLink(*main_, *history_);
     main_->show();
     main_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
+    QCOMPARE(link_->window(), nullptr);
     QTest::keyClick(named<QLineEdit>(*main_, "frequencyEdit"), Qt::Key_F12);
+    rlc_ = link_->window();
+    QVERIFY(rlc_);
     QVERIFY(QTest::qWaitForWindowActive(rlc_));
 }
 
 void TestRlcLink::cleanup()
 {
-    delete rlc_;
+    delete link_;
     delete history_;
     delete main_;
 }
