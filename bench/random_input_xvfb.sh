@@ -37,6 +37,16 @@ echo "seed $seed, $seconds s, program $program (pid $pid), display $DISPLAY"
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null; }
 windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }
+menu_open() { [ -n "$(windows)" ] && [ "$(windows | wc -l)" -gt "$(targets | wc -l)" ]; }
+# The windows random input goes to. Not an open menu (Qt names it after the program file): a click
+# or a Space there picks whatever entry lies there, "Вихід" among them; menus get the context-menu
+# action, which picks only the first entry.
+targets() {
+  local w
+  for w in $(windows); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$(basename "$program")" ] || echo "$w"
+  done
+}
 pick() { [ $# -gt 0 ] || return 0; local a=("$@"); echo "${a[RANDOM % ${#a[@]}]}"; }
 
 texts=(50 100 10 "1,5" "2.5" "-3" "+4" "1E300" "1E-320" "1E400" "-0" " 7 " abc "" "12345678901234567890123456789"
@@ -51,7 +61,7 @@ remember() { recent+=("$*"); (( ${#recent[@]} > 30 )) && recent=("${recent[@]:1}
 random_action() {
   local target text key
   # Mostly the main window, else any window of the program that is up.
-  if (( RANDOM % 3 )); then target=$main; else target=$(pick $(windows)); fi
+  if (( RANDOM % 3 )); then target=$main; else target=$(pick $(targets)); fi
   [ -n "$target" ] || target=$main
   xdotool windowfocus "$target" 2>/dev/null
   case $(( RANDOM % 10 )) in
@@ -63,8 +73,9 @@ random_action() {
     7) # the context menu, then its first entry or nothing: Home first, for an entry under the
        # mouse pointer is the menu's current one, and that may be "Вихід"
        key=$(pick Escape "Home Return"); remember "$target: shift+F10 then $key"
-       xdotool key shift+F10 2>/dev/null; sleep 0.05
-       xdotool key $key 2>/dev/null ;;
+       xdotool key shift+F10 2>/dev/null
+       # Sent before the menu is up, the keys would go to the window and leave the menu open.
+       wait_until 1 menu_open && xdotool key $key 2>/dev/null ;;
     *) # a left click anywhere in the window but on the main window's exit button
        local WIDTH HEIGHT X Y SCREEN WINDOW x y
        eval "$(xdotool getwindowgeometry --shell "$target" 2>/dev/null)" || return 0
