@@ -52,6 +52,10 @@ int run(Application& app, int splashInterval)
 
     auto mainWindow = std::make_unique<MainWindow>();
     app.setMainWindow(mainWindow.get());
+    // Its native window too, while the splash is still up: under Wine making one takes 0.15-0.2 s
+    // (Qt's Windows platform asks Direct3D about the adapter), which would otherwise fall between
+    // the splash going and the main window coming.
+    mainWindow->winId();
     logStartStep("main window made");
 
     auto helpWindow = std::make_unique<HelpWindow>();
