@@ -79,7 +79,8 @@ random_action() {
     *) # a left click anywhere in the window but on the main window's exit button
        local WIDTH HEIGHT X Y SCREEN WINDOW x y
        eval "$(xdotool getwindowgeometry --shell "$target" 2>/dev/null)" || return 0
-       x=$(( RANDOM % ${WIDTH:-1} )); y=$(( RANDOM % ${HEIGHT:-1} ))
+       [ -n "${WIDTH:-}" ] || return 0   # the window went meanwhile
+       x=$(( RANDOM % WIDTH )); y=$(( RANDOM % HEIGHT ))
        if [ "$target" = "$main" ] && (( x >= 720 && y >= 470 )); then return 0; fi
        remember "$target ($(xdotool getwindowname "$target" 2>/dev/null), ${WIDTH}x$HEIGHT): click at $x,$y"
        xdotool mousemove --window "$target" "$x" "$y" click 1 2>/dev/null ;;
