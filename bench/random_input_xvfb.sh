@@ -100,10 +100,19 @@ clock_ticks() {
 round_trip() {
   local history
   for _ in 1 2 3; do xdotool key Escape 2>/dev/null; sleep 0.1; done
-  for w in $(windows); do [ "$w" = "$main" ] || { xdotool windowfocus "$w" 2>/dev/null; xdotool key Escape 2>/dev/null; }; done
+  # One Escape may only close a dialog's open list or menu: a modal dialog left would keep F9 from
+  # the main window.
+  for _ in 1 2 3; do
+    for w in $(windows); do [ "$w" = "$main" ] || { xdotool windowfocus "$w" 2>/dev/null; xdotool key Escape 2>/dev/null; }; done
+    sleep 0.2
+  done
   xdotool windowfocus --sync "$main" 2>/dev/null
   xdotool key F9 2>/dev/null
-  history=$(wait_window 10 "$pid" "$HISTORY_TITLE") || return 1
+  if ! history=$(wait_window 10 "$pid" "$HISTORY_TITLE"); then
+    echo "no history window after F9; windows up:"
+    for w in $(windows); do echo "  $w '$(xdotool getwindowname "$w" 2>/dev/null)'"; done
+    return 1
+  fi
   xdotool windowfocus --sync "$history" 2>/dev/null
   xdotool key Escape 2>/dev/null
   wait_until 10 window_gone "$history"
