@@ -73,6 +73,9 @@ random_action() {
     7) # the context menu, then its first entry or nothing: Home first, for an entry under the
        # mouse pointer is the menu's current one, and that may be "Вихід"
        key=$(pick Escape "Home Return"); remember "$target: shift+F10 then $key"
+       # The pointer off every window first: a menu entry under it would be the one a later Space or
+       # Return picks, should the menu come too late for these keys.
+       xdotool mousemove 1599 999 2>/dev/null
        xdotool key shift+F10 2>/dev/null
        # Sent before the menu is up, the keys would go to the window and leave the menu open.
        wait_until 1 menu_open && xdotool key $key 2>/dev/null ;;
