@@ -32,6 +32,14 @@ on_exit stop_watch
 maps=$work/maps.log
 export LC_ALL=C.UTF-8
 xvfb_start 1280x1024 || exit 1
+# WINDOW_MANAGER=openbox (or another): a window manager on the screen, as every desktop has. Wine then
+# does not wait 2 s for one at each hiding. Its frames hide the windows' own mapping from the root window,
+# so the columns below are the frames' then, and the step log is what tells.
+if [ -n "${WINDOW_MANAGER:-}" ]; then
+  command -v "$WINDOW_MANAGER" >/dev/null || { echo "$WINDOW_MANAGER is not installed"; exit 1; }
+  "$WINDOW_MANAGER" >/dev/null 2>&1 &
+  on_exit "kill $! 2>/dev/null"
+fi
 t0=$(date +%s)
 wine_prefix_start "$work" || exit 1
 echo "fresh Wine prefix made in $(( $(date +%s) - t0 )) s"
