@@ -98,8 +98,8 @@ void TestRandomUse::randomUse()
                 failure = {int(done.size()) - 1, broken};
         }
         const RandomUse::Counts& counts = use.counts();
-        qInfo("%d calculations, %d failure boxes, %d saves, %d states with results shown", counts.calculations,
-              counts.failures, counts.saves, counts.shownResults);
+        qInfo("%d calculations, %d failure boxes, %d saves, %d states with results shown, %d with an RLC result",
+              counts.calculations, counts.failures, counts.saves, counts.shownResults, counts.rlcResults);
     }
     reportMemory(int(done.size()), clock);
     if (failure.at < 0)

@@ -2,9 +2,10 @@
 
 namespace {
 
-const char* const kActNames[] = {"Type",      "Paste",       "Key",         "Return",      "Click",       "Shortcut",
-                                 "MenuEntry", "CloseWindow", "DiagramsTab", "SaveDiagram", "CopyHistory", "SaveHistory",
-                                 "Separator", "Resize",      "Move",        "Wait"};
+const char* const kActNames[] = {
+    "Type",        "Paste",       "Key",           "Return",      "Click",     "Shortcut", "MenuEntry", "CloseWindow",
+    "DiagramsTab", "SaveDiagram", "CopyHistory",   "SaveHistory", "Separator", "Resize",   "Move",      "Wait",
+    "RlcType",     "RlcKey",      "RlcConnection", "RlcRecord",   "RlcCopy",   "RlcTab",   "RlcSave"};
 
 // A C++ string literal: escapes for what a source line cannot hold as it is.
 QString literal(const QString& text)

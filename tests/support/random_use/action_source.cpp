@@ -2,6 +2,9 @@
 
 #include "tests/support/random_use/controls.h"
 
+#include <algorithm>
+#include <iterator>
+
 QString ActionSource::number()
 {
     const QChar separator = below(3) == 0 ? u'.' : u',';
@@ -47,8 +50,64 @@ QString ActionSource::inputText()
     }
 }
 
+QString ActionSource::quantity(int field)
+{
+    static const char* const kPrefixes[] = {"к", "М", "Г", "м", "мк", "u", "н", "п"};
+    static const char* const kUnits[] = {"Ом", "Гн", "Ф", "Гц", "В", "Вт"};
+    QString text = QString::number(1 + below(999));
+    if (below(3) == 0)
+        text += (below(4) ? u',' : u'.') + QString::number(below(100));
+    if (below(6) == 0)
+        text += QStringList{"E-3", "e6", "E+2", "E-400"}[below(4)];
+    if (below(2))
+        text += u' ';
+    if (below(2))
+        text += QString::fromUtf8(kPrefixes[below(int(std::size(kPrefixes)))]);
+    // Mostly the field's own unit or none, now and then another's.
+    if (below(2))
+        text += QString::fromUtf8(kUnits[below(8) ? field : below(int(std::size(kUnits)))]);
+    return text;
+}
+
+Action ActionSource::rlcAction()
+{
+    // Out of 100, each act's share, and how many values its `index` takes.
+    struct Choice {
+        int upTo;
+        Act act;
+        int indexes;
+    };
+    static const Choice kChoices[] = {
+        {45, Act::RlcType, kRlcInputCount},
+        {55, Act::RlcKey, kEditKeyCount},
+        {65, Act::RlcConnection, 2},
+        {80, Act::RlcRecord, kRlcInputCount + 1},
+        {85, Act::RlcCopy, 2},
+        {92, Act::RlcTab, 3},
+        {95, Act::RlcSave, 4},
+        {100, Act::CloseWindow, 1},
+    };
+    const int roll = below(100);
+    const Choice& choice =
+        *std::find_if(std::begin(kChoices), std::end(kChoices), [roll](const Choice& c) { return roll < c.upTo; });
+    Action a;
+    a.act = choice.act;
+    a.index = below(choice.indexes);
+    if (a.act == Act::RlcType) {
+        a.text = below(4) ? quantity(a.index) : inputText();
+        a.index2 = below(4) == 0 || a.text.contains(u'\n') || a.text.contains(u'\t') ? 1 : 0;
+    } else if (a.act == Act::RlcKey) {
+        a.index2 = below(kRlcInputCount);
+    } else if (a.act == Act::CloseWindow) {
+        a.index = 4;
+    }
+    return a;
+}
+
 Action ActionSource::next()
 {
+    if (below(8) == 0)
+        return rlcAction();
     Action a;
     const int roll = below(100);
     if (roll < 30) {
@@ -94,7 +153,7 @@ Action ActionSource::next()
     } else {
         // Within what a screen of 1600 x 1000 lets a user reach, a part off the screen.
         a.act = below(2) ? Act::Resize : Act::Move;
-        a.index = below(4);
+        a.index = below(5);
         a.index2 = a.act == Act::Resize ? 100 + below(1500) : below(1500) - 100;
         a.index3 = a.act == Act::Resize ? 100 + below(900) : below(900) - 50;
     }

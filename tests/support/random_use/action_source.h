@@ -16,6 +16,9 @@ private:
     // A text from the mix a user may type or paste into a number field.
     QString inputText();
     QString number();
+    // A number with or without a prefix and unit, as RLC input `field` reads them ("1,5 кОм", "10мк").
+    QString quantity(int field);
+    Action rlcAction();
 
     QRandomGenerator random_;
 };

@@ -1,5 +1,7 @@
 #include "tests/support/random_use/controls.h"
 
+#include "calc/rlc_circuit.h"
+
 #include <QString>
 #include <iterator>
 
@@ -76,6 +78,7 @@ const Shortcut kShortcuts[kShortcutCount] = {
     {QKeyCombination(Qt::ControlModifier, Qt::Key_3), {Effect::Copy, Tool::Complex}},
     {QKeyCombination(Qt::Key_Tab), {Effect::None}},
     {QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab), {Effect::None}},
+    {QKeyCombination(Qt::Key_F12), {Effect::Rlc}},
 };
 
 struct Entry {
@@ -98,7 +101,43 @@ const Entry kEntries[] = {
     {"helpAction", {Effect::Help}},
     {"diagramsAction", {Effect::Diagrams}},
     {"historyAction", {Effect::History}},
+    {"rlcAction", {Effect::Rlc}},
 };
+
+const char* const kRlcInputs[kRlcInputCount] = {"resistanceEdit", "inductanceEdit", "capacitanceEdit", "frequencyEdit",
+                                                "voltageEdit"};
+const char* const kRlcMessages[kRlcInputCount] = {"resistanceMessage", "inductanceMessage", "capacitanceMessage",
+                                                  "frequencyMessage", "voltageMessage"};
+const char* const kRlcResults[] = {"inductiveReactanceResult",
+                                   "capacitiveReactanceResult",
+                                   "impedanceRealResult",
+                                   "impedanceImaginaryResult",
+                                   "impedanceResult",
+                                   "phaseResult",
+                                   "powerFactorResult",
+                                   "currentResult",
+                                   "activePowerResult",
+                                   "reactivePowerResult",
+                                   "apparentPowerResult",
+                                   "resistorVoltageResult",
+                                   "inductorVoltageResult",
+                                   "capacitorVoltageResult",
+                                   "conductanceResult",
+                                   "inductiveSusceptanceResult",
+                                   "capacitiveSusceptanceResult",
+                                   "admittanceRealResult",
+                                   "admittanceImaginaryResult",
+                                   "admittanceResult",
+                                   "resistorCurrentResult",
+                                   "inductorCurrentResult",
+                                   "capacitorCurrentResult",
+                                   "resonanceFrequencyResult",
+                                   "characteristicImpedanceResult",
+                                   "qualityFactorResult",
+                                   "bandwidthResult",
+                                   "lowerCutoffResult",
+                                   "upperCutoffResult"};
+static_assert(std::size(kRlcResults) == calc::kRlcQuantityCount);
 
 } // namespace
 
@@ -149,4 +188,19 @@ Meaning menuEntryMeaning(const QString& actionName)
             return entry.meaning;
     }
     return {Effect::None};
+}
+
+const char* rlcInputName(int input)
+{
+    return kRlcInputs[input];
+}
+
+const char* rlcMessageName(int input)
+{
+    return kRlcMessages[input];
+}
+
+const char* rlcResultName(int quantity)
+{
+    return kRlcResults[quantity];
 }

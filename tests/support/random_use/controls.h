@@ -17,6 +17,7 @@ enum class Effect {
     Help,
     Diagrams,
     History,
+    Rlc, // opens the RLC window
 };
 
 struct Meaning {
@@ -42,10 +43,17 @@ inline constexpr int kClickedButtonCount = 10;
 const char* clickedButtonName(int index);
 Meaning clickedButtonMeaning(int index);
 
-inline constexpr int kShortcutCount = 17;
+inline constexpr int kShortcutCount = 18;
 QKeyCombination shortcut(int index);
 Meaning shortcutMeaning(int index);
 
 // The entries of the main window's context menu, by object name, the exit left out.
-inline constexpr int kMenuEntryCount = 16;
+inline constexpr int kMenuEntryCount = 17;
 Meaning menuEntryMeaning(const QString& actionName);
+
+// The RLC window's inputs in tab order (R, L, C, f, U), their refusal messages, and its result
+// fields in the core's order of quantities.
+inline constexpr int kRlcInputCount = 5;
+const char* rlcInputName(int input);
+const char* rlcMessageName(int input);
+const char* rlcResultName(int quantity);

@@ -7,12 +7,15 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <exception>
 
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
+#include "calc/rlc_solution.h"
 #include "tests/support/main_window_driver.h"
 #include "tests/support/random_use/delimited_reading.h"
 #include "tests/support/test_main.h"
@@ -21,6 +24,8 @@
 #include "ui/diagrams/frequency_view.h"
 #include "ui/diagrams/phasor_view.h"
 #include "ui/main/report_failure.h"
+#include "ui/rlc/rlc_curve_view.h"
+#include "ui/rlc/rlc_phasor_view.h"
 #include "ui/tools/complex_operation.h"
 #include "ui/widgets/result_field.h"
 
@@ -52,7 +57,10 @@ const char* const kToolInputs[3][4] = {
     {"a1Edit", "b1Edit", "a2Edit", "b2Edit"},
 };
 
-const char* const kWindowNames[] = {"help", "diagrams", "history", "main"};
+const char* const kWindowNames[] = {"help", "diagrams", "history", "main", "RLC"};
+constexpr int kMainWindow = 3;
+constexpr int kRlcWindow = 4;
+constexpr int kWindowCount = 5;
 
 int toolIndex(Tool tool)
 {
@@ -96,20 +104,44 @@ bool labelledInOrder(const QString& line, const QStringList& texts)
     return true;
 }
 
+// Whether `cell` holds `text`: the same, or for an RLC input typed without its unit, the
+// text with the field's unit after it ("100" recorded as "100 Ом", "1,5к" as "1,5кОм").
+bool cellHolds(const QString& cell, const QString& text, bool unitAdded)
+{
+    static const QStringList units{"Ом", "Гн", "Ф", "Гц", "В"};
+    return cell == text || (unitAdded && cell.startsWith(text) && units.contains(cell.mid(text.size()).trimmed()));
+}
+
 // Each text is one of the cells (each cell serving once). A spreadsheet's cells hold the
 // numbers without the blanks typed around them, so that it reads them as numbers.
-bool cellsHold(QStringList cells, const QStringList& texts)
+bool cellsHold(QStringList& cells, const QStringList& texts, bool unitAdded = false)
 {
     for (const QString& typed : texts) {
         const QString text = typed.trimmed();
         if (text.isEmpty())
             continue;
-        const qsizetype at = cells.indexOf(text);
-        if (at < 0)
+        const auto at = std::find_if(cells.begin(), cells.end(),
+                                     [&](const QString& cell) { return cellHolds(cell, text, unitAdded); });
+        if (at == cells.end())
             return false;
-        cells.removeAt(at);
+        cells.erase(at);
     }
     return true;
+}
+
+// Ctrl+A, then Ctrl+V with `text` on the clipboard.
+void pasteOver(QLineEdit* edit, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void pressEditKey(QLineEdit* edit, int index)
+{
+    const EditKey& key = editKey(index);
+    QTest::sendKeyEvent(QTest::Click, edit, key.keys.key(), key.text ? QString::fromLatin1(key.text) : QString(),
+                        key.keys.keyboardModifiers());
 }
 
 } // namespace
@@ -137,6 +169,15 @@ RandomUse::RandomUse()
         qWarning("the main window was not exposed");
     mainSize_ = program_->main->size();
     lastTexts_ = inputTexts();
+    rlcSeparator_ = separatorNow();
+    const auto rlcRead = [this] {
+        rlcSeparator_ = separatorNow();
+        rlcTouched_ = true;
+    };
+    for (int i = 0; i < kRlcInputCount; ++i)
+        QObject::connect(rlcInput(i), &QLineEdit::textChanged, program_->rlc, rlcRead);
+    QObject::connect(named<QRadioButton>(*program_->rlc, "parallelButton"), &QRadioButton::toggled, program_->rlc,
+                     [this] { rlcSeparator_ = separatorNow(); });
     for (int i = 0; i < kInputCount; ++i) {
         QObject::connect(named<QLineEdit>(*program_->main, inputName(i)), &QLineEdit::textChanged, program_->main.get(),
                          [this, i](const QString& text) {
@@ -166,6 +207,11 @@ QStringList RandomUse::toolInputs(Tool tool) const
             texts << named<QLineEdit>(*program_->main, name)->text();
     }
     return texts;
+}
+
+QLineEdit* RandomUse::rlcInput(int input) const
+{
+    return named<QLineEdit>(*program_->rlc, rlcInputName(input));
 }
 
 void RandomUse::activate(QWidget& window)
@@ -253,16 +299,11 @@ QString RandomUse::perform(const Action& a, std::optional<Meaning>& meaning, std
         replaceText(edit(a.index), a.text);
         break;
     case Act::Paste:
-        QGuiApplication::clipboard()->setText(a.text);
-        QTest::keyClick(edit(a.index), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit(a.index), Qt::Key_V, Qt::ControlModifier);
+        pasteOver(edit(a.index), a.text);
         break;
-    case Act::Key: {
-        const EditKey& key = editKey(a.index);
-        QTest::sendKeyEvent(QTest::Click, edit(a.index2), key.keys.key(),
-                            key.text ? QString::fromLatin1(key.text) : QString(), key.keys.keyboardModifiers());
+    case Act::Key:
+        pressEditKey(edit(a.index2), a.index);
         break;
-    }
     case Act::Return:
         calculation({toolOfInput(a.index) == Tool::Complex ? Effect::Repeat : Effect::Calculate, toolOfInput(a.index)});
         activate(main);
@@ -287,7 +328,8 @@ QString RandomUse::perform(const Action& a, std::optional<Meaning>& meaning, std
         if (window.isVisible()) {
             activate(window);
             QTest::keyClick(&window, Qt::Key_Escape);
-            open_[static_cast<std::size_t>(a.index)] = false;
+            if (a.index != kMainWindow)
+                open_[static_cast<std::size_t>(a.index)] = false;
         }
         break;
     }
@@ -323,7 +365,7 @@ QString RandomUse::perform(const Action& a, std::optional<Meaning>& meaning, std
     }
     case Act::Resize:
     case Act::Move: {
-        QWidget& window = program_->window(a.index % 4);
+        QWidget& window = program_->window(a.index % kWindowCount);
         if (a.act == Act::Resize)
             window.resize(a.index2, a.index3);
         else
@@ -332,6 +374,113 @@ QString RandomUse::perform(const Action& a, std::optional<Meaning>& meaning, std
     }
     case Act::Wait:
         QTest::qWait(a.index);
+        break;
+    case Act::RlcType:
+    case Act::RlcKey:
+    case Act::RlcConnection:
+    case Act::RlcRecord:
+    case Act::RlcCopy:
+    case Act::RlcTab:
+    case Act::RlcSave:
+        return performRlc(a, meaning);
+    }
+    return {};
+}
+
+RandomUse::RlcExpected RandomUse::rlcExpected() const
+{
+    RlcExpected e;
+    std::array<std::string, kRlcInputCount> typed;
+    for (int i = 0; i < kRlcInputCount; ++i) {
+        e.texts << rlcInput(i)->text();
+        typed[static_cast<std::size_t>(i)] = e.texts.last().toStdString();
+    }
+    const auto connection = named<QRadioButton>(*program_->rlc, "parallelButton")->isChecked()
+        ? calc::RlcConnection::Parallel
+        : calc::RlcConnection::Series;
+    e.reading = calc::ReadRlcInputs(connection, {typed[0], typed[1], typed[2], typed[3], typed[4]}, rlcSeparator_);
+    if (e.reading.inputs)
+        e.result = calc::CalcRlc(*e.reading.inputs);
+    return e;
+}
+
+QString RandomUse::performRlc(const Action& a, std::optional<Meaning>& meaning)
+{
+    RlcWindow& rlc = *program_->rlc;
+    if (!rlc.isVisible()) {
+        // Where a user is about to work in the RLC window, F12 brings it first.
+        activate(*program_->main);
+        QWidget* focus = program_->main->focusWidget() ? program_->main->focusWidget() : program_->main.get();
+        QTest::keyClick(focus, Qt::Key_F12);
+        meaning = Meaning{Effect::Rlc};
+        if (!rlc.isVisible())
+            return QStringLiteral("[windows] F12 did not open the RLC window");
+    }
+    activate(rlc);
+    auto* tabs = named<QTabWidget>(rlc, "tabs");
+    switch (a.act) {
+    case Act::RlcType:
+        if (a.index2 == 1)
+            pasteOver(rlcInput(a.index), a.text);
+        else
+            replaceText(rlcInput(a.index), a.text);
+        break;
+    case Act::RlcKey:
+        pressEditKey(rlcInput(a.index2), a.index);
+        break;
+    case Act::RlcConnection:
+        QTest::mouseClick(named<QRadioButton>(rlc, a.index ? "parallelButton" : "seriesButton"), Qt::LeftButton);
+        break;
+    case Act::RlcRecord: {
+        const RlcExpected e = rlcExpected();
+        if (e.result) {
+            Row row{Tool::Rlc, {}, {}, rlcSeparator_};
+            for (const QString& text : e.texts) {
+                if (!text.trimmed().isEmpty())
+                    row.inputs << text.trimmed();
+            }
+            for (std::size_t i = 0; i < calc::kRlcQuantityCount; ++i) {
+                const auto quantity = static_cast<calc::RlcQuantity>(i);
+                const QString shown = q(calc::RlcValueText((*e.result)[quantity], quantity, rlcSeparator_));
+                if (!shown.isEmpty())
+                    row.results << shown;
+            }
+            recorded_ = row;
+        }
+        if (a.index < kRlcInputCount)
+            QTest::keyClick(rlcInput(a.index), Qt::Key_Return);
+        else
+            QTest::mouseClick(named<QPushButton>(rlc, "recordButton"), Qt::LeftButton);
+        break;
+    }
+    case Act::RlcCopy: {
+        QGuiApplication::clipboard()->clear();
+        if (a.index)
+            QTest::mouseClick(named<QPushButton>(rlc, "copySolutionButton"), Qt::LeftButton);
+        else
+            QTest::keyClick(rlc.focusWidget() ? rlc.focusWidget() : &rlc, Qt::Key_F5);
+        const RlcExpected e = rlcExpected();
+        const QString working =
+            e.result ? q(calc::RlcSolutionText(calc::RlcSolution(*e.result, rlcSeparator_))).trimmed() : QString();
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (copied != working)
+            return QStringLiteral("[copy] the RLC window copied \"%1\" where its working is \"%2\"")
+                .arg(copied, working);
+        break;
+    }
+    case Act::RlcTab:
+        tabs->setCurrentIndex(a.index);
+        break;
+    case Act::RlcSave: {
+        // The context menu belongs to the pictures: the picture is in front when it opens.
+        tabs->setCurrentIndex(1 + a.index % 2);
+        const QString suffix = a.index > 1 && kSvgAvailable ? QStringLiteral(".svg") : QStringLiteral(".png");
+        const QString path = program_->nextSavePath(suffix);
+        named<QAction>(rlc, "saveAction")->trigger();
+        ++counts_.saves;
+        return checkSavedDiagram(path, rlcExpected().result.has_value());
+    }
+    default:
         break;
     }
     return {};
@@ -398,6 +547,9 @@ void RandomUse::apply(const Meaning& meaning, const std::optional<Outcome>& outc
     case Effect::History:
         open_[2] = true;
         break;
+    case Effect::Rlc:
+        open_[kRlcWindow] = true;
+        break;
     case Effect::Copy:
     case Effect::None:
         break;
@@ -407,6 +559,7 @@ void RandomUse::apply(const Meaning& meaning, const std::optional<Outcome>& outc
 QString RandomUse::step(const Action& action)
 {
     changed_.fill(false);
+    recorded_.reset();
     const int calculationsBefore = counts_.calculations;
     std::optional<Meaning> meaning;
     std::optional<Outcome> outcome;
@@ -418,6 +571,12 @@ QString RandomUse::step(const Action& action)
     inputsChanged();
     if (meaning)
         apply(*meaning, outcome);
+    if (recorded_) {
+        ++counts_.calculations;
+        rows_.append(*recorded_);
+        if (rows_.size() > HistoryModel::kLimit)
+            rows_.removeFirst();
+    }
     if (broken.isEmpty())
         broken = checkBoxes(outcome);
     if (broken.isEmpty() && meaning && meaning->effect == Effect::Copy)
@@ -431,6 +590,8 @@ QString RandomUse::step(const Action& action)
         broken = checkWindows();
     if (broken.isEmpty())
         broken = checkDiagrams();
+    if (broken.isEmpty())
+        broken = checkRlc();
     if (broken.isEmpty())
         broken = checkNewRows(counts_.calculations != calculationsBefore);
     for (const QString& text : expected_[0].texts + expected_[1].texts + expected_[2].texts) {
@@ -490,15 +651,15 @@ QString RandomUse::checkWindows() const
         return QStringLiteral("[stuck] a modal window %1 is left open").arg(modal->metaObject()->className());
     if (QWidget* popup = QApplication::activePopupWidget())
         return QStringLiteral("[stuck] a popup %1 is left open").arg(popup->metaObject()->className());
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kWindowCount; ++i) {
         const QWidget& window = program_->window(i);
-        if (window.isVisible() != open_[static_cast<std::size_t>(i)]) {
+        if (i != kMainWindow && window.isVisible() != open_[static_cast<std::size_t>(i)]) {
             return QStringLiteral("[windows] the %1 window is %2")
                 .arg(QLatin1String(kWindowNames[i]),
                      window.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
         }
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kWindowCount; ++i) {
         if (!program_->window(i).isEnabled())
             return QStringLiteral("[stuck] the %1 window is disabled").arg(QLatin1String(kWindowNames[i]));
     }
@@ -532,6 +693,67 @@ QString RandomUse::checkDiagrams() const
     return {};
 }
 
+QString RandomUse::checkRlc()
+{
+    const RlcWindow& rlc = *program_->rlc;
+    const RlcExpected e = rlcExpected();
+    for (int i = 0; i < kRlcInputCount; ++i) {
+        QString want;
+        for (const calc::RlcRefusal& refusal : e.reading.refusals) {
+            if (rlcTouched_ && static_cast<int>(refusal.field) == i)
+                want = q(refusal.message);
+        }
+        const auto* message = named<QLabel>(rlc, rlcMessageName(i));
+        if (message->text() != want || message->isHidden() != want.isEmpty())
+            return QStringLiteral("[rlc] %1 says \"%2\" (%3) where \"%4\" is expected (inputs %5)")
+                .arg(QLatin1String(rlcMessageName(i)), message->text(),
+                     message->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"), want, quoted(e.texts));
+    }
+    for (std::size_t i = 0; i < calc::kRlcQuantityCount; ++i) {
+        const auto quantity = static_cast<calc::RlcQuantity>(i);
+        const auto* field = named<ResultField>(rlc, rlcResultName(static_cast<int>(i)));
+        const QString want =
+            e.result ? q(calc::RlcValueText((*e.result)[quantity], quantity, rlcSeparator_)) : QString();
+        if (field->text() != want)
+            return QStringLiteral("[rlc] %1 shows \"%2\" where \"%3\" is expected (inputs %4)")
+                .arg(QLatin1String(rlcResultName(static_cast<int>(i))), field->text(), want, quoted(e.texts));
+        // Without a result the rows stay as the last one arranged them.
+        if (e.result && field->isHidden() != ((*e.result)[quantity].kind == calc::RlcValue::Kind::Absent))
+            return QStringLiteral("[rlc] %1 is %2 beside \"%3\"")
+                .arg(QLatin1String(rlcResultName(static_cast<int>(i))),
+                     field->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"), want);
+    }
+    const QString working =
+        e.result ? q(calc::RlcSolutionText(calc::RlcSolution(*e.result, rlcSeparator_))).trimmed() : QString();
+    const QString shownWorking = named<QPlainTextEdit>(rlc, "solutionEdit")->toPlainText();
+    if (shownWorking != working)
+        return QStringLiteral("[rlc] the working reads \"%1\" where \"%2\" is expected").arg(shownWorking, working);
+    if (named<QPushButton>(rlc, "recordButton")->isEnabled() != e.result.has_value())
+        return QStringLiteral("[rlc] \"До журналу\" is %1 with inputs %2")
+            .arg(e.result ? QStringLiteral("disabled") : QStringLiteral("enabled"), quoted(e.texts));
+    const auto& phasor = named<RlcPhasorView>(rlc, "phasorView")->diagram();
+    const auto& curve = named<RlcCurveView>(rlc, "curveView")->curve();
+    if (!e.result) {
+        if (!phasor.empty || !curve.empty)
+            return QStringLiteral("[rlc] a picture is drawn with inputs %1 that do not read").arg(quoted(e.texts));
+        return {};
+    }
+    ++counts_.rlcResults;
+    const RlcPhasorDiagram phasorWanted = makeRlcPhasorDiagram(*e.result, rlcSeparator_);
+    if (phasor.empty != phasorWanted.empty || phasor.description != phasorWanted.description
+        || phasor.emptyReason != phasorWanted.emptyReason)
+        return QStringLiteral("[rlc] the vector diagram shows \"%1\" where \"%2\" is expected")
+            .arg(q(phasor.empty ? phasor.emptyReason : phasor.description),
+                 q(phasorWanted.empty ? phasorWanted.emptyReason : phasorWanted.description));
+    const RlcResonanceCurve curveWanted = makeRlcResonanceCurve(*e.result, rlcSeparator_);
+    if (curve.empty != curveWanted.empty || curve.description != curveWanted.description
+        || curve.emptyReason != curveWanted.emptyReason)
+        return QStringLiteral("[rlc] the resonance curve shows \"%1\" where \"%2\" is expected")
+            .arg(q(curve.empty ? curve.emptyReason : curve.description),
+                 q(curveWanted.empty ? curveWanted.emptyReason : curveWanted.description));
+    return {};
+}
+
 QString RandomUse::checkRows(const QList<QStringList>& rows, int firstDataRow, const QString& where) const
 {
     if (rows.size() - firstDataRow != rows_.size())
@@ -548,7 +770,9 @@ QString RandomUse::checkRows(const QList<QStringList>& rows, int firstDataRow, c
                 .arg(i)
                 .arg(cells.size())
                 .arg(columns);
-        if (!cellsHold(cells, rows_.at(i).inputs + rows_.at(i).results))
+        const Row& row = rows_.at(i);
+        QStringList unused = cells;
+        if (!cellsHold(unused, row.inputs, row.tool == Tool::Rlc) || !cellsHold(unused, row.results))
             return QStringLiteral("[history] %1 row %2 is %3 where the calculation had %4")
                 .arg(where)
                 .arg(i)

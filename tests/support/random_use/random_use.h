@@ -13,10 +13,13 @@
 
 #include "calc/complex_ops.h"
 #include "calc/conversions.h"
+#include "calc/rlc_circuit.h"
 #include "tests/support/failure_box_watcher.h"
 #include "tests/support/random_use/action.h"
 #include "tests/support/random_use/controls.h"
 #include "tests/support/random_use/whole_program.h"
+
+class QLineEdit;
 
 class RandomUse {
 public:
@@ -34,6 +37,7 @@ public:
         int failures = 0;
         int saves = 0;
         int shownResults = 0;
+        int rlcResults = 0; // states with a result in the RLC window
     };
     const Counts& counts() const { return counts_; }
 
@@ -75,10 +79,21 @@ private:
     QString checkHistoryCopy() const;
     QString checkSavedHistory(const QString& path);
     QString checkSavedDiagram(const QString& path, bool expected);
+    QString checkRlc();
 
     QStringList inputTexts() const;
     QStringList toolInputs(Tool tool) const;
     void activate(QWidget& window);
+
+    // The RLC window's inputs as typed, read as it reads them, and the core's result for them.
+    struct RlcExpected {
+        QStringList texts;
+        calc::RlcReading reading;
+        std::optional<calc::RlcResult> result;
+    };
+    RlcExpected rlcExpected() const;
+    QString performRlc(const Action& action, std::optional<Meaning>& meaning);
+    QLineEdit* rlcInput(int input) const;
 
     // Per input, its text after its last change, and whether it changed during this action:
     // a text typed over itself is no change, one typed back to what it was is two.
@@ -90,7 +105,12 @@ private:
     std::array<Expected, 3> expected_;
     calc::ComplexOp op_ = calc::ComplexOp::Sum;
     QList<Row> rows_;
-    std::array<bool, 3> open_{}; // help, diagrams, history
+    std::array<bool, 5> open_{}; // by window index; main's is unused
+    // The separator in force when the RLC window last read its inputs, and whether anything was
+    // typed there (its refusals show only then).
+    char rlcSeparator_ = ',';
+    bool rlcTouched_ = false;
+    std::optional<Row> recorded_; // the RLC window's calculation sent to the history by this action
     QSize mainSize_;
     QString phasorDescription_;
     QString frequencyDescription_;

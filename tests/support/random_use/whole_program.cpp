@@ -9,18 +9,24 @@ WholeProgram::WholeProgram(const QString& folder) : folder_(folder)
     main->setHelpWindow(help.get());
     diagramsLink = std::make_unique<DiagramsLink>(*main);
     historyLink = std::make_unique<HistoryLink>(*main);
+    rlcLink = std::make_unique<RlcLink>(*main, *historyLink);
     diagramsLink->open();
     historyLink->open();
+    rlcLink->open();
     diagrams = diagramsLink->window();
     history = historyLink->window();
+    rlc = rlcLink->window();
     diagrams->hide();
     history->hide();
+    rlc->hide();
     history->setSaveAsking(answers(QStringLiteral(".csv")));
     diagrams->setSaveAsking(answers(QString()));
+    rlc->setSaveAsking(answers(QString()));
 }
 
 WholeProgram::~WholeProgram()
 {
+    rlc->hide();
     history->hide();
     diagrams->hide();
     help->hide();
@@ -29,7 +35,7 @@ WholeProgram::~WholeProgram()
 
 QWidget& WholeProgram::window(int index)
 {
-    QWidget* const windows[] = {help.get(), diagrams, history, main.get()};
+    QWidget* const windows[] = {help.get(), diagrams, history, main.get(), rlc};
     return *windows[index];
 }
 
