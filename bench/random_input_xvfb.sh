@@ -49,10 +49,12 @@ targets() {
 }
 pick() { [ $# -gt 0 ] || return 0; local a=("$@"); echo "${a[RANDOM % ${#a[@]}]}"; }
 
-texts=(50 100 10 "1,5" "2.5" "-3" "+4" "1E300" "1E-320" "1E400" "-0" " 7 " abc "" "12345678901234567890123456789"
-  "3,3E+2" "1,2,3" "0" "0,0001" "e" "999999999999" "4,7мк" "100 мГн" "4к7" "2u2" "220 В")
+# No space anywhere, typed or pressed: Tab reaches the exit button, and Space there ends the program, as
+# it should (the end in the third hour).
+texts=(50 100 10 "1,5" "2.5" "-3" "+4" "1E300" "1E-320" "1E400" "-0" "7" abc "" "12345678901234567890123456789"
+  "3,3E+2" "1,2,3" "0" "0,0001" "e" "999999999999" "4,7мк" "100мГн" "4к7" "2u2" "220В")
 keys=(Return Return Tab shift+Tab F1 F2 F3 F4 F5 F6 F7 F8 F9 F12 alt+1 alt+2 alt+3 ctrl+1 ctrl+2 ctrl+3 Escape
-  BackSpace Delete ctrl+a ctrl+c ctrl+v Home End KP_Decimal space ctrl+Tab)
+  BackSpace Delete ctrl+a ctrl+c ctrl+v Home End KP_Decimal ctrl+Tab)
 
 recent=()
 # remember WHAT: the last 30 actions, for the report when the program ends
@@ -110,12 +112,16 @@ round_trip() {
     sleep 0.2
   done
   xdotool windowfocus --sync "$main" 2>/dev/null
+  local asked
+  asked=$(now_ms)
   xdotool key F9 2>/dev/null
-  if ! history=$(wait_window 10 "$pid" "$HISTORY_TITLE"); then
-    echo "no history window after F9; windows up:"
+  if ! history=$(wait_window 30 "$pid" "$HISTORY_TITLE"); then
+    echo "no history window within 30 s of F9; windows up:"
     for w in $(windows); do echo "  $w '$(xdotool getwindowname "$w" 2>/dev/null)'"; done
     return 1
   fi
+  # Slow is not stuck, but worth a line: how slow, and how busy the machine was.
+  (( $(now_ms) - asked < 2000 )) || echo "the history came $(( $(now_ms) - asked )) ms after F9 (load $(cut -d' ' -f1 /proc/loadavg))"
   xdotool windowfocus --sync "$history" 2>/dev/null
   xdotool key Escape 2>/dev/null
   wait_until 10 window_gone "$history"
