@@ -62,6 +62,9 @@ remember() { recent+=("$*"); (( ${#recent[@]} > 30 )) && recent=("${recent[@]:1}
 
 random_action() {
   local target text key
+  # A context menu that came up after the script stopped waiting for it would take the next keys, and
+  # Shift+Tab, End or Return there reach "Вихід": closed first (the end in the fourth hour).
+  if menu_open; then remember "a menu was up: Escape"; xdotool key Escape 2>/dev/null; fi
   # Mostly the main window, else any window of the program that is up.
   if (( RANDOM % 3 )); then target=$main; else target=$(pick $(targets)); fi
   [ -n "$target" ] || target=$main
