@@ -67,6 +67,7 @@ RlcWindow::RlcWindow(QWidget* parent) : TopLevelWindow(parent), saveAsking_(save
         view->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
     connect(saveAction, &QAction::triggered, this, guarded([this] { saveShownPicture(); }));
+    connect(tabs, &QTabWidget::currentChanged, this, [this] { updateSaveAction(); });
     connect(&model_, &RlcModel::changed, this, &RlcWindow::showModel);
     // No rows until the first result says which apply.
     for (std::size_t i = 0; i < results_.size(); ++i) {
@@ -136,7 +137,7 @@ void RlcWindow::showModel()
         phasorView->setDiagram(emptyRlcPhasorDiagram(why));
         curveView->setCurve(emptyRlcResonanceCurve(why));
     }
-    saveAction->setEnabled(result.has_value());
+    updateSaveAction();
 }
 
 // The results that apply, in the core's order, down the first column and then the second.
@@ -175,6 +176,14 @@ void RlcWindow::setSaveAsking(SaveAsking asking)
 DiagramView* RlcWindow::shownPicture() const
 {
     return qobject_cast<DiagramView*>(tabs->currentWidget());
+}
+
+// A picture that says why it is empty has nothing to save, though the circuit has a result (a
+// short circuit's resonance curve).
+void RlcWindow::updateSaveAction()
+{
+    const DiagramView* picture = shownPicture();
+    saveAction->setEnabled(picture && !picture->isEmpty());
 }
 
 QString RlcWindow::saveShownPicture()

@@ -37,6 +37,7 @@ private:
     void showModel();
     void arrangeResults(const calc::RlcResult& result);
     DiagramView* shownPicture() const;
+    void updateSaveAction();
 
     RlcModel model_;
     std::array<QLineEdit*, 5> edits_{};

@@ -478,7 +478,11 @@ QString RandomUse::performRlc(const Action& a, std::optional<Meaning>& meaning)
         const QString path = program_->nextSavePath(suffix);
         named<QAction>(rlc, "saveAction")->trigger();
         ++counts_.saves;
-        return checkSavedDiagram(path, rlcExpected().result.has_value());
+        const RlcExpected e = rlcExpected();
+        const bool drawn = e.result
+            && !(a.index % 2 ? makeRlcResonanceCurve(*e.result, rlcSeparator_).empty
+                             : makeRlcPhasorDiagram(*e.result, rlcSeparator_).empty);
+        return checkSavedDiagram(path, drawn);
     }
     default:
         break;
@@ -733,9 +737,13 @@ QString RandomUse::checkRlc()
             .arg(e.result ? QStringLiteral("disabled") : QStringLiteral("enabled"), quoted(e.texts));
     const auto& phasor = named<RlcPhasorView>(rlc, "phasorView")->diagram();
     const auto& curve = named<RlcCurveView>(rlc, "curveView")->curve();
+    const bool saveOffered = named<QAction>(rlc, "saveAction")->isEnabled();
     if (!e.result) {
         if (!phasor.empty || !curve.empty)
             return QStringLiteral("[rlc] a picture is drawn with inputs %1 that do not read").arg(quoted(e.texts));
+        if (saveOffered)
+            return QStringLiteral("[rlc] \"Зберегти як…\" is offered with inputs %1 that do not read")
+                .arg(quoted(e.texts));
         return {};
     }
     ++counts_.rlcResults;
@@ -751,6 +759,14 @@ QString RandomUse::checkRlc()
         return QStringLiteral("[rlc] the resonance curve shows \"%1\" where \"%2\" is expected")
             .arg(q(curve.empty ? curve.emptyReason : curve.description),
                  q(curveWanted.empty ? curveWanted.emptyReason : curveWanted.description));
+    // Saving is offered for a drawn picture in front, and only then.
+    const int tab = named<QTabWidget>(rlc, "tabs")->currentIndex();
+    const bool drawnInFront = (tab == 1 && !phasorWanted.empty) || (tab == 2 && !curveWanted.empty);
+    if (saveOffered != drawnInFront)
+        return QStringLiteral("[rlc] \"Зберегти як…\" is %1 on tab %2 with inputs %3")
+            .arg(saveOffered ? QStringLiteral("offered") : QStringLiteral("not offered"))
+            .arg(tab)
+            .arg(quoted(e.texts));
     return {};
 }
 

@@ -28,6 +28,13 @@ void TestRandomUseReplays::replays_data()
         {Act::Return, 5, 0, 0, ""},
         {Act::Type, 5, 0, 0, "0"},
     };
+    // The RLC window offered "Зберегти як…" whenever the circuit had a result, also on a picture that
+    // said why it was empty (a short circuit's resonance curve), and then saved nothing.
+    QTest::newRow("RLC picture empty beside a result") << QList<Action>{
+        {Act::RlcType, 0, 0, 0, "0"},
+        {Act::RlcType, 3, 0, 0, "50"},
+        {Act::RlcSave, 1, 0, 0, ""},
+    };
 }
 
 void TestRandomUseReplays::replays()

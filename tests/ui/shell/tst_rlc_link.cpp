@@ -18,6 +18,7 @@
 #include "ui/app/regional_settings.h"
 #include "ui/main/main_window.h"
 #include "ui/main/report_failure.h"
+#include "ui/rlc/rlc_curve_view.h"
 #include "ui/rlc/rlc_window.h"
 #include "ui/shell/history_link.h"
 #include "ui/shell/rlc_link.h"
@@ -57,6 +58,7 @@ private slots:
     void returnAddsOneHistoryRow();
     void shownPictureSavedFromItsMenu_data();
     void shownPictureSavedFromItsMenu();
+    void emptyPictureOffersNoSave();
 
 private:
     // Types the five texts (an empty one is left empty) into the window, which has the focus.
@@ -287,6 +289,25 @@ void TestRlcLink::shownPictureSavedFromItsMenu()
     const QImage written(path);
     QCOMPARE(written.size(), shown);
     QVERIFY(named<QLabel>(*rlc_, "savedLabel")->text().contains(QDir::toNativeSeparators(path)));
+}
+
+// A short circuit has a result but no resonance curve to draw: its menu offers nothing to save.
+void TestRlcLink::emptyPictureOffersNoSave()
+{
+    auto* tabs = named<QTabWidget>(*rlc_, "tabs");
+    auto* curve = named<RlcCurveView>(*rlc_, "curveView");
+    auto* save = named<QAction>(*rlc_, "saveAction");
+    tabs->setCurrentWidget(curve);
+    type({"0", "", "", "50", ""});
+    QVERIFY(rlc_->model().result().has_value());
+    QVERIFY(curve->isEmpty());
+    QVERIFY(!save->isEnabled());
+
+    type({"0", "100 мГн", "", "50", ""});
+    QVERIFY(!curve->isEmpty());
+    QVERIFY(save->isEnabled());
+    tabs->setCurrentIndex(0); // the working: no picture in front
+    QVERIFY(!save->isEnabled());
 }
 
 VELTRA_TEST_MAIN(TestRlcLink)
