@@ -401,6 +401,12 @@ RandomUse::RlcExpected RandomUse::rlcExpected() const
     e.reading = calc::ReadRlcInputs(connection, {typed[0], typed[1], typed[2], typed[3], typed[4]}, rlcSeparator_);
     if (e.reading.inputs)
         e.result = calc::CalcRlc(*e.reading.inputs);
+    for (std::size_t i = 0; i < calc::kRlcQuantityCount; ++i) {
+        const auto quantity = static_cast<calc::RlcQuantity>(i);
+        e.values << (e.result ? q(calc::RlcValueText((*e.result)[quantity], quantity, rlcSeparator_)) : QString());
+    }
+    if (e.result)
+        e.working = q(calc::RlcSolutionText(calc::RlcSolution(*e.result, rlcSeparator_))).trimmed();
     return e;
 }
 
@@ -439,9 +445,7 @@ QString RandomUse::performRlc(const Action& a, std::optional<Meaning>& meaning)
                 if (!text.trimmed().isEmpty())
                     row.inputs << text.trimmed();
             }
-            for (std::size_t i = 0; i < calc::kRlcQuantityCount; ++i) {
-                const auto quantity = static_cast<calc::RlcQuantity>(i);
-                const QString shown = q(calc::RlcValueText((*e.result)[quantity], quantity, rlcSeparator_));
+            for (const QString& shown : e.values) {
                 if (!shown.isEmpty())
                     row.results << shown;
             }
@@ -459,9 +463,7 @@ QString RandomUse::performRlc(const Action& a, std::optional<Meaning>& meaning)
             QTest::mouseClick(named<QPushButton>(rlc, "copySolutionButton"), Qt::LeftButton);
         else
             QTest::keyClick(rlc.focusWidget() ? rlc.focusWidget() : &rlc, Qt::Key_F5);
-        const RlcExpected e = rlcExpected();
-        const QString working =
-            e.result ? q(calc::RlcSolutionText(calc::RlcSolution(*e.result, rlcSeparator_))).trimmed() : QString();
+        const QString working = rlcExpected().working;
         const QString copied = QGuiApplication::clipboard()->text();
         if (copied != working)
             return QStringLiteral("[copy] the RLC window copied \"%1\" where its working is \"%2\"")
@@ -716,8 +718,7 @@ QString RandomUse::checkRlc()
     for (std::size_t i = 0; i < calc::kRlcQuantityCount; ++i) {
         const auto quantity = static_cast<calc::RlcQuantity>(i);
         const auto* field = named<ResultField>(rlc, rlcResultName(static_cast<int>(i)));
-        const QString want =
-            e.result ? q(calc::RlcValueText((*e.result)[quantity], quantity, rlcSeparator_)) : QString();
+        const QString& want = e.values.at(static_cast<qsizetype>(i));
         if (field->text() != want)
             return QStringLiteral("[rlc] %1 shows \"%2\" where \"%3\" is expected (inputs %4)")
                 .arg(QLatin1String(rlcResultName(static_cast<int>(i))), field->text(), want, quoted(e.texts));
@@ -727,11 +728,9 @@ QString RandomUse::checkRlc()
                 .arg(QLatin1String(rlcResultName(static_cast<int>(i))),
                      field->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"), want);
     }
-    const QString working =
-        e.result ? q(calc::RlcSolutionText(calc::RlcSolution(*e.result, rlcSeparator_))).trimmed() : QString();
     const QString shownWorking = named<QPlainTextEdit>(rlc, "solutionEdit")->toPlainText();
-    if (shownWorking != working)
-        return QStringLiteral("[rlc] the working reads \"%1\" where \"%2\" is expected").arg(shownWorking, working);
+    if (shownWorking != e.working)
+        return QStringLiteral("[rlc] the working reads \"%1\" where \"%2\" is expected").arg(shownWorking, e.working);
     if (named<QPushButton>(rlc, "recordButton")->isEnabled() != e.result.has_value())
         return QStringLiteral("[rlc] \"До журналу\" is %1 with inputs %2")
             .arg(e.result ? QStringLiteral("disabled") : QStringLiteral("enabled"), quoted(e.texts));

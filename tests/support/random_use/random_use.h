@@ -85,11 +85,14 @@ private:
     QStringList toolInputs(Tool tool) const;
     void activate(QWidget& window);
 
-    // The RLC window's inputs as typed, read as it reads them, and the core's result for them.
+    // The RLC window's inputs as typed, read as it reads them, and the core's result for them with
+    // its value texts (one per quantity, empty without a result) and working.
     struct RlcExpected {
         QStringList texts;
         calc::RlcReading reading;
         std::optional<calc::RlcResult> result;
+        QStringList values;
+        QString working;
     };
     RlcExpected rlcExpected() const;
     QString performRlc(const Action& action, std::optional<Meaning>& meaning);
